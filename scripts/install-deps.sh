@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs, only those still missing.
+set -euo pipefail
+packages=(
+    cmake g++ make
+    qt6-base-dev qt6-declarative-dev
+    qml6-module-qtquick qml6-module-qtquick-shapes qml6-module-qtquick-window
+    qml6-module-qtqml-workerscript qml6-module-qtquick-controls
+    qml6-module-qtquick-templates qml6-module-qtquick-layouts
+    nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
+    fonts-noto-cjk fonts-dejavu-core
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

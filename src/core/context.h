@@ -1,0 +1,19 @@
+// What every core module works with: the state record, the command functions, the engine
+// effects and the storage module.
+#pragma once
+
+#include "core/commands.h"
+#include "core/effects.h"
+#include "core/loadsave.h"
+#include "core/state.h"
+
+namespace sw {
+
+struct CoreContext {
+    AppState& state;
+    Commands& commands;
+    CoreEffects& effects;
+    const LoadSave& storage;
+};
+
+}  // namespace sw

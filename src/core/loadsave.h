@@ -1,0 +1,42 @@
+// The storage module: a JSON document to a file and back, in one of the app's three
+// locations. Saves replace the file atomically so that a crash mid-save never loses rides.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace sw {
+
+enum class Location { Documents, Caches, Temporary };
+
+struct Directories {
+    std::string documents;
+    std::string caches;
+    std::string temporary;
+};
+
+class LoadSave {
+public:
+    explicit LoadSave(Directories dirs) : m_dirs(std::move(dirs)) {}
+
+    // Writes the JSON encoding of `doc` (temporary file in the same directory, flushed, then
+    // renamed over the old one). False when the file cannot be written; nothing is changed.
+    // Throws std::invalid_argument("Attempted to save a table to an invalid location").
+    bool saveTable(const nlohmann::json& doc, const std::string& file,
+                   Location where = Location::Documents) const;
+    // The decoded document; nullopt when the file cannot be opened or is not valid JSON.
+    // Throws std::invalid_argument("Attempted to load a table from an invalid location").
+    std::optional<nlohmann::json> loadTable(const std::string& file,
+                                            Location where = Location::Documents) const;
+
+    std::string pathOf(const std::string& file, Location where = Location::Documents) const;
+    const Directories& directories() const { return m_dirs; }
+
+private:
+    const std::string& dir(Location where, const char* error) const;
+    Directories m_dirs;
+};
+
+}  // namespace sw

@@ -1,0 +1,34 @@
+// A local date-time record and its conversions in the process time zone (TZ).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace sw {
+
+struct LocalTime {
+    int year = 1970;
+    int month = 1;  // 1..12
+    int day = 1;
+    int hour = 0;  // 0..23
+    int min = 0;
+    int sec = 0;
+    int wday = 5;  // 1 = Sunday
+    int yday = 1;  // 1..366
+    bool isdst = false;
+};
+
+LocalTime toLocalTime(std::int64_t epochSeconds);
+// mktime semantics: out-of-range fields (a day of -20) are normalised by the calendar.
+std::int64_t fromLocalTime(const LocalTime& t);
+
+// The fourteen-digit time stamp: year, then month, day, hour, minute, second as two digits.
+std::string returnTime(const LocalTime& t);
+
+nlohmann::json toJson(const LocalTime& t);
+// Missing or non-numeric members take their defaults.
+LocalTime localTimeFromJson(const nlohmann::json& j);
+
+}  // namespace sw

@@ -1,0 +1,16 @@
+// The one-second tick (ride clock and signal watchdog) and the app-resumed handling.
+// The app drives `tick` from a chain of 1000 ms runtime tweens.
+#pragma once
+
+#include "core/state.h"
+
+namespace sw {
+
+// One tick: the three zero counters count down and zero their stale values; riding counts
+// a workout second.
+void rideTick(AppState& state);
+// The app came back from the background: riding recomputes `workoutSeconds` from the wall
+// clock. (Dropping keyboard focus is the caller's part.)
+void rideResumed(AppState& state, std::int64_t wallSeconds);
+
+}  // namespace sw

@@ -1,0 +1,120 @@
+#include "core/settings.h"
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/numbers.h"
+#include "core/state.h"
+
+namespace sw {
+
+namespace {
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Two-letter codes other than Chinese and English.
+constexpr std::pair<std::string_view, int> kLocaleLanguages[] = {
+    {"nl", 3}, {"fr", 4}, {"de", 5}, {"it", 6}, {"ja", 7}, {"ko", 8}, {"pl", 9}, {"es", 10},
+};
+
+bool traditionalChinese(std::string_view localeId) {
+    std::string rest = lower(localeId);
+    // "zh_Hant_TW", "zh-TW", "zh_HK.UTF-8", "zh_TW@calendar"
+    for (char& c : rest)
+        if (c == '-' || c == '.' || c == '@') c = '_';
+    for (const std::string& part : split(rest, '_'))
+        if (part == "hant" || part == "tw" || part == "hk" || part == "mo") return true;
+    return false;
+}
+
+}  // namespace
+
+int languageFromLocale(std::string_view localeId) {
+    const std::string code = lower(localeId.substr(0, 2));
+    if (code == "zh") return traditionalChinese(localeId) ? 1 : 11;
+    for (const auto& [prefix, number] : kLocaleLanguages)
+        if (code == prefix) return number;
+    return 2;
+}
+
+nlohmann::json newSettingsDocument() {
+    return {{"name", ""},
+            {"height", 175},
+            {"weight", 60},
+            {"gender", ""},
+            {"birth", ""},
+            {"FTP", 0},
+            {"firstOpen", 1},
+            {"myRecord", nlohmann::json::array()},
+            {"myTrainRecord", nlohmann::json::array()}};
+}
+
+bool saveSettings(const AppState& state, const LoadSave& storage) {
+    return storage.saveTable(state.decoded, state.mySave, Location::Documents);
+}
+
+SettingsLoadResult loadSettings(AppState& state, const LoadSave& storage, std::string_view localeId,
+                                const std::string& stamp) {
+    SettingsLoadResult result;
+    auto loaded = storage.loadTable(state.mySave, Location::Documents);
+    if (loaded && loaded->is_object()) {
+        state.decoded = std::move(*loaded);
+    } else {
+        const std::string path = storage.pathOf(state.mySave);
+        std::error_code error;
+        if (std::filesystem::exists(path, error)) {
+            // Keep the rides of a file we cannot read: move it aside, never overwrite it.
+            std::string aside = path + ".unreadable-" + stamp;
+            for (int n = 2; std::filesystem::exists(aside, error); ++n)
+                aside = path + ".unreadable-" + stamp + "-" + std::to_string(n);
+            std::filesystem::rename(path, aside, error);
+            if (!error) result.setAsidePath = aside;
+        }
+        state.decoded = newSettingsDocument();
+        result.created = true;
+        saveSettings(state, storage);
+    }
+
+    const std::pair<const char*, nlohmann::json> completions[] = {
+        {"circum", 2096},       {"cirIndex", 1}, {"myTrainRecord", nlohmann::json::array()},
+        {"switchKmMi", 1},      {"switchCM", 1}, {"switchKG", 1},
+        {"_language", nullptr},
+    };
+    for (const auto& [field, fallback] : completions) {
+        if (state.decoded.contains(field)) continue;
+        state.decoded[field] =
+            fallback.is_null() ? nlohmann::json(languageFromLocale(localeId)) : fallback;
+        saveSettings(state, storage);
+    }
+    return result;
+}
+
+double settingNumber(const nlohmann::json& doc, const char* field) {
+    const auto it = doc.find(field);
+    if (it == doc.end()) return 0;
+    if (it->is_number()) return it->get<double>();
+    if (it->is_string()) return numberOr(it->get<std::string>(), 0);
+    return 0;
+}
+
+const nlohmann::json& settingList(const nlohmann::json& doc, const char* field) {
+    static const nlohmann::json empty = nlohmann::json::array();
+    const auto it = doc.find(field);
+    return it != doc.end() && it->is_array() ? *it : empty;
+}
+
+int settingInt(const nlohmann::json& doc, const char* field, int fallback) {
+    const auto it = doc.find(field);
+    if (it != doc.end() && it->is_number()) return static_cast<int>(it->get<double>());
+    return fallback;
+}
+
+}  // namespace sw

@@ -1,0 +1,44 @@
+// The settings document "qwerty": its defaults, loading at start (create, complete missing
+// fields one by one with a save after each) and the language taken from the phone's locale.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "core/loadsave.h"
+
+namespace sw {
+
+struct AppState;
+
+// Language number for a locale identifier ("fr_FR" gives 4). Chinese: a Traditional script
+// or a region of Taiwan, Hong Kong or Macau gives 1, every other Chinese locale 11.
+int languageFromLocale(std::string_view localeId);
+
+// A new document with the nine fields a first start writes.
+nlohmann::json newSettingsDocument();
+
+struct SettingsLoadResult {
+    bool created = false;
+    // Where an existing but unreadable document was moved before the new one was saved.
+    std::string setAsidePath;
+};
+
+// Loads `decoded` from "qwerty" in the documents directory, creating and completing it.
+// `stamp` names a set-aside copy of an unreadable file.
+SettingsLoadResult loadSettings(AppState& state, const LoadSave& storage, std::string_view localeId,
+                                const std::string& stamp);
+
+// Saves the whole document; false when it could not be written (the app goes on).
+bool saveSettings(const AppState& state, const LoadSave& storage);
+
+// Readers of `height` and `weight` go through this: numbers, digit texts, or 0.
+double settingNumber(const nlohmann::json& doc, const char* field);
+// A list field that is absent or not a list reads as empty.
+const nlohmann::json& settingList(const nlohmann::json& doc, const char* field);
+int settingInt(const nlohmann::json& doc, const char* field, int fallback);
+
+}  // namespace sw
