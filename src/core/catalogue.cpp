@@ -1,0 +1,178 @@
+#include "core/catalogue.h"
+
+#include <array>
+#include <unordered_map>
+
+#include <nlohmann/json.hpp>
+
+#include "core/languagepacks.h"
+
+namespace sw {
+
+namespace {
+
+struct Language {
+    std::string_view code;
+    std::string_view pack;
+};
+
+// Indexed by language number - 1. The pack names are the modules' own (the Dutch pack really
+// is `_NewZealand`, the Simplified Chinese one `_China`).
+constexpr std::array<Language, 11> kLanguages{{
+    {"cn", "_Chinese"},
+    {"en", "_English"},
+    {"nl", "_NewZealand"},
+    {"fr", "_Franch"},
+    {"de", "_Germany"},
+    {"it", "_Italy"},
+    {"jp", "_Japanese"},
+    {"kr", "_Korean"},
+    {"pl", "_Poland"},
+    {"es", "_Spanish"},
+    {"sc", "_China"},
+}};
+
+// The host reads its dialog texts by position, so these orders are part of the bridge.
+constexpr std::array<std::string_view, 20> kAndroidHostKeys{
+    "_ANRDROID_app_name",
+    "_ANRDROID_title_activity_device_list",
+    "_ANRDROID_title_activity_device_control",
+    "_ANRDROID_back",
+    "_ANRDROID_logo",
+    "_ANRDROID_title",
+    "_ANRDROID_battery_notify",
+    "_ANRDROID_connect_again",
+    "_ANRDROID_title_message",
+    "_ANRDROID_select_r_power",
+    "_ANRDROID_select_l_power",
+    "_ANRDROID_dfu_starting",
+    "_ANRDROID_dfu_error",
+    "_ANRDROID_dfu_complete",
+    "_ANRDROID_dfu_not_support",
+    "_ANRDROID_dfu_file_not_found",
+    "_ANRDROID_ask_start_dfu",
+    "_ANRDROID_unknown_device",
+    "_ANRDROID_bluetooth_not_support",
+    "_FULLY_ROTATE",
+};
+
+// There is no `_IOS_message_10`.
+constexpr std::array<std::string_view, 11> kOtherHostKeys{
+    "_IOS_message_1", "_IOS_message_2", "_IOS_message_3",  "_IOS_message_4",
+    "_IOS_message_5", "_IOS_message_6", "_IOS_message_7",  "_IOS_message_8",
+    "_IOS_message_9", "_FULLY_ROTATE",  "_IOS_message_11",
+};
+
+// The same in every language.
+constexpr std::string_view kUploading = "Uploading";
+
+const std::unordered_map<std::string_view, std::size_t>& keyIndex() {
+    static const auto index = [] {
+        std::unordered_map<std::string_view, std::size_t> map;
+        const auto& keys = Catalogue::keys();
+        for (std::size_t i = 0; i < keys.size(); ++i) map.emplace(keys[i], i);
+        return map;
+    }();
+    return index;
+}
+
+}  // namespace
+
+std::string_view languageCode(int number) {
+    if (number < 1 || number > static_cast<int>(kLanguages.size())) return {};
+    return kLanguages[static_cast<std::size_t>(number - 1)].code;
+}
+
+const std::vector<std::string>& Catalogue::keys() {
+    static const std::vector<std::string> keys{
+        // Buttons
+        "_BLUETOOTH", "_HISTORY_RECORD", "_PARAMETER", "_BACK", "_USER_INFO", "_DONE", "_SHARE",
+        "_CLOSE",
+        // Alerts
+        "_CHANGE_MODE_SHOULD_RECONNECT_DEVICE", "_DO_YOU_WANT_TO_END_THIS_TRIP",
+        "_NEW_FIRMWARE_VERSION_UPDATE", "_INFORMATION_REQUIRED", "_TIME_OUT",
+        "_ALREADY_CONNECT_SAME_TYPE",
+        // Biking menu
+        "_BIKING", "_SUMMARY_OVERVIEW_4_WEEKS", "_WORKOUTS", "_DISTANCE", "_TIME", "_AVG_POWER",
+        "_WATT", "_POWER", "_LEFT", "_RIGHT", "_CADENCE", "_HEART_RATE", "_WORKOUT_TIME", "_SPEED",
+        "_PEDAL_BALANCE",
+        // Training menu
+        "_RESISTANCE_LEVEL", "_CIRCUMFERENCE", "_BIKE_TIRE_SIZE_CHOOSE",
+        // Settings
+        "_INFORMATION", "_APP_VERSION", "_DEVICE_NAME", "_DEVICE_NUMBER", "_FIRMWARE_VERSION",
+        "_HARDWARE_VERSION", "_COPYRIGHT_NOTICE", "_CALIBRATION", "_FIRMWARE_UPDATE",
+        // User information
+        "_USER_INFORMATION", "_USER_NAME", "_HEIGHT", "_Weight", "_UNIT", "_GENDER", "_FEMALE",
+        "_MALE", "_DATE_OF_BIRTH", "_BIRTHDAY", "_FTP", "_BY_SAVE_YOU_AGREE", "_OFFSET",
+        // Result
+        "_ACTIVE_SENSORS", "_DURATION", "_MOVING_TIME", "_ELAPSED_TIME", "_AVG_SPEED",
+        "_AVG_MOVING", "_MAX_SPEED", "_MAX_POWER", "_NORMALIZED_POWER", "_INTENSITY_FACTOR",
+        "_TRAINING_STRESS_SCORE", "_BIKE_CADENCE", "_AVG_CADENCE", "_MAX_CADENCE", "_AVG_HR",
+        "_MAX_HR", "_CALORIES", "_PLEASE_FILL_FTP",
+        // Added texts
+        "_HOME", "_TRAINING", "_SUCCESSFULLY", "_FAILED", "_INDOOR_RIDING", "_LANGUAGE",
+        "_MANU_FACTURER", "_CALIBRATING", "_FULLY_ROTATE",
+        // Android host texts (the "ANRDROID" spelling is the keys' own)
+        "_ANRDROID_app_name", "_ANRDROID_title_activity_device_list",
+        "_ANRDROID_title_activity_device_control", "_ANRDROID_back", "_ANRDROID_logo",
+        "_ANRDROID_title", "_ANRDROID_battery_notify", "_ANRDROID_connect_again",
+        "_ANRDROID_title_message", "_ANRDROID_select_r_power", "_ANRDROID_select_l_power",
+        "_ANRDROID_dfu_starting", "_ANRDROID_dfu_error", "_ANRDROID_dfu_complete",
+        "_ANRDROID_dfu_not_support", "_ANRDROID_dfu_file_not_found", "_ANRDROID_ask_start_dfu",
+        "_ANRDROID_unknown_device", "_ANRDROID_bluetooth_not_support",
+        // iOS host texts
+        "_IOS_message_1", "_IOS_message_2", "_IOS_message_3", "_IOS_message_4", "_IOS_message_5",
+        "_IOS_message_6", "_IOS_message_7", "_IOS_message_8", "_IOS_message_9", "_IOS_message_11",
+        // Trainer
+        "_POWER_METER", "_SMART_TRAINER", "_GO", "_RESIST", "_ERG", "_SIM", "_SLOPE", "_WIND_SPEED",
+        "_SPINDOWN", "_SPIN_INFO_1", "_SPIN_INFO_2", "_PLEASE_SPEED_UP", "_PLEASE_STOP",
+        "_TARGET_SPEED", "_CURRENT_SPEED", "_TARGET_POWER"};
+    return keys;
+}
+
+Catalogue::Catalogue() : m_texts(keys().size()) {}
+
+bool Catalogue::initial(std::string_view code) {
+    const Language* language = nullptr;
+    for (const Language& l : kLanguages) {
+        if (l.code == code) language = &l;
+    }
+    if (!language) return false;
+
+    const std::string_view json = embeddedPack(language->pack);
+    const auto pack = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (!pack.is_object()) return false;
+
+    // The pack replaces every text, so a key it lacks does not keep the previous language.
+    const auto& allKeys = keys();
+    for (std::size_t i = 0; i < allKeys.size(); ++i) {
+        const auto it = pack.find(allKeys[i]);
+        m_texts[i] = it != pack.end() && it->is_string() ? it->get<std::string>() : std::string();
+    }
+    m_code = code;
+    return true;
+}
+
+const std::string& Catalogue::text(std::string_view key) const {
+    static const std::string empty;
+    const auto& index = keyIndex();
+    const auto it = index.find(key);
+    return it == index.end() ? empty : m_texts[it->second];
+}
+
+std::vector<std::string> Catalogue::hostTexts(bool android) const {
+    std::vector<std::string> texts;
+    const auto add = [&](const auto& hostKeys) {
+        texts.reserve(hostKeys.size() + 1);
+        for (std::string_view key : hostKeys) texts.push_back(text(key));
+    };
+    if (android) {
+        add(kAndroidHostKeys);
+    } else {
+        add(kOtherHostKeys);
+    }
+    texts.emplace_back(kUploading);
+    return texts;
+}
+
+}  // namespace sw
