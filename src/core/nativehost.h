@@ -25,6 +25,8 @@ public:
     // (null when it has none).
     virtual nlohmann::json command(const std::string& mode,
                                    const std::optional<nlohmann::json>& text) = 0;
+    // Called once when the app has wired its sink, before the first screen shows.
+    virtual void start() {}
     void setEventSink(EventSink sink) { m_sink = std::move(sink); }
 
 protected:

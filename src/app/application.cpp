@@ -1,0 +1,186 @@
+#include "app/application.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QQmlContext>
+#include <QQuickWindow>
+#include <QStandardPaths>
+#include <iostream>
+
+#include "core/languageselect.h"
+#include "core/rideclock.h"
+#include "core/samplelog.h"
+#include "core/settings.h"
+#include "host/commandlog.h"
+#include "host/recordinghost.h"
+#include "host/simulatedhost.h"
+#include "screens/sceneregistry.h"
+
+namespace sw {
+
+namespace {
+
+Directories directoriesFor(const AppOptions& options) {
+    QString docs = options.dataDir;
+    if (docs.isEmpty()) docs = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString caches = docs + "/caches";
+    const QString temporary = docs + "/tmp";
+    for (const QString& dir : {docs, caches, temporary}) QDir().mkpath(dir);
+    return {QDir(docs).absolutePath().toStdString(), QDir(caches).absolutePath().toStdString(),
+            QDir(temporary).absolutePath().toStdString()};
+}
+
+}  // namespace
+
+std::unique_ptr<NativeHost> Application::makeHost(const AppOptions& options, Runtime& rt,
+                                                  const std::string& dataDir) {
+    std::unique_ptr<NativeHost> host;
+    if (options.host == "none")
+        host = std::make_unique<RecordingHost>();
+    else
+        host = std::make_unique<SimulatedHost>(rt, options.seed, dataDir);
+    if (!options.commandLog.isEmpty())
+        host = std::make_unique<CommandLog>(std::move(host), options.commandLog.toStdString());
+    return host;
+}
+
+Application::Application(const AppOptions& options)
+    : m_options(options),
+      m_storage(directoriesFor(options)),
+      m_host(makeHost(options, m_rt, m_storage.directories().documents)),
+      m_commands(*m_host, m_state),
+      m_core{m_state, m_commands, m_effects, m_storage},
+      m_dispatcher(m_core),
+      m_app{m_rt, m_core},
+      m_persistent(m_app),
+      m_alerts(m_rt.alerts()) {
+    const Directories& dirs = m_storage.directories();
+    m_rt.locations() = {dirs.documents, dirs.caches, dirs.temporary};
+    m_rt.seed(options.seed);
+    if (!options.clock.isEmpty()) {
+        const QDateTime start = QDateTime::fromString(options.clock, Qt::ISODate);
+        m_rt.wallClock().setMs(static_cast<double>(start.toMSecsSinceEpoch()));
+    } else {
+        m_rt.wallClock().setMs(static_cast<double>(QDateTime::currentMSecsSinceEpoch()));
+    }
+    m_host->setEventSink([this](NativeEvent event) { m_events.push_back(std::move(event)); });
+    m_rt.setBetweenFrames([this] { deliverEvents(); });
+    m_rt.scenes().setObserver(&m_scenes);
+}
+
+Application::~Application() {
+    m_rt.scenes().setObserver(nullptr);
+    m_engine.reset();
+}
+
+QQuickWindow* Application::window() const {
+    if (!m_engine || m_engine->rootObjects().isEmpty()) return nullptr;
+    return qobject_cast<QQuickWindow*>(m_engine->rootObjects().first());
+}
+
+void Application::deliverEvents() {
+    // Events that handlers cause are delivered between the next frames, not re-entrantly.
+    std::deque<NativeEvent> batch;
+    batch.swap(m_events);
+    for (const NativeEvent& event : batch) m_dispatcher.handlePause(event);
+}
+
+void Application::deliver(NativeEvent event) {
+    deliverEvents();
+    m_dispatcher.handlePause(event);
+    sync();
+}
+
+void Application::runInWindow() {
+    QQuickWindow* w = window();
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    QObject::connect(w, &QQuickWindow::frameSwapped, w, [this, w, clock] {
+        const double elapsed = static_cast<double>(clock->nsecsElapsed()) / 1e6;
+        clock->restart();
+        // A long stall (a dragged window, a debugger) is not replayed frame by frame.
+        m_rt.advance(std::min(elapsed, 250.0));
+        w->update();
+    });
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, w,
+                     [this, suspended = false](Qt::ApplicationState st) mutable {
+                         if (st == Qt::ApplicationSuspended || st == Qt::ApplicationHidden) {
+                             suspended = true;
+                         } else if (st == Qt::ApplicationActive && suspended) {
+                             suspended = false;
+                             m_rt.suspend(0);
+                         }
+                     });
+    w->show();
+    w->update();
+}
+
+void Application::startTick() {
+    TweenSpec spec;
+    spec.durationMs = 1000;
+    spec.onComplete = [this] {
+        rideTick(m_state);
+        startTick();
+    };
+    m_rt.tweens().start(std::move(spec));
+}
+
+bool Application::start() {
+    AppState& s = m_state;
+    // 1-2: platform, metrics, constants.
+    s._myPlatform = m_options.platform.isEmpty() ? "Linux" : m_options.platform.toStdString();
+    s.localeId = m_options.locale.isEmpty() ? QLocale::system().name().toStdString()
+                                            : m_options.locale.toStdString();
+    s.W = m_options.size.width();
+    s.H = m_options.size.height();
+    s.WH = s.W / s.H;
+    s._picScale = s.W / 1050.0;
+    // 3: launch time.
+    s.startTime_table = m_effects.localNow();
+    s.startTime = returnTime(s.startTime_table);
+    // 4: the settings document.
+    const SettingsLoadResult loaded = loadSettings(s, m_storage, s.localeId, s.startTime);
+    if (!loaded.setAsidePath.empty()) {
+        m_rt.alerts().show({"Message",
+                            "The saved settings could not be read. They were kept in " +
+                                loaded.setAsidePath + " and new settings were started.",
+                            {"OK"},
+                            {}});
+    }
+    // 5: the sample log's first target.
+    startSampleLog(m_core);
+    // 6: language.
+    const int language = settingInt(s.decoded, "_language", 0);
+    s._l = languageCode(language).empty() ? languageFromLocale(s.localeId) : language;
+    _setLanguage(m_core, s._l);
+    // 8: system events.
+    m_rt.addResumeListener([this] {
+        rideResumed(m_state, m_rt.wallClock().seconds());
+        m_rt.focus().clear();
+    });
+    // 9: persistent objects and the spinner.
+    m_persistent.startSpinner();
+    m_rt.frames().add([this] { m_persistent.sync(); });
+    registerScenes(m_rt.scenes(), m_app);
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QQmlContext* root = m_engine->rootContext();
+    root->setContextProperty("persistent", &m_persistent);
+    root->setContextProperty("alerts", &m_alerts);
+    root->setContextProperty("sceneList", &m_scenes);
+    m_engine->load(QUrl("qrc:/qt/qml/Spokewise/Main.qml"));
+    if (!window()) return false;
+    window()->resize(m_options.size);
+
+    // 10-11: the tick, then the first screen.
+    startTick();
+    m_host->start();
+    m_rt.scenes().gotoScene("titleMenu");
+    m_persistent.sync();
+    return true;
+}
+
+}  // namespace sw

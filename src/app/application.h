@@ -1,0 +1,69 @@
+// The composition root: creates the runtime, the core, the host, the screen controllers and
+// the QML engine, wires them, and runs the start sequence.
+#pragma once
+
+#include <QQmlApplicationEngine>
+#include <deque>
+#include <memory>
+
+#include "app/options.h"
+#include "core/commands.h"
+#include "core/context.h"
+#include "core/dispatcher.h"
+#include "core/loadsave.h"
+#include "core/nativehost.h"
+#include "core/state.h"
+#include "runtime/runtime.h"
+#include "screens/alertsview.h"
+#include "screens/appcontext.h"
+#include "screens/persistentlayer.h"
+#include "screens/runtimeeffects.h"
+#include "screens/scenelist.h"
+
+class QQuickWindow;
+
+namespace sw {
+
+class Application {
+public:
+    explicit Application(const AppOptions& options);
+    ~Application();
+
+    // Runs the start sequence and loads the views; false when the views failed to load.
+    bool start();
+
+    QQuickWindow* window() const;
+    Runtime& runtime() { return m_rt; }
+    AppState& state() { return m_state; }
+    SceneList& scenes() { return m_scenes; }
+    // Publishes state the views show; the drivers call it after input.
+    void sync() { m_persistent.sync(); }
+    // An event injected between frames, after those the host has queued.
+    void deliver(NativeEvent event);
+    // Window mode: the runtime follows the window's frames in real time.
+    void runInWindow();
+
+private:
+    static std::unique_ptr<NativeHost> makeHost(const AppOptions& options, Runtime& rt,
+                                                const std::string& dataDir);
+    void deliverEvents();
+    void startTick();
+
+    AppOptions m_options;
+    Runtime m_rt;
+    AppState m_state;
+    LoadSave m_storage;
+    std::unique_ptr<NativeHost> m_host;
+    RuntimeEffects m_effects{m_rt};
+    Commands m_commands;
+    CoreContext m_core;
+    Dispatcher m_dispatcher;
+    AppContext m_app;
+    PersistentLayer m_persistent;
+    AlertsView m_alerts;
+    SceneList m_scenes;
+    std::deque<NativeEvent> m_events;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+};
+
+}  // namespace sw

@@ -1,0 +1,52 @@
+// Spokewise: options, the data directory, the host, then the window or the script driver.
+#include <QFile>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <iostream>
+
+#include "app/application.h"
+#include "app/options.h"
+#include "app/scriptdriver.h"
+
+int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const sw::ParsedOptions parsed = sw::parseOptions(arguments);
+    if (!parsed.options) {
+        std::cerr << "spokewise: " << parsed.error.toStdString() << "\n"
+                  << sw::usage().toStdString();
+        return 2;
+    }
+    const sw::AppOptions& options = *parsed.options;
+
+    sw::ParsedScript script;
+    if (options.headless) {
+        QFile file(options.script);
+        if (!file.open(QIODevice::ReadOnly)) {
+            std::cerr << "spokewise: cannot read the script " << options.script.toStdString()
+                      << "\n";
+            return 2;
+        }
+        script = sw::parseScript(options.script, QString::fromUtf8(file.readAll()));
+        if (!script.error.isEmpty()) {
+            std::cerr << script.error.toStdString() << "\n";
+            return 2;
+        }
+        // No window on screen; the views render only for screenshots.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    }
+
+    QGuiApplication qtApp(argc, argv);
+    QGuiApplication::setApplicationName("Spokewise");
+    QGuiApplication::setOrganizationName("Orvane");
+
+    sw::Application app(options);
+    if (!app.start()) {
+        std::cerr << "spokewise: the views failed to load\n";
+        return 3;
+    }
+    if (options.headless) return sw::ScriptDriver(app, options.script).run(script.steps);
+    app.runInWindow();
+    return QGuiApplication::exec();
+}

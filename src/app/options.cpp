@@ -1,0 +1,63 @@
+#include "app/options.h"
+
+#include <QRegularExpression>
+
+namespace sw {
+
+QString usage() {
+    return QStringLiteral(
+        "usage: spokewise [--data-dir DIR] [--host sim|none] [--locale ID] [--platform NAME]\n"
+        "                 [--size WxH] [--seed N]\n"
+        "                 [--headless --script FILE [--command-log FILE] "
+        "[--clock YYYY-MM-DDTHH:MM:SS]]\n");
+}
+
+ParsedOptions parseOptions(const QStringList& arguments) {
+    AppOptions o;
+    const auto fail = [](const QString& why) { return ParsedOptions{std::nullopt, why}; };
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        static const QStringList withValue = {"--data-dir", "--host",   "--locale",
+                                              "--platform", "--size",   "--seed",
+                                              "--script",   "--command-log", "--clock"};
+        if (!withValue.contains(a)) return fail("unknown option: " + a);
+        if (i + 1 >= arguments.size()) return fail(a + " needs a value");
+        const QString v = arguments[++i];
+        if (a == "--data-dir") {
+            o.dataDir = v;
+        } else if (a == "--host") {
+            if (v != "sim" && v != "none") return fail("--host takes sim or none");
+            o.host = v;
+        } else if (a == "--locale") {
+            o.locale = v;
+        } else if (a == "--platform") {
+            o.platform = v;
+        } else if (a == "--size") {
+            static const QRegularExpression re("^(\\d{2,5})x(\\d{2,5})$");
+            const auto m = re.match(v);
+            if (!m.hasMatch()) return fail("--size takes WxH, for example 450x800");
+            o.size = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+        } else if (a == "--seed") {
+            bool ok = false;
+            o.seed = v.toUInt(&ok);
+            if (!ok) return fail("--seed takes a whole number");
+        } else if (a == "--script") {
+            o.script = v;
+        } else if (a == "--command-log") {
+            o.commandLog = v;
+        } else if (a == "--clock") {
+            static const QRegularExpression re("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}$");
+            if (!re.match(v).hasMatch()) return fail("--clock takes YYYY-MM-DDTHH:MM:SS");
+            o.clock = v;
+        }
+    }
+    if (o.headless && o.script.isEmpty()) return fail("--headless needs --script FILE");
+    if (!o.headless && !o.script.isEmpty()) return fail("--script needs --headless");
+    return ParsedOptions{o, {}};
+}
+
+}  // namespace sw

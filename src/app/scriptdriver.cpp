@@ -1,0 +1,278 @@
+#include "app/scriptdriver.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <map>
+
+#include "app/application.h"
+
+namespace sw {
+
+namespace {
+
+struct Verb {
+    int minArgs;
+    int maxArgs;  // the last argument takes the rest of the line
+};
+
+const std::map<QString, Verb>& verbs() {
+    static const std::map<QString, Verb> table = {
+        {"wait", {1, 1}},          {"suspend", {1, 1}},     {"tap", {1, 1}},
+        {"hold", {2, 2}},          {"swipe", {3, 3}},       {"drag", {4, 4}},
+        {"type", {1, 2}},          {"event", {1, 2}},       {"event-phase", {2, 3}},
+        {"alert", {1, 1}},         {"expect-scene", {1, 1}}, {"expect-text", {1, 2}},
+        {"expect-alert", {0, 1}},  {"expect-no-alert", {0, 0}}, {"screenshot", {1, 1}},
+        {"state", {1, 1}},
+    };
+    return table;
+}
+
+// Splits into at most `max` words; the last takes the rest of the line as it stands.
+QStringList words(const QString& rest, int max) {
+    QStringList out;
+    QString s = rest;
+    while (!s.isEmpty() && static_cast<int>(out.size()) < max - 1) {
+        s = s.trimmed();
+        if (s.isEmpty()) break;
+        const int space = static_cast<int>(s.indexOf(QRegularExpression("\\s")));
+        if (space < 0) {
+            out << s;
+            s.clear();
+            break;
+        }
+        out << s.left(space);
+        s = s.mid(space + 1);
+    }
+    if (static_cast<int>(out.size()) < max) {
+        // The last argument keeps inner blanks; only the one separating blank is dropped.
+        QString last = s;
+        while (last.startsWith(' ') || last.startsWith('\t')) last.remove(0, 1);
+        if (!last.isEmpty() || max == 0) out << last;
+    }
+    return out;
+}
+
+bool isNumber(const QString& s) {
+    bool ok = false;
+    s.toDouble(&ok);
+    return ok;
+}
+
+}  // namespace
+
+ParsedScript parseScript(const QString& file, const QString& text) {
+    ParsedScript parsed;
+    const QStringList lines = text.split('\n');
+    for (int i = 0; i < lines.size(); ++i) {
+        QString line = lines[i];
+        if (line.endsWith('\r')) line.chop(1);
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith('#')) continue;
+        const QString where = QString("%1:%2: ").arg(file).arg(i + 1);
+        const int space = static_cast<int>(trimmed.indexOf(QRegularExpression("\\s")));
+        const QString verb = space < 0 ? trimmed : trimmed.left(space);
+        const QString rest = space < 0 ? QString() : trimmed.mid(space + 1);
+        const auto it = verbs().find(verb);
+        if (it == verbs().end()) {
+            parsed.error = where + "unknown step '" + verb + "'";
+            return parsed;
+        }
+        QStringList args = it->second.maxArgs ? words(rest, it->second.maxArgs) : QStringList();
+        if (!it->second.maxArgs && !rest.trimmed().isEmpty()) {
+            parsed.error = where + verb + " takes no arguments";
+            return parsed;
+        }
+        if (static_cast<int>(args.size()) < it->second.minArgs) {
+            parsed.error = where + verb + " needs more arguments";
+            return parsed;
+        }
+        const QStringList numeric = verb == "wait" || verb == "suspend" ? args
+                                    : verb == "hold"                    ? args.mid(1, 1)
+                                    : verb == "swipe" || verb == "drag" ? args.mid(1)
+                                                                        : QStringList();
+        for (const QString& n : numeric) {
+            if (!isNumber(n) || (verb != "swipe" && verb != "drag" && n.toDouble() < 0)) {
+                parsed.error = where + verb + ": '" + n + "' is not a valid number";
+                return parsed;
+            }
+        }
+        parsed.steps.push_back({i + 1, verb, args});
+    }
+    return parsed;
+}
+
+int ScriptDriver::run(const std::vector<ScriptStep>& steps) {
+    for (const ScriptStep& step : steps) {
+        bool bad = false;
+        const QString failure = runStep(step, bad);
+        m_app.sync();
+        if (failure.isEmpty()) continue;
+        std::cerr << QString("%1:%2: %3").arg(m_file).arg(step.line).arg(failure).toStdString()
+                  << std::endl;
+        return bad ? 2 : 1;
+    }
+    return 0;
+}
+
+void ScriptDriver::frames(double ms) {
+    m_app.runtime().advance(ms);
+    m_app.sync();
+}
+
+QQuickItem* ScriptDriver::find(const QString& name) const {
+    QQuickWindow* window = m_app.window();
+    if (!window) return nullptr;
+    QQuickItem* root = window->contentItem();
+    const QString layers[] = {"scene_" + m_app.scenes().current(), "persistentLayer",
+                              "alertLayer"};
+    for (const QString& layer : layers) {
+        auto* container = root->findChild<QQuickItem*>(layer);
+        if (!container) continue;
+        // The first match that is visible wins, so a hidden twin does not shadow it.
+        const auto all = container->findChildren<QQuickItem*>(name);
+        for (QQuickItem* item : all)
+            if (item->isVisible()) return item;
+        if (!all.isEmpty()) return all.first();
+    }
+    return nullptr;
+}
+
+namespace {
+
+bool shown(QQuickItem* item) {
+    for (QQuickItem* i = item; i; i = i->parentItem())
+        if (!i->isVisible() || i->opacity() <= 0) return false;
+    return true;
+}
+
+}  // namespace
+
+void ScriptDriver::mouse(int type, const QPointF& at) {
+    QQuickWindow* window = m_app.window();
+    const auto eventType = static_cast<QEvent::Type>(type);
+    const Qt::MouseButton button =
+        eventType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons =
+        eventType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(eventType, at, at, window->mapToGlobal(at), button, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+    m_app.sync();
+}
+
+QString ScriptDriver::touch(const QString& name, double dx, double dy, double moveMs,
+                            double restMs, double holdMs) {
+    QQuickItem* item = find(name);
+    if (!item) return "no item named '" + name + "'";
+    if (!shown(item)) return "'" + name + "' is not visible";
+    const QPointF start = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    mouse(QEvent::MouseButtonPress, start);
+    if (holdMs > 0) frames(holdMs);
+    const int steps = moveMs > 0 ? std::max(1, static_cast<int>(std::round(moveMs / 16.667)))
+                                 : 0;
+    for (int i = 1; i <= steps; ++i) {
+        frames(moveMs / steps);
+        mouse(QEvent::MouseMove, start + QPointF(dx * i / steps, dy * i / steps));
+    }
+    if (restMs > 0) frames(restMs);
+    mouse(QEvent::MouseButtonRelease, start + QPointF(dx, dy));
+    return {};
+}
+
+QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
+    const QStringList& a = step.args;
+    const QString& v = step.verb;
+    Runtime& rt = m_app.runtime();
+    if (v == "wait") {
+        frames(a[0].toDouble());
+    } else if (v == "suspend") {
+        rt.suspend(a[0].toDouble());
+    } else if (v == "tap") {
+        return touch(a[0], 0, 0, 0, 0, 0);
+    } else if (v == "hold") {
+        return touch(a[0], 0, 0, 0, 0, a[1].toDouble());
+    } else if (v == "swipe") {
+        return touch(a[0], a[1].toDouble(), a[2].toDouble(), 100, 0, 0);
+    } else if (v == "drag") {
+        return touch(a[0], a[1].toDouble(), a[2].toDouble(), a[3].toDouble(), 100, 0);
+    } else if (v == "type") {
+        QQuickItem* item = find(a[0]);
+        if (!item) return "no text field named '" + a[0] + "'";
+        item->forceActiveFocus();
+        const QString text = a.size() > 1 ? a[1] : QString();
+        QQuickWindow* window = m_app.window();
+        const auto key = [&](int code, Qt::KeyboardModifiers mods, const QString& chars) {
+            QKeyEvent press(QEvent::KeyPress, code, mods, chars);
+            QCoreApplication::sendEvent(window, &press);
+            QKeyEvent release(QEvent::KeyRelease, code, mods, chars);
+            QCoreApplication::sendEvent(window, &release);
+            m_app.sync();
+        };
+        key(Qt::Key_A, Qt::ControlModifier, QString());
+        if (text.isEmpty()) key(Qt::Key_Backspace, Qt::NoModifier, QString());
+        for (const QChar c : text) key(0, Qt::NoModifier, QString(c));
+        item->setFocus(false);
+        if (QQuickItem* focused = window->activeFocusItem(); focused == item)
+            window->contentItem()->forceActiveFocus();
+    } else if (v == "event" || v == "event-phase") {
+        const bool phased = v == "event-phase";
+        NativeEvent event;
+        event.phase = phased ? a[0].toStdString() : "pause";
+        event.mode = a[phased ? 1 : 0].toStdString();
+        const int payloadAt = phased ? 2 : 1;
+        const QString payload = a.size() > payloadAt ? a[payloadAt] : QString();
+        event.kt = payload == "<false>" ? nlohmann::json(false)
+                                        : nlohmann::json(payload.toStdString());
+        m_app.deliver(std::move(event));
+    } else if (v == "alert") {
+        if (!rt.alerts().open()) return "no alert is open";
+        if (!rt.alerts().press(a[0].toStdString()))
+            return "the open alert has no button '" + a[0] + "'";
+    } else if (v == "expect-scene") {
+        if (m_app.scenes().current() != a[0])
+            return "expected scene '" + a[0] + "', found '" + m_app.scenes().current() + "'";
+    } else if (v == "expect-text") {
+        QQuickItem* item = find(a[0]);
+        if (!item) return "no item named '" + a[0] + "'";
+        const QString want = a.size() > 1 ? a[1] : QString();
+        const QString found = item->property("text").toString();
+        if (found != want)
+            return "expected '" + a[0] + "' to show '" + want + "', found '" + found + "'";
+    } else if (v == "expect-alert") {
+        const QString want = a.isEmpty() ? QString() : a[0];
+        const Alert* top = rt.alerts().top();
+        if (!top) return "expected alert '" + want + "', found none";
+        if (QString::fromStdString(top->text) != want)
+            return "expected alert '" + want + "', found '" +
+                   QString::fromStdString(top->text) + "'";
+    } else if (v == "expect-no-alert") {
+        if (const Alert* top = rt.alerts().top())
+            return "expected no alert, found '" + QString::fromStdString(top->text) + "'";
+    } else if (v == "screenshot") {
+        QQuickWindow* window = m_app.window();
+        const QImage image = window->grabWindow();
+        if (image.isNull() || !image.save(a[0], "PNG")) {
+            bad = true;
+            return "could not write the screenshot " + a[0];
+        }
+    } else if (v == "state") {
+        std::ofstream out(a[0].toStdString());
+        if (!out) {
+            bad = true;
+            return "could not write the state file " + a[0];
+        }
+        out << stateToJson(m_app.state()).dump(2) << '\n';
+    }
+    return {};
+}
+
+}  // namespace sw

@@ -1,0 +1,46 @@
+// Runs a headless script against the real views: one step a line (see README). Exit codes:
+// 0 the script ran to its end, 1 the first failed expect-*, 2 a bad script line.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QQuickItem;
+
+namespace sw {
+
+class Application;
+
+struct ScriptStep {
+    int line = 0;
+    QString verb;
+    QStringList args;
+};
+
+struct ParsedScript {
+    std::vector<ScriptStep> steps;
+    QString error;  // "FILE:LINE: what"; empty when the script is good
+};
+
+ParsedScript parseScript(const QString& file, const QString& text);
+
+class ScriptDriver {
+public:
+    ScriptDriver(Application& app, QString file) : m_app(app), m_file(std::move(file)) {}
+    int run(const std::vector<ScriptStep>& steps);
+
+private:
+    // Returns "" on success, else the failure text; `bad` marks a step that could not run.
+    QString runStep(const ScriptStep& step, bool& bad);
+    QQuickItem* find(const QString& name) const;
+    QString touch(const QString& name, double dx, double dy, double moveMs, double restMs,
+                  double holdMs);
+    void mouse(int type, const QPointF& at);
+    void frames(double ms);
+
+    Application& m_app;
+    QString m_file;
+};
+
+}  // namespace sw

@@ -1,0 +1,78 @@
+// The display objects that lie beneath every scene (backdrop, title, logo, `white_debug`,
+// battery icons, `BG_black`, `loading_pic`), the screen metrics the views lay out with, and
+// the keyboard focus. The core writes the objects' state as plain fields; `sync` publishes
+// what changed since the last call.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantList>
+
+#include "screens/appcontext.h"
+
+namespace sw {
+
+class PersistentLayer : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double W READ W CONSTANT)
+    Q_PROPERTY(double H READ H CONSTANT)
+    Q_PROPERTY(double WH READ WH CONSTANT)
+    Q_PROPERTY(double picScale READ picScale CONSTANT)
+    Q_PROPERTY(double testAlpha READ testAlpha CONSTANT)
+    Q_PROPERTY(bool whiteDebug READ whiteDebug NOTIFY changed)
+    Q_PROPERTY(QVariantList batteryPic READ batteryPic NOTIFY changed)
+    Q_PROPERTY(QVariantList batteryPicL READ batteryPicL NOTIFY changed)
+    Q_PROPERTY(bool blackLayer READ blackLayer NOTIFY changed)
+    Q_PROPERTY(double blackLayerOpacity READ blackLayerOpacity NOTIFY changed)
+    Q_PROPERTY(bool loading READ loading NOTIFY changed)
+    Q_PROPERTY(double loadingRotation READ loadingRotation NOTIFY loadingRotationChanged)
+    Q_PROPERTY(QString focusField READ focusField NOTIFY focusFieldChanged)
+
+public:
+    explicit PersistentLayer(AppContext& app);
+
+    // Starts the spinner's endless turn (tag "timeTag").
+    void startSpinner();
+    // Publishes the objects' state when it changed.
+    void sync();
+
+    double W() const { return m_app.state().W; }
+    double H() const { return m_app.state().H; }
+    double WH() const { return m_app.state().WH; }
+    double picScale() const { return m_app.state()._picScale; }
+    double testAlpha() const { return m_app.state().testAlpha; }
+    bool whiteDebug() const { return m_shown.white_debug; }
+    QVariantList batteryPic() const;
+    QVariantList batteryPicL() const;
+    bool blackLayer() const { return m_shown.BG_black; }
+    double blackLayerOpacity() const { return m_shown.BG_black_alpha; }
+    bool loading() const { return m_shown.loading_pic; }
+    double loadingRotation() const { return m_rotation; }
+    QString focusField() const { return QString::fromStdString(m_app.rt.focus().current()); }
+
+    // The view reports which text field took or gave up the keyboard.
+    Q_INVOKABLE void setFocusField(const QString& field);
+
+signals:
+    void changed();
+    void loadingRotationChanged();
+    void focusFieldChanged();
+
+private:
+    struct Shown {
+        bool white_debug = false;
+        std::array<bool, 3> batteryPic{};
+        std::array<bool, 3> batteryPic_L{};
+        bool BG_black = false;
+        double BG_black_alpha = 0.5;
+        bool loading_pic = false;
+        bool operator==(const Shown&) const = default;
+    };
+    void turn();
+
+    AppContext& m_app;
+    Shown m_shown;
+    double m_rotation = 0;
+};
+
+}  // namespace sw

@@ -1,0 +1,56 @@
+// Base of every screen controller: a scene of the runtime and a QObject whose properties the
+// scene's QML view binds to. `view` names the QML file that shows it.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariantMap>
+#include <memory>
+
+#include "runtime/scenes.h"
+#include "screens/appcontext.h"
+
+namespace sw {
+
+class SceneController : public QObject, public Scene {
+    Q_OBJECT
+    Q_PROPERTY(QString sceneName READ sceneName CONSTANT)
+    Q_PROPERTY(QString view READ view CONSTANT)
+    Q_PROPERTY(QVariantMap texts READ texts NOTIFY textsChanged)
+
+public:
+    // `view` is the QML file (without ".qml") that shows this scene.
+    SceneController(AppContext& app, QString sceneName, QString view);
+
+    QString sceneName() const { return m_sceneName; }
+    QString view() const { return m_view; }
+    // Catalogue texts as the screen last set them (screens keep the language they were
+    // built with until they set their texts again).
+    QVariantMap texts() const { return m_texts; }
+
+signals:
+    void textsChanged();
+
+protected:
+    // Takes these catalogue keys in the current language.
+    void setTexts(std::initializer_list<const char*> keys);
+    QString text(const char* key) const;
+    AppState& state() const { return m_app.state(); }
+    Commands& commands() const { return m_app.commands(); }
+    Runtime& rt() const { return m_app.rt; }
+    // Lives as long as the controller: owner of the screen's tweens and timers, so that
+    // they end quietly when the screen is removed.
+    const std::shared_ptr<const void>& lifetime() const { return m_lifetime; }
+
+    AppContext& m_app;
+
+private:
+    QString m_sceneName;
+    QString m_view;
+    QVariantMap m_texts;
+    std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);
+};
+
+QString qs(const std::string& text);
+
+}  // namespace sw

@@ -1,0 +1,45 @@
+// The scenes that exist, as a list model for the root view: one view per live scene, kept
+// while its scene persists, shown only while its scene is current.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QString>
+#include <vector>
+
+#include "runtime/scenes.h"
+
+namespace sw {
+
+class SceneController;
+
+class SceneList : public QAbstractListModel, public SceneObserver {
+    Q_OBJECT
+    Q_PROPERTY(QString current READ current NOTIFY currentChanged)
+
+public:
+    enum Role { ControllerRole = Qt::UserRole + 1, NameRole, ViewRole };
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    QString current() const { return m_current; }
+    SceneController* controller(const QString& name) const;
+
+    void sceneCreated(const std::string& name, Scene& scene) override;
+    void sceneRemoved(const std::string& name) override;
+    void currentChanged(const std::string& name) override;
+
+signals:
+    void currentChanged();
+
+private:
+    struct Row {
+        QString name;
+        SceneController* controller;
+    };
+    std::vector<Row> m_rows;
+    QString m_current;
+};
+
+}  // namespace sw

@@ -1,0 +1,27 @@
+#include "screens/sceneregistry.h"
+
+#include <functional>
+#include <memory>
+#include <utility>
+
+#include "screens/titlemenu.h"
+
+namespace sw {
+
+namespace {
+
+template <typename Controller, typename... Args>
+SceneManager::Factory make(AppContext& app, Args... args) {
+    return [&app, args...] { return std::make_unique<Controller>(app, args...); };
+}
+
+}  // namespace
+
+void registerScenes(SceneManager& scenes, AppContext& app) {
+    const std::pair<const char*, SceneManager::Factory> table[] = {
+        {"titleMenu", make<TitleMenu>(app)},
+    };
+    for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
+}
+
+}  // namespace sw

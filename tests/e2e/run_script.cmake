@@ -1,0 +1,35 @@
+# Runs one end-to-end script headless in a fresh data directory.
+# A script may name files relative to WORK (screenshots, state dumps, the command log).
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+file(STRINGS ${SCRIPT} header LIMIT_COUNT 3 REGEX "^# args:")
+set(extra_args "")
+foreach(line ${header})
+    string(REGEX REPLACE "^# args: *" "" line "${line}")
+    separate_arguments(parsed UNIX_COMMAND "${line}")
+    list(APPEND extra_args ${parsed})
+endforeach()
+execute_process(
+    COMMAND ${APP} --headless --script ${SCRIPT} --data-dir ${WORK}/data
+            --command-log ${WORK}/commands.jsonl ${extra_args}
+    WORKING_DIRECTORY ${WORK}
+    RESULT_VARIABLE result
+    OUTPUT_VARIABLE out
+    ERROR_VARIABLE err)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "script failed (${result}):\n${out}\n${err}")
+endif()
+# QML warnings mean a view is broken even when every expectation held.
+if(err MATCHES "qrc:/")
+    message(FATAL_ERROR "QML reported problems:\n${err}")
+endif()
+# A script may come with the exact command log it must produce.
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+if(EXISTS ${dir}/${name}.commands)
+    file(READ ${dir}/${name}.commands want)
+    file(READ ${WORK}/commands.jsonl got)
+    if(NOT want STREQUAL got)
+        message(FATAL_ERROR "command log differs from ${name}.commands:\n${got}")
+    endif()
+endif()
