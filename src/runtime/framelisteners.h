@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace sw {
@@ -14,6 +15,7 @@ public:
     ListenerId add(std::function<void()> fn);
     // Safe to call from inside a listener, also for the listener itself.
     void remove(ListenerId id);
+    // A listener added during a run first runs on the next one.
     void run();
     std::size_t count() const;
 
@@ -23,8 +25,13 @@ private:
         std::function<void()> fn;
         bool removed = false;
     };
-    std::vector<Entry> m_entries;
+    void sweep();
+
+    // Boxed so a running listener stays put while others are added; removed entries are
+    // only erased outside a run.
+    std::vector<std::unique_ptr<Entry>> m_entries;
     ListenerId m_next = 1;
+    bool m_running = false;
 };
 
 }  // namespace sw

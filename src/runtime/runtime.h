@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <random>
 #include <string>
@@ -27,7 +28,8 @@ public:
     static constexpr double kFps = 60.0;
     static constexpr double kFrameMs = 1000.0 / kFps;
 
-    // Runs as many whole frames as fit in `ms` (fractions carry over to the next call).
+    // Runs as many whole frames as fit in `ms` (fractions carry over to the next call):
+    // advance(1000) runs 60 frames.
     void advance(double ms);
     void frame();
     // The app goes to the background: no frames, the wall clock moves on by `ms`, then the
@@ -62,7 +64,7 @@ private:
     double m_carryMs = 0;
     std::uint64_t m_frames = 0;
     std::function<void()> m_betweenFrames;
-    std::vector<std::function<void()>> m_resume;
+    std::deque<std::function<void()>> m_resume;  // a deque keeps a running listener in place
     std::function<void(const std::string&)> m_urlOpener;
     std::vector<std::string> m_openedUrls;
     std::mt19937 m_rng{1};

@@ -38,7 +38,7 @@ public:
     // Unknown names are logged to stderr and change nothing. Going to the scene already
     // shown does nothing.
     void gotoScene(const std::string& name);
-    // Removes a scene that is not shown.
+    // Removes a scene that is not shown (nor being shown by the running transition).
     void removeScene(const std::string& name);
 
     const std::string& current() const { return m_current; }
@@ -56,6 +56,7 @@ private:
     std::string m_current;
     SceneObserver* m_observer = nullptr;
     bool m_inTransition = false;
+    std::string m_incoming;  // the scene being shown by the running transition
     std::vector<std::string> m_pending;
 };
 

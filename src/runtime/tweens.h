@@ -38,9 +38,10 @@ public:
     // Starts at the current app time; the first apply happens on the next step.
     TweenId start(TweenSpec spec);
     void cancel(TweenId id);
+    // An empty tag matches nothing: untagged tweens are cancelled only by id.
     void cancelTag(const std::string& tag);
     bool running(TweenId id) const;
-    std::size_t count() const { return m_tweens.size(); }
+    std::size_t count() const;  // tweens still running
 
     // Advances every tween to app time `nowMs`. Completions run after all applies of this
     // step; tweens started or cancelled from inside callbacks are handled safely.
@@ -52,11 +53,17 @@ private:
         TweenId id;
         double startMs;
         TweenSpec spec;
-        bool cancelled = false;
+        bool cancelled = false;  // cancelled, completed or owner gone: never called again
     };
-    std::vector<Tween> m_tweens;
+    bool alive(const Tween& t) const;
+    void sweep();
+
+    // Boxed so a callback's own tween stays put while callbacks start new ones; dead tweens
+    // are only erased outside a step.
+    std::vector<std::unique_ptr<Tween>> m_tweens;
     TweenId m_next = 1;
     double m_now = 0;
+    bool m_stepping = false;
 };
 
 }  // namespace sw

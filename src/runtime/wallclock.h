@@ -3,7 +3,7 @@
 // conversions live with the core's LocalTime record.
 #pragma once
 
-#include <cmath>
+#include <cmath>  // kept: users may rely on it through this header
 #include <cstdint>
 
 namespace sw {
@@ -11,14 +11,17 @@ namespace sw {
 class WallClock {
 public:
     // Milliseconds since the epoch.
-    double nowMs() const { return m_ms; }
+    double nowMs() const { return static_cast<double>(m_wholeMs) + m_fracMs; }
     // Whole seconds since the epoch, as the app's `os.time`-like reads take them.
-    std::int64_t seconds() const { return static_cast<std::int64_t>(std::floor(m_ms / 1000.0)); }
-    void setMs(double msSinceEpoch) { m_ms = msSinceEpoch; }
-    void advance(double ms) { m_ms += ms; }
+    std::int64_t seconds() const;
+    void setMs(double msSinceEpoch);
+    void advance(double ms);
 
 private:
-    double m_ms = 0;
+    // Whole and fractional milliseconds kept apart: adding 1/60 s frames to one epoch-sized
+    // double drifts by some 20 ms an hour.
+    std::int64_t m_wholeMs = 0;
+    double m_fracMs = 0;  // 0 <= m_fracMs < 1
 };
 
 }  // namespace sw

@@ -1,0 +1,49 @@
+#include "runtime/framelisteners.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace sw {
+
+ListenerId FrameListeners::add(std::function<void()> fn) {
+    const ListenerId id = m_next++;
+    m_entries.push_back(std::make_unique<Entry>(Entry{id, std::move(fn)}));
+    return id;
+}
+
+void FrameListeners::remove(ListenerId id) {
+    for (auto& e : m_entries) {
+        if (e->id == id) e->removed = true;
+    }
+    sweep();
+}
+
+void FrameListeners::run() {
+    if (m_running) return;
+    m_running = true;
+    const std::size_t n = m_entries.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Entry& e = *m_entries[i];
+        if (!e.removed && e.fn) e.fn();
+    }
+    m_running = false;
+    sweep();
+}
+
+std::size_t FrameListeners::count() const {
+    return static_cast<std::size_t>(std::count_if(m_entries.begin(), m_entries.end(),
+                                                  [](const auto& e) { return !e->removed; }));
+}
+
+void FrameListeners::sweep() {
+    if (m_running) return;
+    const auto firstRemoved = std::stable_partition(m_entries.begin(), m_entries.end(),
+                                                    [](const auto& e) { return !e->removed; });
+    // Destroyed after the list is whole again: a captured object's destructor may add or
+    // remove listeners.
+    std::vector<std::unique_ptr<Entry>> dead(std::make_move_iterator(firstRemoved),
+                                             std::make_move_iterator(m_entries.end()));
+    m_entries.erase(firstRemoved, m_entries.end());
+}
+
+}  // namespace sw
