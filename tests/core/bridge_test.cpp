@@ -1,0 +1,133 @@
+// The command forms and the dispatcher's guards for the modes the core hands to screens.
+#include <gtest/gtest.h>
+
+#include "core/commands.h"
+#include "core/dispatcher.h"
+#include "core/effects.h"
+#include "core/loadsave.h"
+
+namespace sw {
+namespace {
+
+class LogHost : public NativeHost {
+public:
+    nlohmann::json command(const std::string& mode,
+                           const std::optional<nlohmann::json>& text) override {
+        nlohmann::json line = {{"mode", mode}};
+        if (text) line["text"] = *text;
+        log.push_back(line);
+        return answer;
+    }
+    std::vector<nlohmann::json> log;
+    nlohmann::json answer;
+};
+
+class NoEffects : public CoreEffects {
+public:
+    void showAlert(const std::string&, const std::string& text,
+                   const std::vector<std::string>&) override {
+        alerts.push_back(text);
+    }
+    void gotoScene(const std::string&) override {}
+    void cancelTweens(const std::string&) override {}
+    std::int64_t wallSeconds() const override { return 0; }
+    LocalTime localNow() const override { return {}; }
+    std::vector<std::string> alerts;
+};
+
+class BridgeTest : public ::testing::Test {
+protected:
+    LogHost host;
+    AppState state;
+    NoEffects effects;
+    LoadSave storage{{"/nonexistent", "/nonexistent", "/nonexistent"}};
+    Commands commands{host, state};
+    CoreContext ctx{state, commands, effects, storage};
+    Dispatcher dispatcher{ctx};
+};
+
+TEST_F(BridgeTest, CommandsCarryTheirPayloadForms) {
+    commands.send_to_BLEScan(5);
+    commands.send_to_BLEStop();
+    commands.send_to_modeSwitch(2);
+    commands.send_to_BLEver(2);
+    commands.send_to_language({"a", "b"});
+    commands.send_to_PWM("0");
+    commands.blueConnect_new("AA:01");
+    const std::vector<nlohmann::json> want = {
+        {{"mode", "BLEScan"}, {"text", 5}},
+        {{"mode", "BLEStop"}},
+        {{"mode", "modeSwitch"}, {"text", 2}},
+        {{"mode", "BLE_ver2"}, {"text", ""}},
+        {{"mode", "language"}, {"text", {"a", "b"}}},
+        {{"mode", "PWM"}, {"text", "0"}},
+        {{"mode", "BLE_newConnant"}, {"text", "AA:01"}},
+    };
+    EXPECT_EQ(host.log, want);
+    EXPECT_TRUE(host.log[0]["text"].is_number());
+}
+
+TEST_F(BridgeTest, DeviceListFromTheHostOrPlaceholders) {
+    host.answer = R"({"HRM-1": -52})";
+    commands.send_to_BLEList();
+    EXPECT_EQ(state.device_name_list, nlohmann::json({{"HRM-1", -52}}));
+    host.answer = false;
+    commands.send_to_BLEList();
+    EXPECT_EQ(
+        state.device_name_list,
+        nlohmann::json({{"qwe", -35}, {"asd", -60}, {"zxc", -70}, {"qws", -85}, {"wed", -100}}));
+}
+
+TEST_F(BridgeTest, OnlyPausePhaseEventsAreHandled) {
+    EXPECT_FALSE(dispatcher.handlePause({"resume", "app_ver", "v9"}));
+    EXPECT_EQ(state._appVer, "v0.1");
+    EXPECT_TRUE(dispatcher.handlePause({"pause", "app_ver", "v9"}));
+    EXPECT_EQ(state._appVer, "v9");
+    EXPECT_TRUE(dispatcher.handlePause({"pause", "no-such-mode", "x"}));
+}
+
+TEST_F(BridgeTest, CallbackModesReachScreensOnlyWhileTheyAreThere) {
+    std::vector<std::string> calls;
+    state.ERG_SIM_back = [&](const std::string& t) { calls.push_back("erg " + t); };
+    state.setResis = [&](int level) { calls.push_back("resis " + std::to_string(level)); };
+    state.calibration_back = [&](const std::string& t) { calls.push_back("cal " + t); };
+    state.spindown_back = [&](const std::string& t) { calls.push_back("spin " + t); };
+    state.DFU_back = [&](const std::string& t) { calls.push_back("dfu " + t); };
+    state.BLEver_back = [&](int n, const std::string& t) {
+        calls.push_back("ver" + std::to_string(n) + " " + t);
+    };
+    const std::vector<NativeEvent> events = {
+        {"pause", "ERG_SIM", "A"},  {"pause", "PWM", "40"},          {"pause", "calibration", "C"},
+        {"pause", "spindown", "D"}, {"pause", "DFU", "1"},           {"pause", "BLE_ver1", "N"},
+        {"pause", "BLE_ver2", "M"}, {"pause", "PWM", "not a level"},
+    };
+    for (const auto& e : events) dispatcher.handlePause(e);
+    EXPECT_EQ(calls, std::vector<std::string>{"dfu 1"}) << "DFU always reaches its screen";
+    EXPECT_EQ(state.resisValue, 40) << "kept before the trainer screen exists";
+
+    calls.clear();
+    state._menu2Load = state.inCalibration = state.inSpindown = state._infoPageLoad = 1;
+    for (const auto& e : events) dispatcher.handlePause(e);
+    EXPECT_EQ(calls, (std::vector<std::string>{"erg A", "resis 40", "cal C", "spin D", "dfu 1",
+                                               "ver1 N", "ver2 M", "resis 40"}));
+}
+
+TEST_F(BridgeTest, ScanResultsReachTheListOnlyOnTheConnectionScreen) {
+    int refreshes = 0;
+    state.ble_listBack = [&] { ++refreshes; };
+    const std::string table = R"([{"name":"HRM","rssi":-60,"uid":"u1","dType":"h"}])";
+    state.nowPage = "titleMenu";
+    dispatcher.handlePause({"pause", "BLE_table", table});
+    EXPECT_EQ(state.device_name_list, "");
+    state.nowPage = "blueConnect";
+    for (const nlohmann::json& bad :
+         {nlohmann::json(false), nlohmann::json("{broken"), nlohmann::json("{\"a\":1}")})
+        dispatcher.handlePause({"pause", "BLE_table", bad});
+    EXPECT_EQ(refreshes, 0);
+    dispatcher.handlePause({"pause", "BLE_table", table});
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(state.device_name_list[0]["uid"], "u1");
+}
+
+}  // namespace
+}  // namespace sw

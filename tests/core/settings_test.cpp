@@ -1,0 +1,166 @@
+#include "core/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/loadsave.h"
+#include "core/state.h"
+
+namespace sw {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    SettingsTest() : dir(fs::temp_directory_path() / ("spokewise-settings-" + unique())) {
+        fs::create_directories(dir);
+    }
+    ~SettingsTest() override { fs::remove_all(dir); }
+    static std::string unique() {
+        static int n = 0;
+        return std::to_string(::getpid()) + "-" + std::to_string(++n);
+    }
+    LoadSave storage() const { return LoadSave({dir.string(), dir.string(), dir.string()}); }
+    std::string read(const std::string& name) const {
+        std::ifstream in(dir / name);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir / name) << text;
+    }
+    fs::path dir;
+};
+
+TEST(LocaleLanguage, MapsLocaleIdentifiers) {
+    const struct {
+        const char* locale;
+        int language;
+    } cases[] = {
+        {"fr_FR", 4},      {"de_DE", 5},       {"nl_NL", 3},  {"it_IT", 6}, {"ja_JP", 7},
+        {"ko_KR", 8},      {"pl_PL", 9},       {"es_ES", 10}, {"en_GB", 2}, {"pt_PT", 2},
+        {"", 2},           {"x", 2},           {"zh_CN", 11}, {"zh", 11},   {"zh_Hans_CN", 11},
+        {"zh_SG", 11},     {"zh_TW", 1},       {"zh-HK", 1},  {"zh_MO", 1}, {"zh_Hant", 1},
+        {"zh-Hant-SG", 1}, {"zh_TW.UTF-8", 1}, {"ZH_tw", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(languageFromLocale(c.locale), c.language);
+    }
+}
+
+TEST_F(SettingsTest, FirstStartCreatesACompleteDocument) {
+    AppState state;
+    const auto result = loadSettings(state, storage(), "fr_FR", "20260302100000");
+    EXPECT_TRUE(result.created);
+    EXPECT_TRUE(result.setAsidePath.empty());
+    const auto saved = nlohmann::json::parse(read("qwerty"));
+    EXPECT_EQ(saved, state.decoded);
+    EXPECT_EQ(saved["_language"], 4);
+    EXPECT_EQ(saved["circum"], 2096);
+    EXPECT_EQ(saved["cirIndex"], 1) << "kept apart from circum on purpose";
+    EXPECT_EQ(saved["height"], 175);
+    EXPECT_EQ(saved["weight"], 60);
+    EXPECT_EQ(saved["firstOpen"], 1);
+    EXPECT_EQ(saved["FTP"], 0);
+    EXPECT_TRUE(saved["myRecord"].is_array());
+    EXPECT_EQ(saved.size(), 15u);
+}
+
+TEST_F(SettingsTest, OlderDocumentKeepsItsRidesAndGainsOnlyMissingFields) {
+    std::ifstream in(std::string(SW_TEST_DATA) + "/qwerty-old.json");
+    std::stringstream old;
+    old << in.rdbuf();
+    write("qwerty", old.str());
+    AppState state;
+    const auto result = loadSettings(state, storage(), "de_DE", "x");
+    EXPECT_FALSE(result.created);
+    auto before = nlohmann::json::parse(old.str());
+    const auto after = nlohmann::json::parse(read("qwerty"));
+    for (const char* added : {"circum", "switchKG", "_language"}) {
+        SCOPED_TRACE(added);
+        EXPECT_FALSE(before.contains(added));
+        ASSERT_TRUE(after.contains(added));
+    }
+    EXPECT_EQ(after["_language"], 5);
+    EXPECT_EQ(after["cirIndex"], 7);
+    EXPECT_EQ(after["myRecord"], before["myRecord"]);
+    before["circum"] = 2096;
+    before["switchKG"] = 1;
+    before["_language"] = 5;
+    EXPECT_EQ(after, before);
+}
+
+TEST_F(SettingsTest, UnreadableDocumentIsSetAsideNeverOverwritten) {
+    const struct {
+        const char* name;
+        const char* contents;
+    } cases[] = {{"truncated", "{\"myRecord\":[{\"date\":\"2025"},
+                 {"not an object", "[1,2]"},
+                 {"binary", "\x01\x02\xff"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("qwerty", c.contents);
+        AppState state;
+        const auto result = loadSettings(state, storage(), "en_US", "20260302100000");
+        EXPECT_TRUE(result.created);
+        ASSERT_FALSE(result.setAsidePath.empty());
+        std::ifstream aside(result.setAsidePath);
+        std::stringstream kept;
+        kept << aside.rdbuf();
+        EXPECT_EQ(kept.str(), c.contents);
+        EXPECT_EQ(nlohmann::json::parse(read("qwerty")), state.decoded);
+    }
+    // Three set-aside copies from one second: none replaced another.
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(dir))
+        copies += entry.path().filename().string().rfind("qwerty.unreadable-", 0) == 0;
+    EXPECT_EQ(copies, 3);
+}
+
+TEST_F(SettingsTest, SaveReplacesAtomicallyAndFailsWithoutHarm) {
+    const LoadSave store = storage();
+    ASSERT_TRUE(store.saveTable({{"a", 1}}, "qwerty"));
+    ASSERT_TRUE(store.saveTable({{"a", 2}}, "qwerty"));
+    EXPECT_EQ(store.loadTable("qwerty"), nlohmann::json({{"a", 2}}));
+    EXPECT_FALSE(fs::exists(dir / "qwerty.saving"));
+    // A directory where the file should be cannot be replaced: false, the old one stays.
+    fs::create_directories(dir / "blocked");
+    EXPECT_FALSE(store.saveTable({{"a", 3}}, "blocked"));
+    EXPECT_TRUE(fs::is_directory(dir / "blocked"));
+    EXPECT_FALSE(LoadSave({"/nonexistent/x", "", ""}).saveTable({{"a", 1}}, "qwerty"));
+    EXPECT_EQ(store.loadTable("missing"), std::nullopt);
+}
+
+TEST_F(SettingsTest, InvalidLocationsRaiseTheirMessages) {
+    const LoadSave store = storage();
+    const auto bad = static_cast<Location>(7);
+    try {
+        store.saveTable({}, "qwerty", bad);
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Attempted to save a table to an invalid location");
+    }
+    try {
+        store.loadTable("qwerty", bad);
+        FAIL();
+    } catch (const std::invalid_argument& e) {
+        EXPECT_STREQ(e.what(), "Attempted to load a table from an invalid location");
+    }
+}
+
+TEST(SettingReaders, HeightAndWeightReadAsNumbersWhateverTheirForm) {
+    const nlohmann::json doc = {{"n", 72}, {"t", "72"}, {"e", ""}, {"x", "abc"}, {"o", {1}}};
+    EXPECT_EQ(settingNumber(doc, "n"), 72);
+    EXPECT_EQ(settingNumber(doc, "t"), 72);
+    for (const char* zero : {"e", "x", "o", "missing"}) EXPECT_EQ(settingNumber(doc, zero), 0);
+    EXPECT_TRUE(settingList(doc, "n").empty());
+}
+
+}  // namespace
+}  // namespace sw
