@@ -2,6 +2,7 @@
 // 0 the script ran to its end, 1 the first failed expect-*, 2 a bad script line.
 #pragma once
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <vector>
