@@ -1,6 +1,8 @@
 // The command forms and the dispatcher's guards for the modes the core hands to screens.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/commands.h"
 #include "core/dispatcher.h"
 #include "core/effects.h"
@@ -127,6 +129,61 @@ TEST_F(BridgeTest, ScanResultsReachTheListOnlyOnTheConnectionScreen) {
     dispatcher.handlePause({"pause", "BLE_table", table});
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(state.device_name_list[0]["uid"], "u1");
+}
+
+}  // namespace
+}  // namespace sw
+
+namespace sw {
+namespace {
+
+// Every mode with every kind of bad payload, riding and stopped, on both sides: nothing
+// throws, no live value or table takes NaN or infinity, and the document stays valid JSON.
+TEST_F(BridgeTest, AnyPayloadOfAnyModeLeavesAValidState) {
+    const char* modes[] = {"ERG_SIM",     "extend",     "PWM",       "otherRpm", "training",
+                           "background",  "BELConnant", "BLE_table", "msg",      "pie",
+                           "battery",     "battery2",   "GPS",       "DFU",      "BLE_ver1",
+                           "BLE_ver2",    "BLE_ver3",   "BLE_ver4",  "app_ver",  "HR",
+                           "calibration", "spindown",   "zipName"};
+    const std::vector<nlohmann::json> payloads = {
+        "",
+        ",,,",
+        "abc",
+        "1,2,3",
+        "nan,inf,-inf,1e999",
+        std::string(100000, '9'),
+        "ON",
+        "OFF,,,",
+        "ON,a",
+        "-1,-2,-3,-4,-5,-6,-7,-8,-9,-10,-11,-12",
+        "1,2,3,4,5,6,7,8,9,10,11",
+        "0x,--,..,  ",
+        false,
+        nullptr,
+        12.5,
+        nlohmann::json::array(),
+    };
+    state.decoded = {{"weight", ""}, {"circum", "abc"}};
+    state.piePower_back = [](const PieLevels&, const PieLevels&) {};
+    state.ble_listBack = [] {};
+    for (int side : {1, 2}) {
+        for (int playing : {2, 3, 4}) {
+            state.nowMenu = side;
+            state._playing = playing;
+            state.nowPage = playing == 3 ? "blueConnect" : "mainMenu";
+            state.decoded["weight"] = playing == 4 ? nlohmann::json("") : nlohmann::json(60);
+            for (const char* mode : modes)
+                for (const auto& kt : payloads)
+                    EXPECT_NO_THROW(dispatcher.handlePause({"pause", mode, kt})) << mode;
+        }
+    }
+    const nlohmann::json dump = stateToJson(state);
+    const std::string text = dump.dump();
+    EXPECT_EQ(text.find("null"), std::string::npos) << "a NaN or infinity became null";
+    EXPECT_FALSE(nlohmann::json::parse(state.decoded.dump(), nullptr, false).is_discarded());
+    for (double v : {state.livePower, state.liveCadence, state.liveSpeed, state.liveHeartRate,
+                     state._balance, state._maxPower, state._maxSpeed, state.totalDistance})
+        EXPECT_TRUE(std::isfinite(v));
 }
 
 }  // namespace
