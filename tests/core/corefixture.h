@@ -1,0 +1,147 @@
+// A core under test: the state record over a recording host, recording engine effects with
+// a settable clock, and a fresh data directory that is removed afterwards. Shared by the core
+// tests; everything lives in `sw::corefx` so that other fixtures in this binary cannot clash.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/commands.h"
+#include "core/context.h"
+#include "core/dispatcher.h"
+#include "core/effects.h"
+#include "core/loadsave.h"
+#include "core/nativehost.h"
+#include "core/settings.h"
+#include "core/state.h"
+
+namespace sw::corefx {
+
+struct SentCommand {
+    std::string mode;
+    std::optional<nlohmann::json> text;
+};
+
+// Records every command; answers each with `reply`.
+class RecordingHost : public NativeHost {
+public:
+    nlohmann::json command(const std::string& mode,
+                           const std::optional<nlohmann::json>& text) override {
+        sent.push_back({mode, text});
+        return reply;
+    }
+    std::vector<std::string> modes() const {
+        std::vector<std::string> out;
+        for (const SentCommand& c : sent) out.push_back(c.mode);
+        return out;
+    }
+
+    std::vector<SentCommand> sent;
+    nlohmann::json reply;
+};
+
+struct ShownAlert {
+    std::string title;
+    std::string text;
+    std::vector<std::string> buttons;
+};
+
+class RecordingEffects : public CoreEffects {
+public:
+    void showAlert(const std::string& title, const std::string& text,
+                   const std::vector<std::string>& buttons) override {
+        alerts.push_back({title, text, buttons});
+    }
+    void gotoScene(const std::string& name) override { scenes.push_back(name); }
+    void cancelTweens(const std::string& tag) override { cancelledTags.push_back(tag); }
+    std::int64_t wallSeconds() const override { return wall; }
+    LocalTime localNow() const override { return local; }
+
+    std::vector<ShownAlert> alerts;
+    std::vector<std::string> scenes;
+    std::vector<std::string> cancelledTags;
+    std::int64_t wall = 0;
+    LocalTime local;
+};
+
+// A directory of its own under the system's temporary directory.
+class TempDataDir {
+public:
+    TempDataDir() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "spokewise-core-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        m_path = pattern;
+    }
+    ~TempDataDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_path, ignored);
+    }
+    TempDataDir(const TempDataDir&) = delete;
+    TempDataDir& operator=(const TempDataDir&) = delete;
+
+    const std::string& path() const { return m_path; }
+    std::string file(const std::string& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+inline std::string readText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The whole core over the recorders, with a new settings document in memory.
+struct CoreHarness {
+    CoreHarness()
+        : commands(host, state),
+          storage(Directories{dir.path(), dir.path(), dir.path()}),
+          ctx{state, commands, effects, storage},
+          dispatcher(ctx) {
+        state.decoded = newSettingsDocument();
+        state.decoded["circum"] = 2096;
+    }
+
+    // A native event of phase "pause" (or another phase).
+    bool event(const std::string& mode, const nlohmann::json& kt,
+               const std::string& phase = "pause") {
+        NativeEvent e;
+        e.phase = phase;
+        e.mode = mode;
+        e.kt = kt;
+        return dispatcher.handlePause(e);
+    }
+
+    TempDataDir dir;
+    AppState state;
+    RecordingHost host;
+    Commands commands;
+    RecordingEffects effects;
+    LoadSave storage;
+    CoreContext ctx;
+    Dispatcher dispatcher;
+};
+
+// Every number in a JSON tree that is not finite, by its path.
+inline void collectNonFinite(const nlohmann::json& j, const std::string& path,
+                             std::vector<std::string>& out) {
+    if (j.is_number_float() && !std::isfinite(j.get<double>())) out.push_back(path);
+    if (j.is_object())
+        for (const auto& [key, value] : j.items()) collectNonFinite(value, path + "/" + key, out);
+    if (j.is_array())
+        for (std::size_t i = 0; i < j.size(); ++i)
+            collectNonFinite(j[i], path + "/" + std::to_string(i), out);
+}
+
+}  // namespace sw::corefx

@@ -1,0 +1,85 @@
+#include "core/samplelog.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "corefixture.h"
+
+namespace sw {
+namespace {
+
+using corefx::CoreHarness;
+using corefx::readText;
+
+TEST(SampleLog, StartupFileIsMadeAnewWithThreeLines) {
+    CoreHarness h;
+    std::ofstream(h.dir.file("QAQ")) << "left from the last launch\n";
+    startSampleLog(h.ctx);
+    EXPECT_EQ(h.state._path, h.dir.file("QAQ"));
+    EXPECT_EQ(readText(h.dir.file("QAQ")), "QAQ1\nQAQ2\nQAQ3\n");
+}
+
+TEST(SampleLog, WriteFileAppendsWholeTexts) {
+    CoreHarness h;
+    startSampleLog(h.ctx);
+    writeFile(h.state, "a,b\n");
+    writeFile(h.state, "c\n");
+    EXPECT_EQ(readText(h.dir.file("QAQ")), "QAQ1\nQAQ2\nQAQ3\na,b\nc\n");
+}
+
+TEST(SampleLog, UnwritablePathIsSilent) {
+    CoreHarness h;
+    h.state._path = h.dir.file("missing-folder/x.csv");
+    EXPECT_NO_THROW(writeFile(h.state, "line\n"));
+    h.state._path.clear();
+    EXPECT_NO_THROW(writeFile(h.state, "line\n"));
+}
+
+TEST(SampleLog, PowerMeterRideLines) {
+    CoreHarness h;
+    startRideLog(h.ctx, "20190314162205");
+    EXPECT_EQ(h.state._path, h.dir.file("20190314162205.csv"));
+    h.state._playing = 3;
+    h.state._startTimePosition = 1200;
+    h.event("HR", "131");
+    h.event("GPS", "24.150001,120.680002,0.0123456,25.37");
+    h.event("msg", "210.5,48,90.6,1234.5");
+    h.event("msg", "0,50,181,1235");
+    EXPECT_EQ(readText(h.dir.file("20190314162205.csv")),
+              "secs,cad,hr,km,km/h,power,balance,lon,lat\n"
+              "34.5,91,131,0.0123456,25.3,210.5,48,120.680002,24.150001\n"
+              "35,0,131,0.0123456,25.3,0,50,120.680002,24.150001\n");
+}
+
+TEST(SampleLog, TrainerRideLine) {
+    CoreHarness h;
+    startRideLog(h.ctx, "20190314162205");
+    h.state._playing = 3;
+    h.state.workoutSeconds = 12;
+    h.state.totalDistance = 1.2345;
+    h.state.tempCount = "100";
+    h.state.tempTime = "1000";
+    h.event("otherRpm", "85.4");
+    h.event("training", "150,3,102,3048");
+    // 1.2345 + 15 / 3600 = 1.23867 km, written cut down to 0.01; no GPS fix yet.
+    EXPECT_EQ(readText(h.state._path),
+              "secs,cad,hr,km,km/h,power,balance,lon,lat\n"
+              "12,85,0,1.23,15,150,50,,\n");
+    EXPECT_DOUBLE_EQ(h.state.lastDistance, 15.0 / 3600);
+    EXPECT_DOUBLE_EQ(h.state.totalDistance, 1.2345 + 15.0 / 3600);
+    EXPECT_EQ(h.state.table_speed_Moving.size(), 1u);
+}
+
+TEST(SampleLog, StoppedRideWritesNothing) {
+    CoreHarness h;
+    startRideLog(h.ctx, "20190314162205");
+    h.state._playing = 2;
+    h.event("msg", "210,48,90,1234");
+    h.event("training", "150,3,102,3048");
+    EXPECT_EQ(readText(h.state._path), "secs,cad,hr,km,km/h,power,balance,lon,lat\n");
+}
+
+}  // namespace
+}  // namespace sw
