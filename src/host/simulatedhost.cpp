@@ -1,0 +1,549 @@
+#include "host/simulatedhost.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <utility>
+
+#include "core/numbers.h"
+
+namespace sw {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr double kTickMs = 250;
+constexpr double kTickSeconds = kTickMs / 1000;
+constexpr int kTicksPerSecond = 4;
+constexpr std::uint64_t kBatteryEvery = 120;        // ticks: 30 s
+constexpr std::uint64_t kBatteryFirst = 8;          // ticks after the link: 2 s
+constexpr std::uint64_t kBatteryDrainEvery = 2400;  // ticks: a level lost every 10 min
+constexpr double kWheelMetres = 2.096;
+constexpr int kWeakest = -95;
+constexpr int kStrongest = -40;
+
+// Answer delays in ms.
+constexpr double kVersionDelay = 60;
+constexpr double kLevelDelay = 120;
+constexpr double kControlDelay = 150;
+constexpr double kSpindownDelay = 200;
+constexpr double kCalibrationDelay = 2500;
+constexpr double kPedalCalibrationDelay = 1500;
+constexpr double kUpdateDelay = 8000;
+
+std::string fixed6(double x) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6f", x);
+    return buffer;
+}
+
+double rounded(double x, double step) {
+    return std::round(x / step) * step;
+}
+
+bool isTrainer(DeviceKind kind) {
+    return kind == DeviceKind::Trainer;
+}
+
+}  // namespace
+
+SimulatedHost::SimulatedHost(Runtime& runtime, std::uint32_t seed, std::filesystem::path dataDir)
+    : m_runtime(runtime), m_random(seed), m_rider(m_random), m_outbox(std::move(dataDir)) {
+    for (const SimDevice& d : simDevices()) {
+        DeviceState s;
+        s.rssi = std::clamp(d.rssi + m_random.integer(-4, 4), kWeakest, kStrongest);
+        s.sensorSeconds = m_random.integer(300, 4000);
+        s.battery = m_random.integer(62, 96);
+        s.battery2 = m_random.integer(60, 95);
+        s.firmware = d.firmware;
+        m_state.emplace(d.uid, std::move(s));
+    }
+}
+
+void SimulatedHost::start() {
+    send("zipName", kFirmwarePackages);
+}
+
+const std::map<std::string, SimulatedHost::Handler>& SimulatedHost::handlers() {
+    static const std::map<std::string, Handler> table{
+        {"app_ver", &SimulatedHost::appVer},
+        {"BLEScan", &SimulatedHost::bleScan},
+        {"BLEStop", &SimulatedHost::bleStop},
+        {"BLE_newConnant", &SimulatedHost::bleConnect},
+        {"BLEclose", &SimulatedHost::bleClose},
+        {"BLEClean", &SimulatedHost::bleClean},
+        {"BLEList", &SimulatedHost::bleList},
+        {"BLE_ver1", &SimulatedHost::bleVer},
+        {"BLE_ver2", &SimulatedHost::bleVer},
+        {"BLE_ver3", &SimulatedHost::bleVer},
+        {"BLE_ver4", &SimulatedHost::bleVer},
+        {"GPS_start", &SimulatedHost::gpsStart},
+        {"GPS_end", &SimulatedHost::gpsStop},
+        {"GPS_close", &SimulatedHost::gpsStop},
+        {"language", &SimulatedHost::language},
+        {"modeSwitch", &SimulatedHost::modeSwitchCmd},
+        {"PWM", &SimulatedHost::pwm},
+        {"ERG_SIM", &SimulatedHost::ergSim},
+        {"spindown", &SimulatedHost::spindown},
+        {"crank", &SimulatedHost::crank},
+        {"calibration", &SimulatedHost::calibration},
+        {"DFU", &SimulatedHost::dfu},
+        {"mail", &SimulatedHost::mail},
+        {"allback", &SimulatedHost::allback},
+    };
+    return table;
+}
+
+json SimulatedHost::command(const std::string& mode, const std::optional<json>& text) {
+    m_commands.push_back({mode, text});
+    const auto& table = handlers();
+    const auto it = table.find(mode);
+    if (it == table.end()) return nullptr;
+    return (this->*(it->second))(mode, text);
+}
+
+void SimulatedHost::send(const std::string& mode, const std::string& kt) {
+    NativeEvent event;
+    event.mode = mode;
+    event.kt = kt;
+    post(std::move(event));
+}
+
+TimerId SimulatedHost::later(double ms, std::function<void()> fn) {
+    auto& timers = m_runtime.timers();
+    std::erase_if(m_replies, [&](TimerId id) { return !timers.pending(id); });
+    const TimerId id = timers.after(ms, std::move(fn), 1, m_token);
+    m_replies.push_back(id);
+    return id;
+}
+
+// --- queries ---------------------------------------------------------------------------------
+
+std::vector<std::string> SimulatedHost::linkedUids() const {
+    std::vector<std::string> out;
+    for (const Link& l : m_links) out.push_back(l.device->uid);
+    return out;
+}
+
+bool SimulatedHost::linked(const std::string& uid) const {
+    return findLink(uid) != nullptr;
+}
+
+bool SimulatedHost::scanning() const {
+    return m_scanTimer != 0 && m_runtime.timers().pending(m_scanTimer);
+}
+
+std::string SimulatedHost::firmwareOf(const std::string& uid) const {
+    const auto it = m_state.find(uid);
+    return it == m_state.end() ? std::string() : it->second.firmware;
+}
+
+const SimulatedHost::Link* SimulatedHost::findLink(const std::string& uid) const {
+    for (const Link& l : m_links) {
+        if (l.device->uid == uid) return &l;
+    }
+    return nullptr;
+}
+
+bool SimulatedHost::linkedKind(bool (*test)(DeviceKind)) const {
+    return std::any_of(m_links.begin(), m_links.end(),
+                       [&](const Link& l) { return test(l.device->kind); });
+}
+
+// --- scanning --------------------------------------------------------------------------------
+
+bool SimulatedHost::visibleInScan(const SimDevice& device) const {
+    // A linked device stops advertising; the older pair's left unit links through its partner.
+    if (linked(device.uid)) return false;
+    if (device.kind == DeviceKind::OlderLeft) {
+        for (const Link& l : m_links) {
+            if (l.device->kind == DeviceKind::OlderRight) return false;
+        }
+    }
+    return true;
+}
+
+std::string SimulatedHost::tableText() const {
+    nlohmann::ordered_json table = nlohmann::ordered_json::array();
+    for (const SimDevice& d : simDevices()) {
+        if (!visibleInScan(d)) continue;
+        table.push_back({{"name", d.name},
+                         {"rssi", static_cast<int>(m_state.at(d.uid).rssi)},
+                         {"uid", d.uid},
+                         {"dType", d.dType}});
+    }
+    return table.dump();
+}
+
+json SimulatedHost::bleScan(const std::string&, const std::optional<json>& text) {
+    const double seconds = numberOr(commandText(text), 5);
+    stopScan();
+    m_scanReportsLeft = static_cast<int>(std::clamp(std::round(seconds), 1.0, 120.0));
+    m_scanTimer = m_runtime.timers().after(
+        m_random.integer(600, 1000), [this] { scanReport(); }, 1, m_token);
+    return nullptr;
+}
+
+void SimulatedHost::scanReport() {
+    // Strengths wander as the rider and the phone move, pulled back towards each device's own.
+    for (const SimDevice& d : simDevices()) {
+        DeviceState& s = m_state.at(d.uid);
+        const double pull = std::round((d.rssi - s.rssi) * 0.2);
+        s.rssi = std::clamp(s.rssi + pull + m_random.integer(-3, 3), double(kWeakest),
+                            double(kStrongest));
+    }
+    send("BLE_table", tableText());
+    if (--m_scanReportsLeft > 0) {
+        m_scanTimer = m_runtime.timers().after(
+            1000, [this] { scanReport(); }, 1, m_token);
+    } else {
+        m_scanTimer = 0;
+    }
+}
+
+void SimulatedHost::stopScan() {
+    if (m_scanTimer) m_runtime.timers().cancel(m_scanTimer);
+    m_scanTimer = 0;
+    m_scanReportsLeft = 0;
+}
+
+json SimulatedHost::bleStop(const std::string&, const std::optional<json>&) {
+    stopScan();
+    return nullptr;
+}
+
+json SimulatedHost::bleList(const std::string&, const std::optional<json>&) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::object();
+    for (const SimDevice& d : simDevices()) {
+        if (visibleInScan(d)) list[d.name] = static_cast<int>(m_state.at(d.uid).rssi);
+    }
+    return list.dump();
+}
+
+// --- links -----------------------------------------------------------------------------------
+
+json SimulatedHost::bleConnect(const std::string&, const std::optional<json>& text) {
+    const std::string uid = commandText(text);
+    const SimDevice* device = findSimDevice(uid);
+    if (!device || linked(uid) || connecting(uid)) return nullptr;
+    if (device->kind == DeviceKind::Silent) return nullptr;  // out of reach: nothing comes back
+    const int delay = m_random.integer(800, 2000);
+    m_connecting[uid] = m_runtime.timers().after(
+        delay,
+        [this, device] {
+            m_connecting.erase(device->uid);
+            link(*device);
+        },
+        1, m_token);
+    return nullptr;
+}
+
+void SimulatedHost::link(const SimDevice& device) {
+    m_links.push_back({&device});
+    m_lastLinked = &device;
+    send("BELConnant", "ON," + device.name + "," + device.uid + "," + device.dType);
+    if (isTrainer(device.kind)) applyLoad();
+    ensureTicking();
+}
+
+void SimulatedHost::unlink(const std::string& uid) {
+    const auto it = std::find_if(m_links.begin(), m_links.end(),
+                                 [&](const Link& l) { return l.device->uid == uid; });
+    if (it == m_links.end()) return;
+    const SimDevice& device = *it->device;
+    m_links.erase(it);
+    if (isTrainer(device.kind)) {
+        // The trainer forgets its load; the rider is off it.
+        m_trainer.reset();
+        m_rider.clearLoad();
+        m_rider.endCoast();
+    }
+    send("BELConnant", "OFF," + device.name + "," + device.uid + "," + device.dType);
+    stopTickingWhenIdle();
+}
+
+json SimulatedHost::bleClose(const std::string&, const std::optional<json>& text) {
+    const std::string uid = commandText(text);
+    if (const auto it = m_connecting.find(uid); it != m_connecting.end()) {
+        m_runtime.timers().cancel(it->second);
+        m_connecting.erase(it);
+    }
+    unlink(uid);
+    return nullptr;
+}
+
+json SimulatedHost::bleClean(const std::string&, const std::optional<json>&) {
+    stopScan();
+    for (const auto& [uid, timer] : m_connecting) m_runtime.timers().cancel(timer);
+    m_connecting.clear();
+    for (TimerId id : m_replies) m_runtime.timers().cancel(id);
+    m_replies.clear();
+    m_gps = false;
+    while (!m_links.empty()) unlink(m_links.front().device->uid);
+    stopTickingWhenIdle();
+    return nullptr;
+}
+
+// --- the sensors -----------------------------------------------------------------------------
+
+void SimulatedHost::ensureTicking() {
+    if (m_tickTimer) return;
+    m_tickTimer = m_runtime.timers().after(
+        kTickMs, [this] { tick(); }, 0, m_token);
+}
+
+void SimulatedHost::stopTickingWhenIdle() {
+    if (!m_tickTimer || !m_links.empty() || m_gps) return;
+    m_runtime.timers().cancel(m_tickTimer);
+    m_tickTimer = 0;
+}
+
+void SimulatedHost::tick() {
+    m_rider.step(kTickSeconds);
+    // By index and by value: a sink that answers at once may drop links meanwhile.
+    for (std::size_t i = 0; i < m_links.size(); ++i) {
+        const std::uint64_t ticks = ++m_links[i].ticks;
+        stream(*m_links[i].device, ticks);
+    }
+    if (m_gps) {
+        m_gpsMetres += m_rider.speedKmh() / 3.6 * kTickSeconds;
+        if (++m_gpsTicks % kTicksPerSecond == 0) gpsFix();
+    }
+}
+
+void SimulatedHost::stream(const SimDevice& device, std::uint64_t ticks) {
+    DeviceState& state = m_state.at(device.uid);
+    switch (device.kind) {
+        case DeviceKind::OlderRight:
+        case DeviceKind::NewerPair:
+        case DeviceKind::SingleUnit:
+            powerMeterSample(device, ticks, state);
+            break;
+        case DeviceKind::Trainer:
+            trainerSample(ticks, state);
+            break;
+        case DeviceKind::HeartRate:
+            if (ticks % kTicksPerSecond == 1) send("HR", formatNumber(m_rider.heartRate()));
+            break;
+        case DeviceKind::OlderLeft:
+        case DeviceKind::Silent:
+        case DeviceKind::Hidden:
+            break;
+    }
+}
+
+void SimulatedHost::powerMeterSample(const SimDevice& device, std::uint64_t ticks,
+                                     DeviceState& state) {
+    const DeviceKind kind = device.kind;
+    const bool single = kind == DeviceKind::SingleUnit;
+    state.sensorSeconds += kTickSeconds;
+    // A single unit measures one crank and knows no balance.
+    const double balance = single ? 50 : m_rider.leftBalance();
+    send("msg", formatNumber(m_rider.power()) + "," + formatNumber(balance) + "," +
+                    formatNumber(m_rider.cadence()) + "," + formatNumber(state.sensorSeconds));
+
+    if (!single && ticks % kTicksPerSecond == 2) {
+        std::string pie;
+        for (double p : m_rider.sectorPowers()) {
+            if (!pie.empty()) pie += ",";
+            pie += formatNumber(p);
+        }
+        send("pie", pie);
+    }
+
+    if (ticks % kBatteryDrainEvery == 0) {
+        state.battery = std::max(1, state.battery - 1);
+        state.battery2 = std::max(1, state.battery2 - 1);
+    }
+    if (ticks % kBatteryEvery == kBatteryFirst) {
+        send("battery", formatNumber(state.battery));
+        // The other unit: the older pair reports it apart, the newer one above 128.
+        if (kind == DeviceKind::OlderRight) send("battery2", formatNumber(state.battery2));
+        if (kind == DeviceKind::NewerPair) send("battery", formatNumber(128 + state.battery2));
+    }
+}
+
+void SimulatedHost::trainerSample(std::uint64_t ticks, DeviceState& state) {
+    // Whole revolutions and the time of the last one, as a wheel sensor counts them.
+    const double metresPerSecond = m_rider.speedKmh() / 3.6;
+    const double revs = metresPerSecond * kTickSeconds / kWheelMetres;
+    if (revs > 0) {
+        const double before = state.revolutions;
+        const double after = before + revs;
+        if (std::floor(after) > std::floor(before))
+            state.lastWheelEvent =
+                state.wheelClock + kTickSeconds * (std::floor(after) - before) / revs;
+        state.revolutions = after;
+    }
+    state.wheelClock += kTickSeconds;
+    if (ticks % kTicksPerSecond != 0) return;
+
+    const double power = m_rider.power();
+    const double wheelRadius = kWheelMetres / (2 * std::numbers::pi);
+    const double torque =
+        metresPerSecond > 0.5 ? rounded(power * wheelRadius / metresPerSecond, 0.01) : 0;
+    // In 1/2048 s, wrapping at 65536 as the 16-bit field does.
+    const auto eventTime =
+        static_cast<std::int64_t>(std::floor(state.lastWheelEvent * 2048)) % 65536;
+    send("training", formatNumber(power) + "," + formatNumber(torque) + "," +
+                         formatNumber(std::floor(state.revolutions)) + "," +
+                         formatNumber(static_cast<double>(eventTime)));
+    send("otherRpm", formatNumber(m_rider.cadence()));
+}
+
+void SimulatedHost::applyLoad() {
+    const TrainerLoad& load = m_trainer.load();
+    m_rider.setErgTarget(load.ergWatts ? std::optional<double>(*load.ergWatts) : std::nullopt);
+    m_rider.setGrade(load.gradePercent);
+    m_rider.setWind(load.windMps);
+    m_rider.setResistance(load.resistance);
+}
+
+// --- GPS -------------------------------------------------------------------------------------
+
+json SimulatedHost::gpsStart(const std::string&, const std::optional<json>&) {
+    if (m_gps) return nullptr;
+    m_gps = true;
+    m_gpsTicks = 0;
+    m_gpsMetres = 0;
+    ensureTicking();
+    return nullptr;
+}
+
+json SimulatedHost::gpsStop(const std::string&, const std::optional<json>&) {
+    m_gps = false;
+    stopTickingWhenIdle();
+    return nullptr;
+}
+
+void SimulatedHost::gpsFix() {
+    m_route.advance(m_gpsMetres);
+    const GeoPoint p = m_route.position();
+    // A receiver's scatter of a metre or two around the true position.
+    const double lat = p.lat + m_random.noise(0.000008);
+    const double lon = p.lon + m_random.noise(0.000012);
+    send("GPS", fixed6(lat) + "," + fixed6(lon) + "," +
+                    formatNumber(rounded(m_gpsMetres / 1000, 1e-6)) + "," +
+                    formatNumber(rounded(m_rider.speedKmh(), 0.01)));
+    m_gpsMetres = 0;
+}
+
+// --- device answers --------------------------------------------------------------------------
+
+json SimulatedHost::appVer(const std::string&, const std::optional<json>&) {
+    send("app_ver", std::string("v") + SPOKEWISE_VERSION);
+    return nullptr;
+}
+
+json SimulatedHost::bleVer(const std::string& mode, const std::optional<json>&) {
+    if (m_links.empty()) return nullptr;  // nobody to ask
+    const SimDevice* device = m_links.back().device;
+    const char which = mode.back();
+    later(kVersionDelay, [this, device, which, mode] {
+        switch (which) {
+            case '1':
+                send(mode, device->name);
+                break;
+            case '2':
+                send(mode, kMaker);
+                break;
+            case '3':
+                send(mode, m_state.at(device->uid).firmware);
+                if (!device->extend.empty()) send("extend", device->extend);
+                break;
+            default:
+                send(mode, device->hardware);
+                break;
+        }
+    });
+    return nullptr;
+}
+
+json SimulatedHost::language(const std::string&, const std::optional<json>& text) {
+    m_languageTexts.clear();
+    if (text && text->is_array()) {
+        for (const json& t : *text) m_languageTexts.push_back(commandText(t));
+    } else if (text) {
+        m_languageTexts.push_back(commandText(text));
+    }
+    return nullptr;
+}
+
+json SimulatedHost::modeSwitchCmd(const std::string&, const std::optional<json>& text) {
+    m_modeSwitch = static_cast<int>(numberOr(commandText(text), 0));
+    return nullptr;
+}
+
+json SimulatedHost::pwm(const std::string&, const std::optional<json>& text) {
+    const std::optional<double> level = toNumber(commandText(text));
+    if (level) m_pwmLevel = static_cast<int>(std::clamp(std::round(*level), 0.0, 100.0));
+    if (!linkedKind(isTrainer)) return nullptr;
+    const std::optional<int> inForce = m_trainer.setLevel(commandText(text));
+    if (!inForce) return nullptr;
+    applyLoad();
+    later(kLevelDelay, [this, value = *inForce] { send("PWM", formatNumber(value)); });
+    return nullptr;
+}
+
+json SimulatedHost::ergSim(const std::string&, const std::optional<json>& text) {
+    if (!linkedKind(isTrainer)) return nullptr;
+    const std::optional<std::string> reply = m_trainer.controlPoint(commandText(text));
+    if (!reply) return nullptr;
+    applyLoad();
+    later(kControlDelay, [this, r = *reply] { send("ERG_SIM", r); });
+    return nullptr;
+}
+
+json SimulatedHost::spindown(const std::string&, const std::optional<json>& text) {
+    if (!linkedKind(isTrainer)) return nullptr;
+    const SpindownAnswer answer = m_trainer.spindown(commandText(text), m_rider.coastSeconds());
+    applyLoad();
+    if (answer.action == SpindownAction::StartRun) m_rider.startSpinUp();
+    if (answer.action == SpindownAction::EndCoast) m_rider.endCoast();
+    if (answer.reply) later(kSpindownDelay, [this, r = *answer.reply] { send("spindown", r); });
+    return nullptr;
+}
+
+json SimulatedHost::crank(const std::string&, const std::optional<json>&) {
+    if (!linkedKind(isPowerMeter)) return nullptr;  // the screen times out
+    // "00AA" and the offset taken, 16 bits low byte first.
+    const auto offset = static_cast<unsigned>(m_random.integer(380, 620));
+    const std::string reply = "00AA" + hexBytes({static_cast<std::uint8_t>(offset & 0xFF),
+                                                 static_cast<std::uint8_t>(offset >> 8)},
+                                                true);
+    later(kCalibrationDelay, [this, reply] { send("calibration", reply); });
+    return nullptr;
+}
+
+json SimulatedHost::calibration(const std::string&, const std::optional<json>&) {
+    if (!linkedKind(isPowerMeter)) return nullptr;
+    later(kPedalCalibrationDelay, [this] { send("calibration", "02640000"); });
+    return nullptr;
+}
+
+json SimulatedHost::dfu(const std::string&, const std::optional<json>&) {
+    // The app drops the links first; the update goes to the device linked last.
+    const SimDevice* target = m_lastLinked;
+    later(kUpdateDelay, [this, target] {
+        if (!target || target->package.empty()) {
+            send("DFU", "0");
+            return;
+        }
+        m_state.at(target->uid).firmware = target->package;
+        send("DFU", "1");
+    });
+    return nullptr;
+}
+
+json SimulatedHost::mail(const std::string&, const std::optional<json>& text) {
+    m_outbox.send(commandText(text));
+    return nullptr;
+}
+
+json SimulatedHost::allback(const std::string&, const std::optional<json>& text) {
+    return text ? *text : json(nullptr);
+}
+
+}  // namespace sw

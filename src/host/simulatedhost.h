@@ -1,0 +1,146 @@
+// The default host: simulated sensors on app time. A scan finds the devices of simdevices.h,
+// linked devices stream what one RiderModel rides, the trainer takes its load commands, GPS
+// rides a loop, firmware updates and mails are acted out. Everything runs on the Runtime's
+// timers and one seeded generator, so a script with the same seed gets the same ride.
+//
+// Timing, in app time: a scan reports within a second and then every second for its length;
+// a link comes up 0.8-2 s after the request; power-meter samples every 250 ms, pie, trainer,
+// heart-rate samples and GPS fixes every second, batteries every 30 s; version, level and
+// control-point answers within 60-200 ms; calibration in 2.5 s; a firmware update in 8 s.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/nativehost.h"
+#include "host/gpsroute.h"
+#include "host/hostcommand.h"
+#include "host/mailoutbox.h"
+#include "host/ridermodel.h"
+#include "host/simdevices.h"
+#include "host/simrandom.h"
+#include "host/trainercontrol.h"
+#include "runtime/runtime.h"
+
+namespace sw {
+
+class SimulatedHost : public NativeHost {
+public:
+    // `runtime` must outlive the host; `dataDir` receives the mail outbox.
+    SimulatedHost(Runtime& runtime, std::uint32_t seed, std::filesystem::path dataDir);
+
+    // Once, after the event sink is wired: reports the firmware packages ("zipName").
+    void start();
+
+    nlohmann::json command(const std::string& mode,
+                           const std::optional<nlohmann::json>& text) override;
+
+    // What tests and the app may ask.
+    std::vector<std::string> linkedUids() const;  // in the order the links came up
+    bool linked(const std::string& uid) const;
+    bool connecting(const std::string& uid) const { return m_connecting.count(uid) > 0; }
+    bool scanning() const;
+    bool gpsRunning() const { return m_gps; }
+    const std::vector<HostCommand>& commands() const { return m_commands; }
+    const std::vector<std::string>& languageTexts() const { return m_languageTexts; }
+    int modeSwitch() const { return m_modeSwitch; }
+    int pwmLevel() const { return m_pwmLevel; }  // the last "PWM" level asked for
+    const TrainerLoad& trainerLoad() const { return m_trainer.load(); }
+    const RiderModel& rider() const { return m_rider; }
+    std::string firmwareOf(const std::string& uid) const;
+    std::filesystem::path outboxFolder() const { return m_outbox.folder(); }
+
+private:
+    using Handler = nlohmann::json (SimulatedHost::*)(const std::string& mode,
+                                                      const std::optional<nlohmann::json>& text);
+    static const std::map<std::string, Handler>& handlers();
+
+    nlohmann::json appVer(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json bleScan(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json bleStop(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json bleConnect(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json bleClose(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json bleClean(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json bleList(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json bleVer(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json gpsStart(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json gpsStop(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json language(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json modeSwitchCmd(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json pwm(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json ergSim(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json spindown(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json crank(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json calibration(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json dfu(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json mail(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json allback(const std::string&, const std::optional<nlohmann::json>&);
+
+    // What a device keeps between links.
+    struct DeviceState {
+        double rssi = -70;
+        double sensorSeconds = 0;  // power meters' running time
+        int battery = 90;
+        int battery2 = 90;          // the older pair's left unit
+        double revolutions = 0;     // trainer wheel, cumulative
+        double wheelClock = 0;      // trainer's own clock, s
+        double lastWheelEvent = 0;  // time of the last whole revolution, s
+        std::string firmware;
+    };
+    struct Link {
+        const SimDevice* device;
+        std::uint64_t ticks = 0;
+    };
+
+    void send(const std::string& mode, const std::string& kt);
+    TimerId later(double ms, std::function<void()> fn);
+    void scanReport();
+    void stopScan();
+    void link(const SimDevice& device);
+    void unlink(const std::string& uid);
+    const Link* findLink(const std::string& uid) const;
+    bool linkedKind(bool (*test)(DeviceKind)) const;
+    void applyLoad();
+    void ensureTicking();
+    void stopTickingWhenIdle();
+    void tick();
+    void stream(const SimDevice& device, std::uint64_t ticks);
+    void powerMeterSample(const SimDevice& device, std::uint64_t ticks, DeviceState& state);
+    void trainerSample(std::uint64_t ticks, DeviceState& state);
+    void gpsFix();
+    std::string tableText() const;
+    bool visibleInScan(const SimDevice& device) const;
+
+    Runtime& m_runtime;
+    SimRandom m_random;
+    RiderModel m_rider;
+    GpsRoute m_route;
+    TrainerControl m_trainer;
+    MailOutbox m_outbox;
+    // Timers stop quietly once the host has gone.
+    std::shared_ptr<int> m_token = std::make_shared<int>(0);
+
+    std::map<std::string, DeviceState> m_state;  // by uid
+    std::vector<Link> m_links;
+    std::map<std::string, TimerId> m_connecting;
+    const SimDevice* m_lastLinked = nullptr;  // also after it went: the update's target
+    std::vector<TimerId> m_replies;           // pending answers, dropped by "BLEClean"
+
+    TimerId m_scanTimer = 0;
+    int m_scanReportsLeft = 0;
+    TimerId m_tickTimer = 0;
+    bool m_gps = false;
+    std::uint64_t m_gpsTicks = 0;
+    double m_gpsMetres = 0;  // ridden since the last fix
+
+    std::vector<HostCommand> m_commands;
+    std::vector<std::string> m_languageTexts;
+    int m_modeSwitch = 0;
+    int m_pwmLevel = 0;
+};
+
+}  // namespace sw

@@ -1,0 +1,50 @@
+// The smart trainer's side of its control commands: the resistance level ("PWM"), the Fitness
+// Machine control-point requests ("ERG_SIM") and the spin-down command bytes ("spindown"). It
+// keeps the load they set and words the trainer's answers.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sw {
+
+struct TrainerLoad {
+    int resistance = 0;           // level 0..100
+    std::optional<int> ergWatts;  // target power while ERG holds
+    double gradePercent = 0;      // SIM slope
+    double windMps = 0;           // SIM head wind
+};
+
+enum class SpindownAction { None, StartRun, EndCoast };
+
+struct SpindownAnswer {
+    SpindownAction action = SpindownAction::None;
+    std::optional<std::string> reply;  // the "spindown" event's text
+};
+
+class TrainerControl {
+public:
+    // "PWM": the level now in force, or nullopt when the text is no number.
+    std::optional<int> setLevel(const std::string& text);
+    // "ERG_SIM": the control-point response as upper-case hex: "80", the request's opcode and a
+    // result code (01 done, 02 opcode unknown, 03 bad parameter); nullopt for text that is not
+    // hexadecimal.
+    std::optional<std::string> controlPoint(const std::string& hex);
+    // One spin-down step. The answer to the end of a coast-down is lower-case hex: "c2", the
+    // resistance level the run ended at, then the coast-down time in 0.1 s, low byte first.
+    SpindownAnswer spindown(const std::string& hex, double coastSeconds);
+
+    const TrainerLoad& load() const { return m_load; }
+    void reset() { m_load = {}; }
+
+private:
+    TrainerLoad m_load;
+};
+
+// "AB01" -> {0xAB, 0x01}; nullopt for an odd length or a character that is not a hex digit.
+std::optional<std::vector<std::uint8_t>> parseHexBytes(const std::string& hex);
+std::string hexBytes(const std::vector<std::uint8_t>& bytes, bool upper);
+
+}  // namespace sw
