@@ -1,0 +1,92 @@
+#include "core/overview.h"
+
+#include "core/numbers.h"
+#include "core/settings.h"
+
+namespace sw {
+
+namespace {
+
+// mktime with the daylight-saving flag that the calendar gives the date, rather than one
+// carried over from another date (tm_isdst = -1, which LocalTime cannot express).
+std::int64_t instantWithCalendarDst(LocalTime t) {
+    std::int64_t at = fromLocalTime(t);
+    const bool dst = toLocalTime(at).isdst;
+    if (dst != t.isdst) {
+        t.isdst = dst;
+        at = fromLocalTime(t);
+    }
+    return at;
+}
+
+bool hasNumber(const nlohmann::json& j, const char* key) {
+    const auto it = j.find(key);
+    return it != j.end() && it->is_number();
+}
+
+}  // namespace
+
+std::int64_t overviewLimit(const LocalTime& now) {
+    LocalTime limit = now;
+    limit.day -= 28;  // normalised by the calendar
+    return instantWithCalendarDst(limit);
+}
+
+void setTotalOver(AppState& s, const nlohmann::json& records, const LocalTime& now) {
+    s.summaryWorkouts = s.summaryDistance = s.summaryTime = s.summaryAvgPower = 0;
+    if (!records.is_array()) return;
+    const std::int64_t limit = overviewLimit(now);
+    for (const nlohmann::json& record : records) {
+        if (!record.is_object()) continue;
+        const auto table = record.find("dateTable");
+        if (table == record.end() || !table->is_object()) continue;
+        if (!hasNumber(*table, "year") || !hasNumber(*table, "month") || !hasNumber(*table, "day"))
+            continue;
+        const LocalTime start = localTimeFromJson(*table);
+        // A stored flag is the ride's own; without one the calendar decides.
+        const auto dst = table->find("isdst");
+        const bool storedDst = dst != table->end() && dst->is_boolean();
+        const std::int64_t at = storedDst ? fromLocalTime(start) : instantWithCalendarDst(start);
+        if (at <= limit) continue;
+        s.summaryWorkouts += 1;
+        s.summaryDistance += settingNumber(record, "distance");
+        s.summaryTime += settingNumber(record, "time");
+        s.summaryAvgPower += settingNumber(record, "avgPower");
+    }
+}
+
+void setTotal(CoreContext& ctx) {
+    setTotalOver(ctx.state, settingList(ctx.state.decoded, "myRecord"), ctx.effects.localNow());
+}
+
+void setTotal2(CoreContext& ctx) {
+    setTotalOver(ctx.state, settingList(ctx.state.decoded, "myTrainRecord"),
+                 ctx.effects.localNow());
+}
+
+std::string overviewRidesText(double summaryWorkouts) {
+    return formatNumber(summaryWorkouts);
+}
+
+std::string overviewDistanceText(double summaryDistance, int switchKmMi) {
+    const double shown = switchKmMi == 2 ? summaryDistance / 1.609344 : summaryDistance;
+    return formatNumber(floorTo(shown, 0.1));
+}
+
+std::string overviewTimeText(double summaryTime) {
+    return timeText(summaryTime);
+}
+
+std::string overviewAvgPowerText(double summaryAvgPower, double summaryWorkouts) {
+    if (!(summaryAvgPower > 0) || !(summaryWorkouts > 0)) return "0";
+    return formatNumber(floorTo(summaryAvgPower / summaryWorkouts, 0.1));
+}
+
+OverviewTexts overviewTexts(const AppState& s) {
+    return {overviewRidesText(s.summaryWorkouts),
+            overviewDistanceText(s.summaryDistance, settingInt(s.decoded, "switchKmMi", 1)),
+            overviewTimeText(s.summaryTime),
+            overviewAvgPowerText(s.summaryAvgPower, s.summaryWorkouts)};
+}
+
+}  // namespace sw

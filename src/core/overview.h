@@ -1,0 +1,47 @@
+// The four-week overview of the dashboards: how many rides of a history list started in the
+// last 28 days, and their distance, riding time and average power, with the figure texts
+// that the dashboards show. The power-meter dashboards run it over `myRecord`, the trainer
+// dashboard over `myTrainRecord`.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "core/context.h"
+#include "core/localtime.h"
+#include "core/state.h"
+
+namespace sw {
+
+// The same clock time as `now`, 28 calendar days earlier, as a point in time. Daylight
+// saving time is that of the earlier date, so a change in between moves nothing.
+std::int64_t overviewLimit(const LocalTime& now);
+
+// Sets `summaryWorkouts`, `summaryDistance`, `summaryTime` and `summaryAvgPower` from the
+// records of `records` whose `dateTable` is strictly later than overviewLimit(now). A record
+// that is not an object or has no date table with a numeric year, month and day is skipped;
+// a missing or non-numeric `distance`, `time` or `avgPower` counts as 0.
+void setTotalOver(AppState& state, const nlohmann::json& records, const LocalTime& now);
+
+// The overview of the power-meter rides (`myRecord`) and of the trainer rides
+// (`myTrainRecord`) at the local time now.
+void setTotal(CoreContext& ctx);
+void setTotal2(CoreContext& ctx);
+
+// Figure texts. Distance: km brought down to 0.1, or with `switchKmMi` 2 miles
+// (km / 1.609344) brought down to 0.1. Time: H:MM:SS. Average power: the sum over the
+// number of rides brought down to 0.1, "0" when the sum is not above 0.
+std::string overviewRidesText(double summaryWorkouts);
+std::string overviewDistanceText(double summaryDistance, int switchKmMi);
+std::string overviewTimeText(double summaryTime);
+std::string overviewAvgPowerText(double summaryAvgPower, double summaryWorkouts);
+
+struct OverviewTexts {
+    std::string rides, distance, time, avgPower;
+};
+// All four from the summary slots, with the unit of the settings document.
+OverviewTexts overviewTexts(const AppState& state);
+
+}  // namespace sw

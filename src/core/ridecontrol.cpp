@@ -1,0 +1,63 @@
+#include "core/ridecontrol.h"
+
+#include "core/samplelog.h"
+
+namespace sw {
+
+bool ridePlay(CoreContext& ctx, bool withGps) {
+    AppState& s = ctx.state;
+    if (s._playing != 2) return false;
+
+    s.startTime_table = ctx.effects.localNow();
+    s.startTime = returnTime(s.startTime_table);
+    startRideLog(ctx, s.startTime);
+
+    for (auto* table : {&s.table_30s_power, &s.table_balance, &s.table_HR, &s.table_cadence,
+                        &s.table_speed, &s.table_power, &s.table_speed_Moving})
+        table->clear();
+
+    s._startTimePosition = s._timePosition;
+    s.osTimeStart_s = ctx.effects.wallSeconds();
+
+    // The block's running sum goes with it: a sum left from an unfinished block of the last
+    // ride would be averaged into this ride's first block.
+    s.table_every30s_power.clear();
+    s.total_30s_power = 0;
+
+    s.totalDistance = 0;
+    s._maxHR = s._maxPower = s._maxSpeed = s._maxCadence = 0;
+    s.liveCadence = s.liveHeartRate = s.livePower = s.workoutSeconds = s.liveSpeed = 0;
+    s.livePowerLeft = s.livePowerRight = s.pauseSeconds = 0;
+
+    s._playing = 3;
+    if (withGps) ctx.commands.send_to_GPS_start();
+    return true;
+}
+
+bool ridePause(CoreContext& ctx) {
+    AppState& s = ctx.state;
+    if (s._playing != 3) return false;
+    s.osTimePause_s = ctx.effects.wallSeconds();
+    s._playing = 4;
+    return true;
+}
+
+bool rideResume(CoreContext& ctx) {
+    AppState& s = ctx.state;
+    if (s._playing != 4) return false;
+    // A wall clock set back during the pause adds nothing rather than a negative pause.
+    const auto paused = ctx.effects.wallSeconds() - s.osTimePause_s;
+    if (paused > 0) s.pauseSeconds += static_cast<double>(paused);
+    s._playing = 3;
+    return true;
+}
+
+bool rideConfirmEnd(CoreContext& ctx, RideKind kind, bool /*withGps*/) {
+    AppState& s = ctx.state;
+    if (s._playing != 3 && s._playing != 4) return false;
+    endRide(ctx, kind);
+    s._playing = 2;
+    return true;
+}
+
+}  // namespace sw

@@ -1,0 +1,33 @@
+// The state steps of ride control shared by the power-meter dashboards and the trainer
+// workout screen: start, pause, resume and the confirmed end of a ride. Tabs, the end-of-ride
+// dialog and scene changes are the screens' part.
+//
+// Each step acts only in the ride state it belongs to and returns false, changing nothing,
+// in any other: a screen whose tabs show a stale state can then neither restart a running
+// ride (losing its samples) nor store an ended ride a second time.
+#pragma once
+
+#include "core/context.h"
+#include "core/ridesummary.h"
+
+namespace sw {
+
+// Play, while stopped: the new start time and stamp, the ride's sample log, every sample
+// table and the open 30-sample block emptied, the start positions and wall-clock second,
+// distance, maxima and live slots at 0, `_playing` = 3, and `GPS_start` when `withGps`
+// (the power-meter dashboards; the trainer screen has no GPS track).
+bool ridePlay(CoreContext& ctx, bool withGps);
+
+// Pause, while riding: the wall-clock second of the pause, `_playing` = 4.
+bool ridePause(CoreContext& ctx);
+
+// Resume, while paused: the pause's seconds added to `pauseSeconds`, `_playing` = 3.
+bool rideResume(CoreContext& ctx);
+
+// Yes of the end-of-ride dialog, while riding or paused: the ride summary and record of
+// `kind` stored and saved (endRide), then `_playing` = 2. A pause still running is not
+// counted. `withGps` is not used here: the screen hides its dialog, opens the result and
+// only then sends `GPS_end` itself when `withGps`, so that order stays the screen's.
+bool rideConfirmEnd(CoreContext& ctx, RideKind kind, bool withGps);
+
+}  // namespace sw

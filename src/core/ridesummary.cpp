@@ -1,0 +1,150 @@
+#include "core/ridesummary.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "core/numbers.h"
+#include "core/settings.h"
+
+namespace sw {
+
+namespace {
+
+double mean(const std::vector<double>& table) {
+    if (table.empty()) return 0;
+    double sum = 0;
+    for (const double v : table) sum += v;
+    return sum / static_cast<double>(table.size());
+}
+
+// Zero rule, then brought down to 0.01.
+double average(const std::vector<double>& table) {
+    return floorTo(zeroRule(mean(table)), 0.01);
+}
+
+double finiteOrZero(double x) {
+    return std::isfinite(x) ? x : 0;
+}
+
+// Whole values are stored as integers (3600, not 3600.0), like every other number written.
+nlohmann::json storedNumber(double x) {
+    x = finiteOrZero(x);
+    if (x == std::floor(x) && std::fabs(x) < 9e15) return static_cast<std::int64_t>(x);
+    return x;
+}
+
+bool looksLikeRecord(const nlohmann::json& j) {
+    return j.contains("dateTable") || j.contains("date");
+}
+
+// The records a damaged list field still holds: an object keyed "1", "2", ... (a list
+// written as a map) gives its object members in key order; a lone record gives itself.
+nlohmann::json recoveredRecords(const nlohmann::json& damaged) {
+    nlohmann::json list = nlohmann::json::array();
+    if (!damaged.is_object()) return list;
+    if (looksLikeRecord(damaged)) {
+        list.push_back(damaged);
+        return list;
+    }
+    std::multimap<std::pair<bool, long long>, const nlohmann::json*> ordered;
+    for (const auto& [key, value] : damaged.items()) {
+        if (!value.is_object()) continue;
+        char* end = nullptr;
+        const long long n = std::strtoll(key.c_str(), &end, 10);
+        const bool numeric = !key.empty() && *end == '\0';
+        // Numeric keys by their value, the others after them in document order.
+        ordered.emplace(std::pair{!numeric, numeric ? n : 0}, &value);
+    }
+    for (const auto& entry : ordered) list.push_back(*entry.second);
+    return list;
+}
+
+}  // namespace
+
+double zeroRule(double x) {
+    return std::isfinite(x) && x > 0 ? x : 0;
+}
+
+RideSummary computeRideSummary(const AppState& s, double ftp, RideKind kind) {
+    RideSummary r;
+    ftp = finiteOrZero(ftp);
+    const double seconds = finiteOrZero(s.workoutSeconds);
+    const bool ratios = ftp > 0;
+
+    double fourth = 0;
+    for (const double v : s.table_30s_power) {
+        const double square = v * v;
+        fourth += square * square;
+    }
+    const double np = s.table_30s_power.empty()
+                          ? 0
+                          : std::pow(fourth / static_cast<double>(s.table_30s_power.size()), 0.25);
+    r.NormalizedPower = floorTo(zeroRule(np), 0.01);
+    const double NP = r.NormalizedPower;
+
+    if (ratios)
+        r.TrainingStressScore =
+            floorTo(zeroRule((seconds * NP * (NP / ftp) * 100) / (ftp * 3600)), 0.01);
+
+    r.avgPower = average(s.table_power);
+    r.pedalBalance = average(s.table_balance);
+    r.avgHR = average(s.table_HR);
+    r.avgCadence = average(s.table_cadence);
+    r.avgSpeed = average(s.table_speed);
+    r.avgSpeedMoving = average(s.table_speed_Moving);
+
+    r.cal = floorTo(finiteOrZero(r.avgPower * seconds * 0.239 / 1000), 0.01);
+    if (ratios) r.IntensityFactor = floorTo(finiteOrZero(NP / ftp), 0.01);
+    r.FTP = ftp;
+    r.distance = kind == RideKind::Trainer ? seconds * r.avgSpeedMoving / 3600
+                                           : finiteOrZero(s.totalDistance);
+    return r;
+}
+
+nlohmann::json rideRecord(const AppState& s, const RideSummary& r) {
+    return {
+        {"dateTable", toJson(s.startTime_table)},
+        {"date", s.startTime},
+        {"time", storedNumber(s.workoutSeconds)},
+        {"pasueTime", storedNumber(s.pauseSeconds)},
+        {"distance", storedNumber(r.distance)},
+        {"avgPower", storedNumber(r.avgPower)},
+        {"avgHR", storedNumber(r.avgHR)},
+        {"avgCadence", storedNumber(r.avgCadence)},
+        {"avgSpeed", storedNumber(r.avgSpeed)},
+        {"avgSpeedMoving", storedNumber(r.avgSpeedMoving)},
+        {"maxHR", storedNumber(s._maxHR)},
+        {"maxPower", storedNumber(s._maxPower)},
+        {"maxSpeed", storedNumber(s._maxSpeed)},
+        {"maxCadence", storedNumber(s._maxCadence)},
+        {"pedalBalance", storedNumber(r.pedalBalance)},
+        {"NormalizedPower", storedNumber(r.NormalizedPower)},
+        {"IntensityFactor", storedNumber(r.IntensityFactor)},
+        {"TrainingStressScore", storedNumber(r.TrainingStressScore)},
+        {"FTP", storedNumber(r.FTP)},
+        {"cal", storedNumber(r.cal)},
+    };
+}
+
+void insertRecord(nlohmann::json& doc, const char* field, nlohmann::json record) {
+    if (!doc.is_object()) doc = nlohmann::json::object();
+    nlohmann::json& list = doc[field];
+    if (!list.is_array()) list = recoveredRecords(list);
+    list.insert(list.begin(), std::move(record));
+}
+
+bool endRide(CoreContext& ctx, RideKind kind) {
+    AppState& s = ctx.state;
+    const RideSummary summary = computeRideSummary(s, settingNumber(s.decoded, "FTP"), kind);
+    // The trainer's distance comes from its moving speed, not from the samples' increments.
+    if (kind == RideKind::Trainer) s.totalDistance = summary.distance;
+    insertRecord(s.decoded, kind == RideKind::Trainer ? "myTrainRecord" : "myRecord",
+                 rideRecord(s, summary));
+    return saveSettings(s, ctx.storage);
+}
+
+}  // namespace sw

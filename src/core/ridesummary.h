@@ -1,0 +1,53 @@
+// The ride summary and the ride record: what a ride adds to its history list when the user
+// confirms its end. The figures come from the sample tables and the live state; the record
+// goes first in `myRecord` (power meter) or `myTrainRecord` (trainer) and the document is
+// saved. Every stored number is finite, so the saved document always loads again.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "core/context.h"
+#include "core/state.h"
+
+namespace sw {
+
+enum class RideKind { PowerMeter, Trainer };
+
+// The computed figures of one ride, by their record member names.
+struct RideSummary {
+    double NormalizedPower = 0;
+    double TrainingStressScore = 0;
+    double avgPower = 0;
+    double pedalBalance = 0;
+    double avgHR = 0;
+    double avgCadence = 0;
+    double avgSpeed = 0;
+    double avgSpeedMoving = 0;
+    double cal = 0;
+    double IntensityFactor = 0;
+    double FTP = 0;
+    // Power meter: `totalDistance` as accumulated; trainer: riding time × avgSpeedMoving.
+    double distance = 0;
+};
+
+// A result that is not greater than 0 (negative, NaN, the mean of an empty table) becomes 0;
+// so does an infinite one, which no document can store.
+double zeroRule(double x);
+
+// The summary steps in their order. `ftp` of 0 (not set), or any FTP not above 0, leaves
+// IntensityFactor and TrainingStressScore at 0.
+RideSummary computeRideSummary(const AppState& state, double ftp, RideKind kind);
+
+// The ride record of `summary` with the start stamps, times and maxima of `state`.
+nlohmann::json rideRecord(const AppState& state, const RideSummary& summary);
+
+// Puts `record` first in the list `field` of `doc`. A list that is missing or damaged (not
+// a list) is rebuilt from the records it still holds, so none of them is lost.
+void insertRecord(nlohmann::json& doc, const char* field, nlohmann::json record);
+
+// The ride end: summary with the FTP of the settings document, the trainer distance put
+// into `totalDistance`, the record first in its list, then the save. False when the save
+// failed (the record stays in memory and goes out with the next save).
+bool endRide(CoreContext& ctx, RideKind kind);
+
+}  // namespace sw

@@ -1,0 +1,232 @@
+#include "core/ridecontrol.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/numbers.h"
+#include "core/rideclock.h"
+#include "core/samplelog.h"
+#include "corefixture.h"
+#include "ridefixture.h"
+
+namespace sw {
+namespace {
+
+using corefx::CoreHarness;
+using ridefx::at;
+
+// The ride clock over `seconds` seconds: a tick and a wall-clock second each.
+void ride(CoreHarness& h, int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+        h.effects.wall += 1;
+        rideTick(h.state);
+    }
+}
+
+// What a previous ride leaves behind.
+void dirty(AppState& s) {
+    for (auto* t :
+         {&s.table_power, &s.table_balance, &s.table_cadence, &s.table_speed, &s.table_speed_Moving,
+          &s.table_HR, &s.table_every30s_power, &s.table_30s_power})
+        *t = {1, 2, 3};
+    s.total_30s_power = 6;
+    s.totalDistance = 12.5;
+    s._maxHR = s._maxPower = s._maxSpeed = s._maxCadence = 99;
+    s.liveCadence = s.liveHeartRate = s.livePower = s.workoutSeconds = s.liveSpeed = 7;
+    s.livePowerLeft = s.livePowerRight = s.pauseSeconds = 7;
+    s._timePosition = 4321.5;
+}
+
+TEST(RideControl, PlayStartsACleanRideWithItsOwnLog) {
+    for (const bool withGps : {true, false}) {
+        SCOPED_TRACE(withGps ? "power meter" : "trainer");
+        CoreHarness h;
+        dirty(h.state);
+        h.effects.local = at(2016, 1, 5, 9, 3, 7);
+        h.effects.wall = 1452000000;
+        ASSERT_TRUE(ridePlay(h.ctx, withGps));
+
+        const AppState& s = h.state;
+        EXPECT_EQ(s._playing, 3);
+        EXPECT_EQ(s.startTime, "20160105090307");
+        EXPECT_EQ(toJson(s.startTime_table), toJson(h.effects.local));
+        EXPECT_EQ(s._path, h.dir.file("20160105090307.csv"));
+        EXPECT_EQ(corefx::readText(s._path), std::string(kSampleLogHeader) + "\n");
+        for (const auto* t :
+             {&s.table_power, &s.table_balance, &s.table_cadence, &s.table_speed,
+              &s.table_speed_Moving, &s.table_HR, &s.table_every30s_power, &s.table_30s_power})
+            EXPECT_TRUE(t->empty());
+        EXPECT_EQ(s.total_30s_power, 0);
+        EXPECT_EQ(s._startTimePosition, 4321.5);
+        EXPECT_EQ(s.osTimeStart_s, 1452000000);
+        for (const double v : {s.totalDistance, s._maxHR, s._maxPower, s._maxSpeed, s._maxCadence,
+                               s.liveCadence, s.liveHeartRate, s.livePower, s.workoutSeconds,
+                               s.liveSpeed, s.livePowerLeft, s.livePowerRight, s.pauseSeconds})
+            EXPECT_EQ(v, 0);
+        EXPECT_EQ(h.host.modes(),
+                  withGps ? std::vector<std::string>{"GPS_start"} : std::vector<std::string>{});
+        if (withGps) {
+            EXPECT_EQ(h.host.sent[0].text, nlohmann::json(""));
+        }
+    }
+}
+
+TEST(RideControl, PausesCountOnlyWhenCompleted) {
+    struct Case {
+        const char* what;
+        // Seconds riding and pausing in turn, starting with riding.
+        std::vector<int> phases;
+        double pauseSeconds;
+        double workoutSeconds;
+    };
+    const Case cases[] = {
+        {"pause after 10 s, resume after 20 s, end 30 s later", {10, 20, 30}, 20, 40},
+        {"ended during the pause: the running pause is left out", {10, 15}, 0, 10},
+        {"two pauses, the second still running", {5, 7, 5, 9}, 7, 10},
+        {"no pause", {42}, 0, 42},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CoreHarness h;
+        h.effects.wall = 1000;
+        ASSERT_TRUE(ridePlay(h.ctx, true));
+        for (std::size_t i = 0; i < c.phases.size(); ++i) {
+            if (i > 0) {
+                ASSERT_TRUE(i % 2 == 1 ? ridePause(h.ctx) : rideResume(h.ctx));
+            }
+            ride(h, c.phases[i]);
+        }
+        ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter, true));
+
+        EXPECT_EQ(h.state._playing, 2);
+        EXPECT_EQ(h.state.pauseSeconds, c.pauseSeconds);
+        EXPECT_EQ(h.state.workoutSeconds, c.workoutSeconds);
+        const nlohmann::json& record = h.state.decoded["myRecord"][0];
+        EXPECT_EQ(record["pasueTime"], c.pauseSeconds);
+        EXPECT_EQ(record["time"], c.workoutSeconds);
+        EXPECT_EQ(h.storage.loadTable("qwerty"), h.state.decoded);
+        // GPS_end is the screen's to send, after it has opened the result.
+        EXPECT_EQ(h.host.modes(), std::vector<std::string>{"GPS_start"});
+    }
+}
+
+TEST(RideControl, StepsOutsideTheirStateChangeNothing) {
+    struct Case {
+        const char* what;
+        int playing;
+        bool (*step)(CoreContext&);
+    };
+    const Case cases[] = {
+        {"pause while stopped", 2, ridePause},
+        {"resume while stopped", 2, rideResume},
+        {"end while stopped", 2,
+         [](CoreContext& c) { return rideConfirmEnd(c, RideKind::Trainer, false); }},
+        {"play while riding", 3, [](CoreContext& c) { return ridePlay(c, true); }},
+        {"resume while riding", 3, rideResume},
+        {"play while paused", 4, [](CoreContext& c) { return ridePlay(c, false); }},
+        {"pause while paused", 4, ridePause},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CoreHarness h;
+        dirty(h.state);
+        h.state._playing = c.playing;
+        h.state.osTimePause_s = 500;
+        h.effects.wall = 1000;
+        const nlohmann::json before = stateToJson(h.state);
+        EXPECT_FALSE(c.step(h.ctx));
+        EXPECT_EQ(stateToJson(h.state), before);
+        EXPECT_TRUE(h.host.sent.empty());
+        EXPECT_FALSE(h.storage.loadTable("qwerty").has_value());
+    }
+}
+
+TEST(RideControl, ResumeAfterTheWallClockWasSetBackAddsNoPause) {
+    CoreHarness h;
+    h.effects.wall = 5000;
+    ridePlay(h.ctx, true);
+    ridePause(h.ctx);
+    h.effects.wall = 4000;
+    ASSERT_TRUE(rideResume(h.ctx));
+    EXPECT_EQ(h.state.pauseSeconds, 0);
+    EXPECT_EQ(h.state._playing, 3);
+}
+
+TEST(RideControl, SecondRideStartsCleanWithItsOwnStamp) {
+    ridefx::ScopedTimeZone zone("UTC");
+    CoreHarness h;
+    h.effects.local = at(2024, 6, 1, 10, 0, 0);
+    h.effects.wall = fromLocalTime(h.effects.local);
+    ASSERT_TRUE(ridePlay(h.ctx, true));
+    h.event("HR", "150");
+    h.event("GPS", "25.03,121.56,0.5,30");
+    // A complete block of 30 samples at 300 W and 15 of an unfinished one at 400 W.
+    for (int i = 0; i < 45; ++i) {
+        h.event("msg", (i < 30 ? "300" : "400") + std::string(",50,90,") + std::to_string(i));
+        ride(h, 1);
+    }
+    ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter, true));
+    const std::string firstLog = h.state._path;
+
+    h.effects.local = at(2024, 6, 1, 11, 0, 0);
+    h.effects.wall += 3600;
+    ASSERT_TRUE(ridePlay(h.ctx, true));
+    EXPECT_EQ(h.state.startTime, "20240601110000");
+    EXPECT_NE(h.state._path, firstLog);
+    EXPECT_EQ(corefx::readText(h.state._path), std::string(kSampleLogHeader) + "\n");
+    for (int i = 0; i < 30; ++i) {
+        h.event("msg", "100,40,80," + std::to_string(100 + i));
+        ride(h, 1);
+    }
+    // The first block holds this ride's samples only, not the last ride's open block.
+    EXPECT_EQ(h.state.table_30s_power, std::vector<double>{100});
+    ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter, true));
+
+    const nlohmann::json& list = h.state.decoded["myRecord"];
+    ASSERT_EQ(list.size(), 2u);
+    const nlohmann::json& second = list[0];
+    const nlohmann::json& first = list[1];
+    EXPECT_EQ(second["date"], "20240601110000");
+    EXPECT_EQ(first["date"], "20240601100000");
+    EXPECT_EQ(formatNumber(second["avgPower"]), "100");
+    EXPECT_EQ(formatNumber(second["NormalizedPower"]), "100");
+    EXPECT_EQ(formatNumber(second["maxPower"]), "100");
+    EXPECT_EQ(formatNumber(second["avgHR"]), "0");
+    EXPECT_EQ(formatNumber(second["maxHR"]), "0");
+    EXPECT_EQ(formatNumber(second["distance"]), "0");
+    EXPECT_EQ(formatNumber(second["time"]), "30");
+    EXPECT_EQ(formatNumber(first["avgPower"]), "333.33");
+    EXPECT_EQ(formatNumber(first["NormalizedPower"]), "300");
+    EXPECT_EQ(formatNumber(first["maxHR"]), "150");
+    EXPECT_EQ(formatNumber(first["distance"]), "0.5");
+    EXPECT_EQ(formatNumber(first["time"]), "45");
+}
+
+TEST(RideControl, TrainerRideGoesToTheTrainerListWithItsMovingDistance) {
+    CoreHarness h;
+    h.state.decoded["FTP"] = 200;
+    ASSERT_TRUE(ridePlay(h.ctx, false));
+    h.state.tempCount = "0";
+    h.state.tempTime = "0";
+    // One revolution of 2096 mm every 2048 ticks: 7.5 km/h (7.5456 brought down).
+    for (int i = 1; i <= 240; ++i) {
+        h.event("training", "120,0," + std::to_string(i) + "," + std::to_string(i * 2048 % 65536));
+        ride(h, 1);
+    }
+    ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::Trainer, false));
+
+    EXPECT_TRUE(h.host.sent.empty());
+    EXPECT_EQ(h.state.decoded["myRecord"].size(), 0u);
+    const nlohmann::json& record = h.state.decoded["myTrainRecord"].at(0);
+    EXPECT_EQ(formatNumber(record["avgSpeedMoving"]), "7.5");
+    EXPECT_EQ(formatNumber(record["distance"]), "0.5");  // 240 s at 7.5 km/h
+    EXPECT_EQ(formatNumber(h.state.totalDistance), "0.5");
+    EXPECT_EQ(formatNumber(record["avgPower"]), "120");
+    EXPECT_EQ(formatNumber(record["NormalizedPower"]), "0");  // trainer samples add no blocks
+    EXPECT_EQ(formatNumber(record["FTP"]), "200");
+}
+
+}  // namespace
+}  // namespace sw
