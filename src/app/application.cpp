@@ -35,23 +35,29 @@ Directories directoriesFor(const AppOptions& options) {
 
 }  // namespace
 
-std::unique_ptr<NativeHost> Application::makeHost(const AppOptions& options, Runtime& rt,
-                                                  const std::string& dataDir) {
-    std::unique_ptr<NativeHost> host;
-    if (options.host == "none")
-        host = std::make_unique<RecordingHost>();
-    else
-        host = std::make_unique<SimulatedHost>(rt, options.seed, dataDir);
-    if (!options.commandLog.isEmpty())
-        host = std::make_unique<CommandLog>(std::move(host), options.commandLog.toStdString());
-    return host;
+std::unique_ptr<NativeHost> Application::makeDevices(const AppOptions& options, Runtime& rt,
+                                                     const std::string& dataDir) {
+    if (options.host == "none") return std::make_unique<RecordingHost>();
+    return std::make_unique<SimulatedHost>(rt, options.seed, dataDir);
+}
+
+std::unique_ptr<NativeHost> Application::makeLog(const AppOptions& options,
+                                                 NativeHost& devices) {
+    if (options.commandLog.isEmpty()) return nullptr;
+    auto log = std::make_unique<CommandLog>(devices, options.commandLog.toStdString());
+    if (!log->ok())
+        std::cerr << "spokewise: cannot write the command log " << options.commandLog.toStdString()
+                  << "\n";
+    return log;
 }
 
 Application::Application(const AppOptions& options)
     : m_options(options),
       m_storage(directoriesFor(options)),
-      m_host(makeHost(options, m_rt, m_storage.directories().documents)),
-      m_commands(*m_host, m_state),
+      m_devices(makeDevices(options, m_rt, m_storage.directories().documents)),
+      m_log(makeLog(options, *m_devices)),
+      m_host(m_log ? *m_log : *m_devices),
+      m_commands(m_host, m_state),
       m_core{m_state, m_commands, m_effects, m_storage},
       m_dispatcher(m_core),
       m_app{m_rt, m_core},
@@ -66,7 +72,7 @@ Application::Application(const AppOptions& options)
     } else {
         m_rt.wallClock().setMs(static_cast<double>(QDateTime::currentMSecsSinceEpoch()));
     }
-    m_host->setEventSink([this](NativeEvent event) { m_events.push_back(std::move(event)); });
+    m_host.setEventSink([this](NativeEvent event) { m_events.push_back(std::move(event)); });
     m_rt.setBetweenFrames([this] { deliverEvents(); });
     m_rt.scenes().setObserver(&m_scenes);
 }
@@ -114,7 +120,6 @@ void Application::runInWindow() {
                              m_rt.suspend(0);
                          }
                      });
-    w->show();
     w->update();
 }
 
@@ -174,10 +179,13 @@ bool Application::start() {
     m_engine->load(QUrl("qrc:/qt/qml/Spokewise/Main.qml"));
     if (!window()) return false;
     window()->resize(m_options.size);
+    // Offscreen too: a window that was never shown does not lay out its content.
+    window()->show();
+    QCoreApplication::processEvents();
 
     // 10-11: the tick, then the first screen.
     startTick();
-    m_host->start();
+    m_devices->start();
     m_rt.scenes().gotoScene("titleMenu");
     m_persistent.sync();
     return true;

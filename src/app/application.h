@@ -44,8 +44,9 @@ public:
     void runInWindow();
 
 private:
-    static std::unique_ptr<NativeHost> makeHost(const AppOptions& options, Runtime& rt,
-                                                const std::string& dataDir);
+    static std::unique_ptr<NativeHost> makeDevices(const AppOptions& options, Runtime& rt,
+                                                   const std::string& dataDir);
+    static std::unique_ptr<NativeHost> makeLog(const AppOptions& options, NativeHost& devices);
     void deliverEvents();
     void startTick();
 
@@ -53,7 +54,9 @@ private:
     Runtime m_rt;
     AppState m_state;
     LoadSave m_storage;
-    std::unique_ptr<NativeHost> m_host;
+    std::unique_ptr<NativeHost> m_devices;
+    std::unique_ptr<NativeHost> m_log;  // wraps m_devices when commands are logged
+    NativeHost& m_host;
     RuntimeEffects m_effects{m_rt};
     Commands m_commands;
     CoreContext m_core;

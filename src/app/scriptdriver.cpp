@@ -115,6 +115,8 @@ int ScriptDriver::run(const std::vector<ScriptStep>& steps) {
         bool bad = false;
         const QString failure = runStep(step, bad);
         m_app.sync();
+        // Window-system events (resizes, input the views post to themselves) between steps.
+        QCoreApplication::processEvents();
         if (failure.isEmpty()) continue;
         std::cerr << QString("%1:%2: %3").arg(m_file).arg(step.line).arg(failure).toStdString()
                   << std::endl;
@@ -128,6 +130,25 @@ void ScriptDriver::frames(double ms) {
     m_app.sync();
 }
 
+namespace {
+
+// Visual children, depth first: items made by repeaters and loaders are not always QObject
+// children of the item they show in.
+void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
+    for (QQuickItem* child : item->childItems()) {
+        if (child->objectName() == name) out << child;
+        collect(child, name, out);
+    }
+}
+
+QQuickItem* named(QQuickItem* root, const QString& name) {
+    QList<QQuickItem*> found;
+    collect(root, name, found);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+}  // namespace
+
 QQuickItem* ScriptDriver::find(const QString& name) const {
     QQuickWindow* window = m_app.window();
     if (!window) return nullptr;
@@ -135,10 +156,11 @@ QQuickItem* ScriptDriver::find(const QString& name) const {
     const QString layers[] = {"scene_" + m_app.scenes().current(), "persistentLayer",
                               "alertLayer"};
     for (const QString& layer : layers) {
-        auto* container = root->findChild<QQuickItem*>(layer);
+        QQuickItem* container = named(root, layer);
         if (!container) continue;
+        QList<QQuickItem*> all;
+        collect(container, name, all);
         // The first match that is visible wins, so a hidden twin does not shadow it.
-        const auto all = container->findChildren<QQuickItem*>(name);
         for (QQuickItem* item : all)
             if (item->isVisible()) return item;
         if (!all.isEmpty()) return all.first();
