@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "screens/powerdashboard.h"
 #include "screens/titlemenu.h"
 
 namespace sw {
@@ -20,6 +21,8 @@ SceneManager::Factory make(AppContext& app, Args... args) {
 void registerScenes(SceneManager& scenes, AppContext& app) {
     const std::pair<const char*, SceneManager::Factory> table[] = {
         {"titleMenu", make<TitleMenu>(app)},
+        {"mainMenu", make<PowerDashboard>(app, kDualDashboard)},
+        {"mainMenu_single", make<PowerDashboard>(app, kSingleDashboard)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
 }

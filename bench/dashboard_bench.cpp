@@ -1,0 +1,96 @@
+// One frame of every per-frame listener with both power-meter dashboards built: the cost
+// that the dashboards add to every frame of the whole run, shown or not.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "core/commands.h"
+#include "core/dispatcher.h"
+#include "core/loadsave.h"
+#include "core/nativehost.h"
+#include "core/settings.h"
+#include "core/state.h"
+#include "runtime/runtime.h"
+#include "screens/appcontext.h"
+#include "screens/runtimeeffects.h"
+#include "screens/sceneregistry.h"
+
+namespace sw {
+namespace {
+
+class SilentHost : public NativeHost {
+public:
+    nlohmann::json command(const std::string&, const std::optional<nlohmann::json>&) override {
+        return nullptr;
+    }
+};
+
+// The app without views, both dashboards built, the single one shown.
+struct Dashboards {
+    Dashboards()
+        : dir((std::filesystem::temp_directory_path() / "spokewise-bench").string()),
+          storage({dir, dir, dir}),
+          commands(host, state),
+          core{state, commands, effects, storage},
+          dispatcher(core),
+          app{rt, core} {
+        std::filesystem::create_directories(dir);
+        rt.wallClock().setMs(1772445600000.0);
+        state.decoded = newSettingsDocument();
+        state.decoded["firstOpen"] = 0;
+        state.decoded["switchKmMi"] = 1;
+        state.lang.initial("en");
+        registerScenes(rt.scenes(), app);
+        rt.scenes().gotoScene("mainMenu");
+        rt.scenes().gotoScene("mainMenu_single");
+        rt.advance(2000);
+    }
+    ~Dashboards() {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
+    }
+
+    Runtime rt;
+    AppState state;
+    SilentHost host;
+    std::string dir;
+    LoadSave storage;
+    RuntimeEffects effects{rt};
+    Commands commands;
+    CoreContext core;
+    Dispatcher dispatcher;
+    AppContext app;
+};
+
+// Nothing changed since the last frame: the usual case between two samples.
+void BM_FrameSteady(benchmark::State& bench) {
+    Dashboards d;
+    d.state.livePower = 212;
+    d.state._balance = 47;
+    d.state.liveSpeed = 31.2;
+    d.rt.frames().run();
+    for (auto _ : bench) d.rt.frames().run();
+}
+BENCHMARK(BM_FrameSteady);
+
+// Every live value new in every frame: each text formatted again, each group told.
+void BM_FrameAllChanged(benchmark::State& bench) {
+    Dashboards d;
+    double i = 0;
+    for (auto _ : bench) {
+        i += 1;
+        d.state.livePower = 150 + std::fmod(i, 100);
+        d.state.liveCadence = 80 + std::fmod(i, 20);
+        d.state.liveHeartRate = 120 + std::fmod(i, 40);
+        d.state.liveSpeed = 25 + std::fmod(i, 10) / 10;
+        d.state.workoutSeconds = i;
+        d.state._balance = 40 + std::fmod(i, 20);
+        d.rt.frames().run();
+    }
+}
+BENCHMARK(BM_FrameAllChanged);
+
+}  // namespace
+}  // namespace sw

@@ -1,0 +1,88 @@
+// A pedal-power pie: the dial, twelve 30° sectors of four rings drawn as wedges (sector 1
+// from 12 o'clock, turning clockwise; ring 1 the full radius, ring 4 the smallest, drawn
+// last), and the watts with their unit in the centre.
+import QtQuick
+import QtQuick.Shapes
+
+Item {
+    id: pie
+    property var sectors: []  // twelve {color, rings: [ring 1 .. ring 4 shown]}
+    property string watts
+    property string unit
+    property string wattsName
+    property string unitName
+    readonly property real radius: persistent.W * 0.17
+
+    width: persistent.W * 0.338
+    height: width
+
+    Image {
+        anchors.fill: parent
+        source: "qrc:/pic/pieBG.png"
+        mipmap: true
+    }
+
+    Repeater {
+        model: pie.sectors.length
+        Item {
+            id: sector
+            readonly property int number: index
+            readonly property var look: pie.sectors[index]
+            anchors.fill: parent
+
+            Repeater {
+                model: 4
+                Shape {
+                    readonly property real r: pie.radius * (0.32 + (4 - index) * 0.17)
+                    anchors.fill: parent
+                    visible: sector.look.rings[index] === true
+                    antialiasing: true
+                    ShapePath {
+                        strokeWidth: -1
+                        fillColor: sector.look.color
+                        startX: pie.width / 2
+                        startY: pie.height / 2
+                        PathAngleArc {
+                            centerX: pie.width / 2
+                            centerY: pie.height / 2
+                            radiusX: r
+                            radiusY: r
+                            startAngle: -90 + sector.number * 30
+                            sweepAngle: 30
+                        }
+                        PathLine {
+                            x: pie.width / 2
+                            y: pie.height / 2
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Text {
+        id: wattsText
+        objectName: pie.wattsName
+        text: pie.watts
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.verticalCenter
+        anchors.bottomMargin: -persistent.H * 0.004
+        color: "white"
+        style: Text.Outline
+        styleColor: "#0b1f44"
+        font.pixelSize: persistent.H * 0.034
+        font.bold: true
+    }
+    FitText {
+        objectName: pie.unitName
+        text: pie.unit
+        width: pie.width * 0.5
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: wattsText.bottom
+        anchors.topMargin: -persistent.H * 0.004
+        color: "white"
+        style: Text.Outline
+        styleColor: "#0b1f44"
+        font.pixelSize: persistent.H * 0.017
+    }
+}

@@ -1,0 +1,53 @@
+// One slot of the bottom tab bar: an icon, a label under it when it has one, and a touch area
+// a fifth of the width square centred at 93 % of the height. Only a shown tab takes touches;
+// it acts when a touch ends on it.
+import QtQuick
+
+Item {
+    id: tab
+    property string icon
+    property string label
+    property real centerX  // share of the width
+    signal triggered
+
+    readonly property real sw: persistent.W
+    readonly property real sh: persistent.H
+
+    width: sw / 5
+    height: sw / 5
+    x: sw * centerX - width / 2
+    y: sh * 0.93 - height / 2
+    enabled: visible
+
+    Image {
+        id: iconImage
+        source: "qrc:/pic/" + tab.icon + ".png"
+        width: sourceSize.width * persistent.picScale
+        height: sourceSize.height * persistent.picScale
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: tab.label.length > 0 ? tab.height / 2 - height * 0.72 : (tab.height - height) / 2
+        mipmap: true
+    }
+    FitText {
+        text: tab.label
+        visible: tab.label.length > 0
+        width: sw / 3.2
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: iconImage.bottom
+        anchors.topMargin: sh * 0.002
+        color: "white"
+        opacity: 0.9
+        font.pixelSize: sh * 0.017
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: area.pressed ? "black" : "white"
+        opacity: area.pressed ? 0.1 : persistent.testAlpha
+        radius: width * 0.12
+        MouseArea {
+            id: area
+            anchors.fill: parent
+            onClicked: tab.triggered()
+        }
+    }
+}

@@ -1,0 +1,71 @@
+// The screen side of ride control, shared by the power-meter dashboards and the trainer
+// workout screen: the seven-slot tab bar's states, the end-of-ride dialog, and the order of a
+// confirmed end (core end, tabs to stopped, dialog hidden, result shown, then `GPS_end`).
+// The ride's state itself is the core's (core/ridecontrol.h).
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "core/ridesummary.h"
+#include "screens/appcontext.h"
+
+namespace sw {
+
+struct RideSetup {
+    RideKind kind;
+    bool withGps;             // `GPS_start` and `GPS_end` (not on the trainer)
+    const char* resultScene;  // opened after a confirmed end
+};
+
+class RideControls : public QObject {
+    Q_OBJECT
+    // State of the tab bar: 1 navigation, 2 stopped, 3 riding, 4 paused; 0 nothing shown.
+    Q_PROPERTY(int tabState READ tabState NOTIFY tabsChanged)
+    Q_PROPERTY(bool navigationShown READ navigationShown NOTIFY tabsChanged)
+    Q_PROPERTY(bool playShown READ playShown NOTIFY tabsChanged)
+    Q_PROPERTY(bool stopShown READ stopShown NOTIFY tabsChanged)
+    Q_PROPERTY(bool pauseShown READ pauseShown NOTIFY tabsChanged)
+    Q_PROPERTY(bool resumeShown READ resumeShown NOTIFY tabsChanged)
+    Q_PROPERTY(bool dialogOpen READ dialogOpen NOTIFY dialogChanged)
+    Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY dialogChanged)
+
+public:
+    RideControls(AppContext& app, RideSetup setup, QObject* parent = nullptr);
+
+    // `tabSet`: every slot hidden, then those of `state` shown.
+    void tabSet(int state);
+    void setDialogTitle(const QString& title);
+
+    int tabState() const { return m_tabState; }
+    bool navigationShown() const { return m_tabState == 1; }
+    bool playShown() const { return m_tabState == 2; }
+    bool stopShown() const { return m_tabState == 3 || m_tabState == 4; }
+    bool pauseShown() const { return m_tabState == 3; }
+    bool resumeShown() const { return m_tabState == 4; }
+    bool dialogOpen() const { return m_dialogOpen; }
+    QString dialogTitle() const { return m_dialogTitle; }
+
+    Q_INVOKABLE void play();
+    Q_INVOKABLE void pause();
+    Q_INVOKABLE void resume();
+    // Opens the end-of-ride dialog; the ride goes on counting meanwhile.
+    Q_INVOKABLE void stop();
+    Q_INVOKABLE void confirmEnd();
+    Q_INVOKABLE void cancelEnd();
+
+signals:
+    void tabsChanged();
+    void dialogChanged();
+
+private:
+    void showDialog(bool open);
+
+    AppContext& m_app;
+    RideSetup m_setup;
+    int m_tabState = 0;
+    bool m_dialogOpen = false;
+    QString m_dialogTitle;
+};
+
+}  // namespace sw
