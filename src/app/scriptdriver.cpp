@@ -26,11 +26,11 @@ struct Verb {
 
 const std::map<QString, Verb>& verbs() {
     static const std::map<QString, Verb> table = {
-        {"wait", {1, 1}},          {"suspend", {1, 1}},     {"tap", {1, 1}},
-        {"hold", {2, 2}},          {"swipe", {3, 3}},       {"drag", {4, 4}},
-        {"type", {1, 2}},          {"event", {1, 2}},       {"event-phase", {2, 3}},
-        {"alert", {1, 1}},         {"expect-scene", {1, 1}}, {"expect-text", {1, 2}},
-        {"expect-alert", {0, 1}},  {"expect-no-alert", {0, 0}}, {"screenshot", {1, 1}},
+        {"wait", {1, 1}},         {"suspend", {1, 1}},         {"tap", {1, 1}},
+        {"hold", {2, 2}},         {"swipe", {3, 3}},           {"drag", {4, 4}},
+        {"type", {1, 2}},         {"event", {1, 2}},           {"event-phase", {2, 3}},
+        {"alert", {1, 1}},        {"expect-scene", {1, 1}},    {"expect-text", {1, 2}},
+        {"expect-alert", {0, 1}}, {"expect-no-alert", {0, 0}}, {"screenshot", {1, 1}},
         {"state", {1, 1}},
     };
     return table;
@@ -53,10 +53,9 @@ QStringList words(const QString& rest, int max) {
         s = s.mid(space + 1);
     }
     if (static_cast<int>(out.size()) < max) {
-        // The last argument keeps inner blanks; only the one separating blank is dropped.
-        QString last = s;
-        while (last.startsWith(' ') || last.startsWith('\t')) last.remove(0, 1);
-        if (!last.isEmpty() || max == 0) out << last;
+        // The last argument is the rest of the line after the one separating blank, so a
+        // text with leading blanks ("  kph") can be expected.
+        if (!s.isEmpty()) out << s;
     }
     return out;
 }
@@ -153,8 +152,7 @@ QQuickItem* ScriptDriver::find(const QString& name) const {
     QQuickWindow* window = m_app.window();
     if (!window) return nullptr;
     QQuickItem* root = window->contentItem();
-    const QString layers[] = {"scene_" + m_app.scenes().current(), "persistentLayer",
-                              "alertLayer"};
+    const QString layers[] = {"scene_" + m_app.scenes().current(), "persistentLayer", "alertLayer"};
     for (const QString& layer : layers) {
         QQuickItem* container = named(root, layer);
         if (!container) continue;
@@ -181,26 +179,23 @@ bool shown(QQuickItem* item) {
 void ScriptDriver::mouse(int type, const QPointF& at) {
     QQuickWindow* window = m_app.window();
     const auto eventType = static_cast<QEvent::Type>(type);
-    const Qt::MouseButton button =
-        eventType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButton button = eventType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons buttons =
         eventType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(eventType, at, at, window->mapToGlobal(at), button, buttons,
-                      Qt::NoModifier);
+    QMouseEvent event(eventType, at, at, window->mapToGlobal(at), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &event);
     m_app.sync();
 }
 
-QString ScriptDriver::touch(const QString& name, double dx, double dy, double moveMs,
-                            double restMs, double holdMs) {
+QString ScriptDriver::touch(const QString& name, double dx, double dy, double moveMs, double restMs,
+                            double holdMs) {
     QQuickItem* item = find(name);
     if (!item) return "no item named '" + name + "'";
     if (!shown(item)) return "'" + name + "' is not visible";
     const QPointF start = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     mouse(QEvent::MouseButtonPress, start);
     if (holdMs > 0) frames(holdMs);
-    const int steps = moveMs > 0 ? std::max(1, static_cast<int>(std::round(moveMs / 16.667)))
-                                 : 0;
+    const int steps = moveMs > 0 ? std::max(1, static_cast<int>(std::round(moveMs / 16.667))) : 0;
     for (int i = 1; i <= steps; ++i) {
         frames(moveMs / steps);
         mouse(QEvent::MouseMove, start + QPointF(dx * i / steps, dy * i / steps));
@@ -252,8 +247,8 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
         event.mode = a[phased ? 1 : 0].toStdString();
         const int payloadAt = phased ? 2 : 1;
         const QString payload = a.size() > payloadAt ? a[payloadAt] : QString();
-        event.kt = payload == "<false>" ? nlohmann::json(false)
-                                        : nlohmann::json(payload.toStdString());
+        event.kt =
+            payload == "<false>" ? nlohmann::json(false) : nlohmann::json(payload.toStdString());
         m_app.deliver(std::move(event));
     } else if (v == "alert") {
         if (!rt.alerts().open()) return "no alert is open";
@@ -274,8 +269,8 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
         const Alert* top = rt.alerts().top();
         if (!top) return "expected alert '" + want + "', found none";
         if (QString::fromStdString(top->text) != want)
-            return "expected alert '" + want + "', found '" +
-                   QString::fromStdString(top->text) + "'";
+            return "expected alert '" + want + "', found '" + QString::fromStdString(top->text) +
+                   "'";
     } else if (v == "expect-no-alert") {
         if (const Alert* top = rt.alerts().top())
             return "expected no alert, found '" + QString::fromStdString(top->text) + "'";

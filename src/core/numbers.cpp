@@ -1,5 +1,6 @@
 #include "core/numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -44,7 +45,13 @@ double floorMod(double x, double step) {
 }
 
 double floorTo(double x, double step) {
-    return x - floorMod(x, step);
+    // Decimal steps are not exact in binary: 32.19 / 0.01 is 3218.9999999999995, which a
+    // plain floor would bring down to 32.18. A quotient within rounding error of a whole
+    // number counts as that number.
+    double q = x / step;
+    const double nearest = std::round(q);
+    if (std::fabs(q - nearest) <= 1e-9 * std::max(1.0, std::fabs(q))) q = nearest;
+    return std::floor(q) * step;
 }
 
 double roundHalfUp(double x) {

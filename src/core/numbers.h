@@ -19,7 +19,8 @@ std::string formatNumber(double x);
 
 // Modulo whose result has the sign of the divisor.
 double floorMod(double x, double step);
-// Brought down to a multiple of `step`: x - (x mod step).
+// Brought down to a multiple of `step`: x - (x mod step), exact for decimal steps
+// (32.19 stays 32.19 at 0.01, 0.3 stays 0.3 at 0.1).
 double floorTo(double x, double step);
 // Rounding half up: floor(x + 0.5).
 double roundHalfUp(double x);

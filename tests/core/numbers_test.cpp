@@ -30,6 +30,10 @@ TEST(Numbers, BroughtDownToAStepNeverRounded) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(formatNumber(floorTo(c.value, c.step)), c.text);
     }
+    // Applied every frame to a live value, it must not wear the value down.
+    double speed = 32.19;
+    for (int frame = 0; frame < 1000; ++frame) speed = floorTo(speed, 0.01);
+    EXPECT_EQ(formatNumber(speed), "32.19");
 }
 
 TEST(Numbers, TextsThatAreNotFiniteNumbersAreRejected) {
