@@ -45,13 +45,19 @@ double floorMod(double x, double step) {
 }
 
 double floorTo(double x, double step) {
+    if (!std::isfinite(x) || !(step > 0)) return x;
     // Decimal steps are not exact in binary: 32.19 / 0.01 is 3218.9999999999995, which a
-    // plain floor would bring down to 32.18. A quotient within rounding error of a whole
-    // number counts as that number.
-    double q = x / step;
+    // plain floor would bring down to 32.18, and applied every frame would wear a live
+    // value down. A quotient within rounding error of a whole number counts as that
+    // number, and 1/step steps divide by their whole reciprocal to land on the nearest
+    // double.
+    const double perUnit = std::round(1 / step);
+    const bool decimal = perUnit >= 1 && std::fabs(perUnit * step - 1) < 1e-12;
+    const double q = decimal ? x * perUnit : x / step;
     const double nearest = std::round(q);
-    if (std::fabs(q - nearest) <= 1e-9 * std::max(1.0, std::fabs(q))) q = nearest;
-    return std::floor(q) * step;
+    const double whole =
+        std::fabs(q - nearest) <= 1e-9 * std::max(1.0, std::fabs(q)) ? nearest : std::floor(q);
+    return decimal ? whole / perUnit : whole * step;
 }
 
 double roundHalfUp(double x) {

@@ -62,17 +62,6 @@ int litSegments(double share) {
     return static_cast<int>(std::min(33.0, std::ceil(share / 3) - 1));
 }
 
-double downToDecimal(double x, double step) {
-    if (!std::isfinite(x)) return x;
-    const double perUnit = std::round(1 / step);
-    const double q = x * perUnit;
-    const double nearest = std::round(q);
-    // A quotient a hair below a whole number is that number: 32.19 * 100 = 3218.9999999999995.
-    const double whole =
-        std::fabs(q - nearest) <= 1e-9 * std::max(1.0, std::fabs(q)) ? nearest : std::floor(q);
-    return whole / perUnit;
-}
-
 PowerDashboard::PowerDashboard(AppContext& app, const DashboardVariant& variant)
     : SceneController(app, variant.scene, "MainMenu"),
       m_variant(variant),
@@ -250,8 +239,8 @@ bool PowerDashboard::miles() const {
 void PowerDashboard::enterFrame() {
     AppState& s = state();
     // 1: the live slots themselves are brought down.
-    s.liveCadence = downToDecimal(s.liveCadence, 0.01);
-    s.liveSpeed = downToDecimal(s.liveSpeed, 0.01);
+    s.liveCadence = floorTo(s.liveCadence, 0.01);
+    s.liveSpeed = floorTo(s.liveSpeed, 0.01);
 
     const bool milesNow = miles();
     const bool units = !m_unitsSet || milesNow != m_miles;
@@ -272,7 +261,7 @@ void PowerDashboard::enterFrame() {
     live |= m_live.power.update(s.livePower, numberText);
     live |=
         m_live.workoutTime.update(s.workoutSeconds, [](double secs) { return qs(timeText(secs)); });
-    const double shownSpeed = m_miles ? downToDecimal(s.liveSpeed / 1.609344, 0.1) : s.liveSpeed;
+    const double shownSpeed = m_miles ? floorTo(s.liveSpeed / 1.609344, 0.1) : s.liveSpeed;
     live |= m_live.speed.update(shownSpeed, numberText);
 
     // 4-9: the shares of the previous frame place the watts, percents and pointer; the bars

@@ -30,9 +30,6 @@ inline constexpr DashboardVariant kSingleDashboard{"mainMenu_single", 2, false, 
 
 // Lit segments (0..33) of a balance bar for a side's share: segment k when 3k < share.
 int litSegments(double share);
-// Brought down to a multiple of a decimal step (0.01, 0.1) without the binary error that
-// cuts 32.19 to 32.18 and, applied every frame, would wear a live value down.
-double downToDecimal(double x, double step);
 
 class PowerDashboard : public SceneController {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "screens/powerdashboard.h"
 
+#include "core/numbers.h"
+
 #include <cmath>
 
 #include "core/rideclock.h"
@@ -278,11 +280,11 @@ TEST_F(PowerDashboardTest, LiveSlotsAreBroughtDownToHundredths) {
                                                {1e-12, 0}};
     for (const auto& [in, out] : cases) {
         SCOPED_TRACE(in);
-        EXPECT_DOUBLE_EQ(downToDecimal(in, 0.01), out);
-        EXPECT_DOUBLE_EQ(downToDecimal(downToDecimal(in, 0.01), 0.01), out) << "stable";
+        EXPECT_DOUBLE_EQ(floorTo(in, 0.01), out);
+        EXPECT_DOUBLE_EQ(floorTo(floorTo(in, 0.01), 0.01), out) << "stable";
     }
-    EXPECT_DOUBLE_EQ(downToDecimal(32.19 / 1.609344, 0.1), 20);
-    EXPECT_DOUBLE_EQ(downToDecimal(0.3, 0.1), 0.3);
+    EXPECT_DOUBLE_EQ(floorTo(32.19 / 1.609344, 0.1), 20);
+    EXPECT_DOUBLE_EQ(floorTo(0.3, 0.1), 0.3);
 }
 
 TEST_F(PowerDashboardTest, PieSetterColoursRightThenLeftPieWithTheLevelTable) {
