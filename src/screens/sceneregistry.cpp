@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "screens/blueconnect.h"
 #include "screens/powerdashboard.h"
 #include "screens/titlemenu.h"
 
@@ -23,6 +24,7 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"titleMenu", make<TitleMenu>(app)},
         {"mainMenu", make<PowerDashboard>(app, kDualDashboard)},
         {"mainMenu_single", make<PowerDashboard>(app, kSingleDashboard)},
+        {"blueConnect", make<BlueConnect>(app)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
 }

@@ -1,0 +1,185 @@
+// Sensor connection: the scan list with the connected devices first, the back control and
+// the disconnect dialog above them.
+import QtQuick
+import "components"
+
+Item {
+    id: screen
+    property var controller
+    readonly property real sw: persistent.W
+    readonly property real sh: persistent.H
+    readonly property real pic: persistent.picScale
+
+    ListView {
+        id: list
+        objectName: "deviceList"
+        width: sw * 0.8
+        height: sh * 0.66
+        x: (sw - width) / 2
+        y: sh * 0.14
+        clip: true
+        model: controller.rows
+        // Any scrolling movement drops the row under the finger.
+        onMovementStarted: controller.clearSelection()
+
+        // New rows are laid out at once, not at the next rendered frame (headless runs render
+        // only for screenshots).
+        Connections {
+            target: controller
+            function onRowsReplaced() { list.forceLayout() }
+        }
+
+        delegate: Item {
+            id: row
+            required property int index
+            required property string name
+            required property bool connected
+            required property int bars
+            readonly property string rowName: "deviceRow" + (index + 1)
+            objectName: rowName
+            width: list.width
+            height: screen.sw * 0.16
+
+            Rectangle {
+                anchors.fill: parent
+                color: "black"
+                opacity: controller.selectedRow === row.index + 1 ? 0.3 : 0.01
+            }
+            Text {
+                objectName: row.rowName + "Name"
+                text: row.name
+                color: "white"
+                font.pixelSize: screen.sw * 0.06
+                x: row.width * 0.08
+                width: row.width * 0.76 - x
+                anchors.verticalCenter: parent.verticalCenter
+                elide: Text.ElideRight
+            }
+            SignalBars {
+                objectName: row.rowName + "Signal"
+                visible: !row.connected
+                lit: row.bars
+                x: row.width * 0.92 - width
+                y: (row.height - height) / 2
+            }
+            Image {
+                objectName: row.rowName + "Connected"
+                visible: row.connected
+                source: "qrc:/pic/icon_blueing.png"
+                width: sourceSize.width * screen.pic
+                height: sourceSize.height * screen.pic
+                x: row.width * 0.92 - width
+                y: (row.height - height) / 2
+                mipmap: true
+            }
+            Rectangle {
+                width: parent.width
+                height: 1
+                y: parent.height - height
+                color: "white"
+                opacity: 0.6
+            }
+            MouseArea {
+                anchors.fill: parent
+                onPressed: controller.pressRow(row.index + 1)
+                onReleased: controller.releaseRow()
+                // The list took the touch over to scroll.
+                onCanceled: controller.clearSelection()
+            }
+        }
+    }
+
+    Item {
+        id: back
+        width: sw / 5
+        height: width
+        x: (sw - width) / 2
+        y: sh * 0.93 - height / 2
+
+        Image {
+            id: backIcon
+            source: "qrc:/pic/icon_back.png"
+            width: sourceSize.width * screen.pic
+            height: sourceSize.height * screen.pic
+            x: (back.width - width) / 2
+            y: back.height * 0.42 - height / 2
+            mipmap: true
+        }
+        Text {
+            text: controller.texts["_BACK"] || ""
+            color: Qt.rgba(30 / 255, 110 / 255, 170 / 255, 1)
+            font.pixelSize: sw * 0.035
+            x: (back.width - width) / 2
+            y: backIcon.y + backIcon.height
+        }
+        Rectangle {
+            objectName: "backTab"
+            anchors.fill: parent
+            color: "white"
+            opacity: persistent.testAlpha
+            MouseArea {
+                anchors.fill: parent
+                onClicked: controller.goBack()
+            }
+        }
+    }
+
+    Item {
+        id: dialog
+        objectName: "disconnectDialog"
+        anchors.fill: parent
+        opacity: controller.dialogOpacity
+        visible: opacity > 0
+        // Answers count only while the dialog is up, not while it fades away.
+        enabled: controller.dialogShown
+
+        Rectangle {
+            anchors.fill: parent
+            color: "black"
+            opacity: 0.5
+            // The list and the back control stay out of reach while the question is open.
+            MouseArea {
+                anchors.fill: parent
+            }
+        }
+        Image {
+            id: panel
+            source: "qrc:/pic/blueDis_out.png"
+            width: sourceSize.width * screen.pic
+            height: sourceSize.height * screen.pic
+            x: (sw - width) / 2
+            y: (sh - height) / 2
+            mipmap: true
+        }
+        Image {
+            source: "qrc:/pic/blueDis_in.png"
+            width: sourceSize.width * screen.pic
+            height: sourceSize.height * screen.pic
+            x: (sw - width) / 2
+            y: (sh - height) / 2
+            mipmap: true
+        }
+        // The answer row of the pictures: y 292 to 460 of 460, "Yes" left, "No" right.
+        Repeater {
+            model: [{ name: "disconnectYesButton", left: 0 }, { name: "disconnectNoButton", left: 0.5 }]
+            Rectangle {
+                objectName: modelData.name
+                x: panel.x + panel.width * modelData.left
+                y: panel.y + panel.height * 292 / 460
+                width: panel.width / 2
+                height: panel.height * 168 / 460
+                color: "white"
+                opacity: persistent.testAlpha
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: modelData.left === 0 ? controller.confirmDisconnect()
+                                                    : controller.cancelDisconnect()
+                }
+            }
+        }
+        Image {
+            anchors.fill: parent
+            source: "qrc:/pic/bar.png"
+        }
+    }
+}
