@@ -12,7 +12,7 @@ void Commands::send_to_PWM(const std::string& level) {
 void Commands::send_to_BLEClean(const std::string& text) {
     send("BLEClean", text);
 }
-void Commands::send_to_BLEScan(double seconds) {
+void Commands::send_to_BLEScan(int seconds) {
     send("BLEScan", seconds);
 }
 void Commands::send_to_BLEStop() {

@@ -16,7 +16,7 @@ public:
 
     void send_to_PWM(const std::string& level);
     void send_to_BLEClean(const std::string& text = "");
-    void send_to_BLEScan(double seconds = 5);
+    void send_to_BLEScan(int seconds = 5);
     void send_to_BLEStop();
     void send_to_BLE_new(const std::string& uid);
     void blueConnect_new(const std::string& uid) { send_to_BLE_new(uid); }

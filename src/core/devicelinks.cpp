@@ -1,5 +1,7 @@
 #include "core/devicelinks.h"
 
+#include "core/connectionslots.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -47,18 +49,6 @@ std::string trainerVersion(const std::string& text, std::size_t count) {
 // The 10th character of a name, or 0 when it is shorter.
 char tenthCharacter(const std::string& name) {
     return name.size() >= 10 ? name[9] : '\0';
-}
-
-struct Slot {
-    std::string* name;
-    std::string* uid;
-    std::string* type;
-};
-
-std::array<Slot, 3> slots(AppState& s) {
-    return {{{&s.blueName, &s.blueUid, &s.blueType},
-             {&s.blueName_2, &s.blueUid_2, &s.blueType_2},
-             {&s.blueName_3, &s.blueUid_3, &s.blueType_3}}};
 }
 
 }  // namespace
@@ -131,12 +121,12 @@ void DeviceLinks::belConnant(const std::string& kt) {
         // A repeated link up of a listed device refreshes its slot rather than taking a second
         // one that no link down would ever free; an empty uid cannot be told from a free slot.
         if (!uid.empty()) {
-            auto all = slots(s);
-            auto slot =
-                std::find_if(all.begin(), all.end(), [&](const Slot& x) { return *x.uid == uid; });
+            auto all = connectionSlots(s);
+            auto slot = std::find_if(all.begin(), all.end(),
+                                     [&](const ConnectionSlot& x) { return *x.uid == uid; });
             if (slot == all.end())
                 slot = std::find_if(all.begin(), all.end(),
-                                    [](const Slot& x) { return x.uid->empty(); });
+                                    [](const ConnectionSlot& x) { return x.uid->empty(); });
             if (slot != all.end()) {
                 *slot->name = name;
                 *slot->uid = uid;
@@ -151,7 +141,7 @@ void DeviceLinks::belConnant(const std::string& kt) {
         s._theFW = "0";
         s._otherFW = "0";
         s.white_debug = false;
-        for (const Slot& slot : slots(s)) {
+        for (const ConnectionSlot& slot : connectionSlots(s)) {
             if (uid.empty() || *slot.uid != uid) continue;
             slot.name->clear();
             slot.uid->clear();

@@ -1,5 +1,7 @@
 #include "screens/blueconnect.h"
 
+#include "core/connectionslots.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,18 +24,6 @@ struct BarStep {
 constexpr std::array<BarStep, 3> kBarSteps{{{80, 1}, {65, 3}, {50, 4}}};
 
 constexpr double kConnected = 999;  // the strength that marks a connected device
-
-struct Slot {
-    std::string* name;
-    std::string* uid;
-    std::string* type;
-};
-
-std::array<Slot, 3> connectionSlots(AppState& s) {
-    return {{{&s.blueName, &s.blueUid, &s.blueType},
-             {&s.blueName_2, &s.blueUid_2, &s.blueType_2},
-             {&s.blueName_3, &s.blueUid_3, &s.blueType_3}}};
-}
 
 std::string fieldText(const nlohmann::json& entry, const char* key) {
     const auto it = entry.find(key);
@@ -109,7 +99,7 @@ void BlueConnect::fillLists(bool withScan) {
         }
     }
     // Each slot goes to the front in turn, so slot 3 ends up first.
-    for (const Slot& slot : connectionSlots(s)) {
+    for (const ConnectionSlot& slot : connectionSlots(s)) {
         if (slot.name->empty()) continue;
         for (std::size_t i = s.deviceUid.size(); i-- > 0;) {
             if (s.deviceUid[i] != *slot.uid) continue;
@@ -179,11 +169,12 @@ void BlueConnect::releaseRow() {
     const std::string uid = s.deviceUid[index];
     const std::string type = s.deviceType[index];
     const auto all = connectionSlots(s);
-    if (std::any_of(all.begin(), all.end(), [&](const Slot& x) { return *x.uid == uid; })) {
+    if (std::any_of(all.begin(), all.end(),
+                    [&](const ConnectionSlot& x) { return *x.uid == uid; })) {
         m_tempID = uid;
         showDialog(true);
     } else if (std::none_of(all.begin(), all.end(),
-                            [&](const Slot& x) { return *x.type == type; })) {
+                            [&](const ConnectionSlot& x) { return *x.type == type; })) {
         // A free slot's type code is "", so an empty code is refused while any slot is free.
         startConnecting(uid);
     } else {

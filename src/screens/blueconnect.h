@@ -25,7 +25,7 @@ class BlueConnect : public SceneController {
 
 public:
     static constexpr double kConnectTimeoutMs = 12000;
-    static constexpr double kScanSeconds = 5;
+    static constexpr int kScanSeconds = 5;
 
     explicit BlueConnect(AppContext& app) : SceneController(app, "blueConnect", "BlueConnect") {}
 

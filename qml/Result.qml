@@ -1,0 +1,211 @@
+// Ride result, both sides: the stored ride as titled sections of values in a vertical scroll
+// list, the FTP tip under it, the frame over it, and the Home and Share tabs.
+import QtQuick
+
+Item {
+    id: screen
+    property var controller
+    width: sw
+    height: sh
+    readonly property real sw: persistent.W
+    readonly property real sh: persistent.H
+    readonly property bool trainer: controller.trainer
+    // The power-meter result sits on a light panel in the lower half, the trainer's on the
+    // backdrop itself.
+    readonly property color textColor: trainer ? "white" : "#3c4350"
+    readonly property color lineColor: trainer ? Qt.rgba(1, 1, 1, 0.45) : "#b7c0cf"
+    readonly property real listTop: sh * (trainer ? 0.15 : 0.5)
+    readonly property real listBottom: sh * (trainer ? 0.83 : 0.88)
+    readonly property real rowHeight: sh * 0.046
+    readonly property real sidePadding: sw * 0.06
+
+    Rectangle {
+        visible: !screen.trainer
+        x: sw * 0.03
+        y: screen.listTop - sh * 0.012
+        width: sw * 0.94
+        height: screen.listBottom - y
+        radius: sw * 0.035
+        color: "#eef2f8"
+    }
+
+    Flickable {
+        objectName: "valueList"
+        x: sw * 0.03
+        y: screen.listTop
+        width: sw * 0.94
+        height: screen.listBottom - screen.listTop
+        contentWidth: width
+        contentHeight: content.height
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        // A Column of Repeaters, not a lazy view: every value text exists, scrolled in or not.
+        Column {
+            id: content
+            width: parent.width
+            bottomPadding: sh * 0.03
+
+            Repeater {
+                model: screen.controller.sections
+                Column {
+                    readonly property var section: modelData
+                    width: content.width
+
+                    Text {
+                        width: parent.width - 2 * screen.sidePadding
+                        x: screen.sidePadding
+                        height: sh * 0.052
+                        verticalAlignment: Text.AlignBottom
+                        bottomPadding: sh * 0.006
+                        text: section.title
+                        color: screen.textColor
+                        font.pixelSize: sh * 0.026
+                        font.bold: true
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: sh * 0.014
+                        elide: Text.ElideRight
+                    }
+
+                    Repeater {
+                        model: section.rows
+                        Item {
+                            readonly property var row: modelData
+                            width: content.width
+                            height: screen.rowHeight
+
+                            Text {
+                                x: screen.sidePadding + sw * 0.02
+                                width: parent.width * 0.56
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                text: row.title
+                                color: screen.textColor
+                                opacity: 0.85
+                                font.pixelSize: sh * 0.022
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: sh * 0.012
+                                elide: Text.ElideRight
+                            }
+                            Text {
+                                objectName: row.name
+                                x: parent.width * 0.6
+                                width: parent.width * 0.4 - screen.sidePadding
+                                height: parent.height
+                                horizontalAlignment: Text.AlignRight
+                                verticalAlignment: Text.AlignVCenter
+                                text: row.value
+                                color: screen.textColor
+                                font.pixelSize: sh * 0.024
+                                fontSizeMode: Text.HorizontalFit
+                                minimumPixelSize: sh * 0.012
+                            }
+                        }
+                    }
+
+                    Rectangle {
+                        x: screen.sidePadding
+                        width: parent.width - 2 * screen.sidePadding
+                        height: Math.max(1, sh * 0.0015)
+                        color: screen.lineColor
+                    }
+                }
+            }
+
+            // The FTP tip, on a light box so that its dark red reads on either side.
+            Item {
+                width: content.width
+                height: tipBox.height + sh * 0.025
+                visible: screen.controller.ftpTipShown
+
+                Rectangle {
+                    id: tipBox
+                    x: screen.sidePadding
+                    y: sh * 0.02
+                    width: parent.width - 2 * screen.sidePadding
+                    height: tipColumn.height + sh * 0.02
+                    radius: sw * 0.025
+                    color: "#fbecec"
+
+                    Column {
+                        id: tipColumn
+                        width: parent.width - sw * 0.06
+                        anchors.centerIn: parent
+                        spacing: sh * 0.004
+
+                        Text {
+                            objectName: "ftpTipValue"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: screen.controller.ftpTip
+                            color: "#8e1414"
+                            font.pixelSize: sh * 0.02
+                        }
+                        Text {
+                            objectName: "ftpTipFieldsValue"
+                            width: parent.width
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
+                            text: screen.controller.ftpTipFields
+                            color: "#8e1414"
+                            font.pixelSize: sh * 0.018
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Image {
+        width: sw
+        height: sh
+        source: "qrc:/pic/bar.png"
+    }
+
+    Repeater {
+        model: [
+            { name: "homeTab", pic: "icon_home", key: "_HOME", at: 1 / 6 },
+            { name: "shareTab", pic: "icon_share", key: "_SHARE", at: 5 / 6 }
+        ]
+        Item {
+            readonly property var tab: modelData
+            readonly property real centreX: sw * tab.at
+
+            Image {
+                source: "qrc:/pic/" + tab.pic + ".png"
+                width: sourceSize.width * persistent.picScale
+                height: sourceSize.height * persistent.picScale
+                x: parent.centreX - width / 2
+                y: sh * 0.915 - height / 2
+                mipmap: true
+            }
+            Text {
+                width: sw * 0.3
+                x: parent.centreX - width / 2
+                y: sh * 0.95
+                horizontalAlignment: Text.AlignHCenter
+                text: screen.controller.texts[tab.key] || ""
+                color: "white"
+                font.pixelSize: sh * 0.02
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: sh * 0.012
+            }
+            Rectangle {
+                objectName: tab.name
+                width: sw / 5
+                height: width
+                x: parent.centreX - width / 2
+                y: sh * 0.93 - height / 2
+                color: "white"
+                opacity: persistent.testAlpha
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: tab.name === "homeTab" ? screen.controller.home()
+                                                      : screen.controller.share()
+                }
+            }
+        }
+    }
+}

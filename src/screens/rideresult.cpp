@@ -1,0 +1,225 @@
+#include "screens/rideresult.h"
+
+#include <QVariantMap>
+#include <cmath>
+#include <functional>
+
+#include "core/catalogue.h"
+#include "core/numbers.h"
+#include "core/settings.h"
+
+namespace sw {
+
+namespace {
+
+constexpr double kmPerMile = 1.609344;
+constexpr double joulesPerCalorie = 4.186;
+
+// What a value text is made from: the record's numbers and the display choices.
+struct Source {
+    const nlohmann::json& record;
+    const ValueListOptions& options;
+    double operator()(const char* member) const { return recordNumber(record, member); }
+};
+
+using ValueFn = std::function<std::string(const Source&)>;
+
+std::string withUnit(double x, const char* unit) {
+    return formatNumber(x) + unit;
+}
+
+std::string speed(const Source& r, const char* member) {
+    if (!r.options.miles) return withUnit(r(member), " km/h");
+    return withUnit(floorTo(r(member) / kmPerMile, 0.1), " mi/h");
+}
+
+double leftBalance(const Source& r) {
+    return r.options.balanceRows ? r("pedalBalance") : 0;
+}
+
+std::string rightBalance(const Source& r) {
+    if (!r.options.balanceRows) return "0";
+    const double right = 100 - leftBalance(r);
+    // A ride without balance data stores 0: show 0 on both sides, not 100 on the right.
+    return withUnit(right == 100 ? 0 : right, " % R");
+}
+
+// Rows that need an FTP to mean anything show this while the record has none.
+constexpr const char* noFtp = "---";
+
+struct RowSpec {
+    const char* key;  // catalogue key of the title; "" for the untitled row
+    const char* name;
+    const char* titleSuffix;
+    bool needsFtp;
+    ValueFn value;
+};
+
+struct SectionSpec {
+    const char* key;
+    std::vector<RowSpec> rows;
+};
+
+const std::vector<SectionSpec>& layout() {
+    static const std::vector<SectionSpec> table = {
+        {"_DURATION",
+         {
+             {"_DISTANCE", "distanceValue", "", false,
+              [](const Source& r) {
+                  const double km = floorTo(r("distance"), 0.1);
+                  if (!r.options.miles) return withUnit(km, " km");
+                  return withUnit(floorTo(km / kmPerMile, 0.1), " mi");
+              }},
+             {"_TIME", "timeValue", "", false,
+              [](const Source& r) { return timeText(r("time") + r("pasueTime")); }},
+             {"_MOVING_TIME", "movingTimeValue", "", false,
+              [](const Source& r) { return timeText(r("time")); }},
+             {"_ELAPSED_TIME", "elapsedTimeValue", "", false,
+              [](const Source& r) { return timeText(r("pasueTime")); }},
+             {"_AVG_SPEED", "avgSpeedValue", "", false,
+              [](const Source& r) { return speed(r, "avgSpeed"); }},
+             {"_AVG_MOVING", "avgMovingValue", "", false,
+              [](const Source& r) { return speed(r, "avgSpeedMoving"); }},
+             {"_MAX_SPEED", "maxSpeedValue", "", false,
+              [](const Source& r) { return speed(r, "maxSpeed"); }},
+         }},
+        {"_POWER",
+         {
+             {"_AVG_POWER", "avgPowerValue", "", false,
+              [](const Source& r) { return withUnit(r("avgPower"), " watts"); }},
+             {"_MAX_POWER", "maxPowerValue", "", false,
+              [](const Source& r) { return withUnit(r("maxPower"), " watts"); }},
+             {"_PEDAL_BALANCE", "pedalBalanceValue", "", false,
+              [](const Source& r) {
+                  return r.options.balanceRows ? withUnit(leftBalance(r), " % L") : "0";
+              }},
+             {"", "pedalBalanceRightValue", "", false, rightBalance},
+             {"_NORMALIZED_POWER", "normalizedPowerValue", "®", true,
+              [](const Source& r) { return withUnit(r("NormalizedPower"), " watts"); }},
+             {"_INTENSITY_FACTOR", "intensityFactorValue", "®(IF®)", true,
+              [](const Source& r) { return formatNumber(r("IntensityFactor")); }},
+             {"_TRAINING_STRESS_SCORE", "trainingStressScoreValue", "®", true,
+              [](const Source& r) { return formatNumber(r("TrainingStressScore")); }},
+             {"_FTP", "ftpValue", "", true,
+              [](const Source& r) { return withUnit(r("FTP"), " watts"); }},
+             {"_POWER", "powerValue", "", false,
+              [](const Source& r) {
+                  const double kj = r.options.energyFromCal ? r("cal") * joulesPerCalorie
+                                                            : r("avgPower") * r("time") / 1000;
+                  return withUnit(floorTo(kj, 0.01), " kJ");
+              }},
+         }},
+        {"_BIKE_CADENCE",
+         {
+             {"_AVG_CADENCE", "avgCadenceValue", "", false,
+              [](const Source& r) { return withUnit(r("avgCadence"), " rpm"); }},
+             {"_MAX_CADENCE", "maxCadenceValue", "", false,
+              [](const Source& r) { return withUnit(r("maxCadence"), " rpm"); }},
+         }},
+        {"_HEART_RATE",
+         {
+             {"_AVG_HR", "avgHrValue", "", false,
+              [](const Source& r) { return withUnit(r("avgHR"), " bpm"); }},
+             {"_MAX_HR", "maxHrValue", "", false,
+              [](const Source& r) { return withUnit(r("maxHR"), " bpm"); }},
+         }},
+        {"_CALORIES",
+         {
+             {"_CALORIES", "caloriesValue", "", false,
+              [](const Source& r) { return withUnit(r("cal"), " Kcal"); }},
+         }},
+    };
+    return table;
+}
+
+}  // namespace
+
+double recordNumber(const nlohmann::json& record, const char* member) {
+    if (!record.is_object()) return 0;
+    const auto it = record.find(member);
+    if (it == record.end()) return 0;
+    if (it->is_number()) {
+        const double x = it->get<double>();
+        return std::isfinite(x) ? x : 0;
+    }
+    if (it->is_string()) return numberOr(it->get<std::string>(), 0);
+    return 0;
+}
+
+std::string recordFileName(const nlohmann::json& record) {
+    if (!record.is_object()) return "";
+    const auto it = record.find("date");
+    if (it == record.end()) return "";
+    std::string date;
+    if (it->is_string())
+        date = it->get<std::string>();
+    else if (it->is_number())
+        date = formatNumber(it->get<double>());
+    return date.empty() ? "" : date + ".csv";
+}
+
+ValueList buildValueList(const nlohmann::json& record, const Catalogue& lang,
+                         const ValueListOptions& options) {
+    static const nlohmann::json none = nlohmann::json::object();
+    const Source source{record.is_object() ? record : none, options};
+    ValueList list;
+    list.ftpTipShown = source("FTP") == 0;
+    for (const SectionSpec& spec : layout()) {
+        ResultSection section{QString::fromStdString(lang.text(spec.key)), {}};
+        for (const RowSpec& row : spec.rows) {
+            const std::string title = *row.key ? lang.text(row.key) + row.titleSuffix : "";
+            const std::string value = row.needsFtp && list.ftpTipShown ? noFtp : row.value(source);
+            section.rows.push_back({QString::fromUtf8(row.name), QString::fromStdString(title),
+                                    QString::fromStdString(value)});
+        }
+        list.sections.push_back(std::move(section));
+    }
+    list.ftpTip = QString::fromStdString(lang.text("_PLEASE_FILL_FTP"));
+    list.ftpTipFields = QString::fromStdString(lang.text("_NORMALIZED_POWER") + "," +
+                                               lang.text("_INTENSITY_FACTOR") + "," +
+                                               lang.text("_TRAINING_STRESS_SCORE"));
+    return list;
+}
+
+RideResult::RideResult(AppContext& app, Side side)
+    : SceneController(app, side == Side::Trainer ? "result_2" : "result", "Result"), m_side(side) {}
+
+nlohmann::json RideResult::record() const {
+    const nlohmann::json& list =
+        settingList(state().decoded, trainer() ? "myTrainRecord" : "myRecord");
+    return list.empty() ? nlohmann::json() : list.front();
+}
+
+void RideResult::create() {
+    setTexts({"_HOME", "_SHARE"});
+    ValueListOptions options;
+    options.miles = settingInt(state().decoded, "switchKmMi", 1) == 2;
+    options.balanceRows = !trainer();
+    m_list = buildValueList(record(), m_app.lang(), options);
+    emit listChanged();
+}
+
+QVariantList RideResult::sections() const {
+    QVariantList out;
+    for (const ResultSection& section : m_list.sections) {
+        QVariantList rows;
+        for (const ResultRow& row : section.rows)
+            rows.append(
+                QVariantMap{{"name", row.name}, {"title", row.title}, {"value", row.value}});
+        out.append(QVariantMap{{"title", section.title}, {"rows", rows}});
+    }
+    return out;
+}
+
+void RideResult::home() {
+    // A trainer ride has no GPS track to stop.
+    if (!trainer()) commands().send_to_GPS_close();
+    rt().scenes().gotoScene(trainer() ? "mainMenu_2" : "mainMenu");
+}
+
+void RideResult::share() {
+    const std::string file = recordFileName(record());
+    if (!file.empty()) commands().send_to_mail(file);
+}
+
+}  // namespace sw
