@@ -140,6 +140,13 @@ void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
     }
 }
 
+// Lists create their rows when they are polished, which normally happens before a frame is
+// rendered; headless runs render only for screenshots, so polish before looking.
+void polish(QQuickItem* item) {
+    item->ensurePolished();
+    for (QQuickItem* child : item->childItems()) polish(child);
+}
+
 QQuickItem* named(QQuickItem* root, const QString& name) {
     QList<QQuickItem*> found;
     collect(root, name, found);
@@ -156,6 +163,7 @@ QQuickItem* ScriptDriver::find(const QString& name) const {
     for (const QString& layer : layers) {
         QQuickItem* container = named(root, layer);
         if (!container) continue;
+        polish(container);
         QList<QQuickItem*> all;
         collect(container, name, all);
         // The first match that is visible wins, so a hidden twin does not shadow it.
