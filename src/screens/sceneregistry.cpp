@@ -6,6 +6,7 @@
 
 #include "screens/blueconnect.h"
 #include "screens/powerdashboard.h"
+#include "screens/rideresult.h"
 #include "screens/titlemenu.h"
 
 namespace sw {
@@ -24,6 +25,8 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"titleMenu", make<TitleMenu>(app)},
         {"mainMenu", make<PowerDashboard>(app, kDualDashboard)},
         {"mainMenu_single", make<PowerDashboard>(app, kSingleDashboard)},
+        {"result", make<RideResult>(app, RideResult::Side::PowerMeter)},
+        {"result_2", make<RideResult>(app, RideResult::Side::Trainer)},
         {"blueConnect", make<BlueConnect>(app)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
