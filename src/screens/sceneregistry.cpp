@@ -6,8 +6,10 @@
 
 #include "screens/blueconnect.h"
 #include "screens/powerdashboard.h"
+#include "screens/profile.h"
 #include "screens/rideresult.h"
 #include "screens/titlemenu.h"
+#include "screens/valuepicker.h"
 
 namespace sw {
 
@@ -23,6 +25,11 @@ SceneManager::Factory make(AppContext& app, Args... args) {
 void registerScenes(SceneManager& scenes, AppContext& app) {
     const std::pair<const char*, SceneManager::Factory> table[] = {
         {"titleMenu", make<TitleMenu>(app)},
+        {"profile", make<Profile>(app)},
+        {"birthPick", make<ValuePicker>(app, "birthPick")},
+        {"genderPick", make<ValuePicker>(app, "genderPick")},
+        {"cmPick", make<ValuePicker>(app, "cmPick")},
+        {"kgPick", make<ValuePicker>(app, "kgPick")},
         {"mainMenu", make<PowerDashboard>(app, kDualDashboard)},
         {"mainMenu_single", make<PowerDashboard>(app, kSingleDashboard)},
         {"result", make<RideResult>(app, RideResult::Side::PowerMeter)},

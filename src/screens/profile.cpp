@@ -1,0 +1,201 @@
+#include "screens/profile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "core/numbers.h"
+#include "core/settings.h"
+#include "screens/appconfig.h"
+
+namespace sw {
+
+namespace {
+
+constexpr double kCmPerInch = 2.54;
+constexpr double kLbPerKg = 2.2046226218;
+constexpr double kSlideMs = 500;
+
+std::optional<Profile::Field> fieldNamed(const QString& name) {
+    if (name == "name") return Profile::Field::Name;
+    if (name == "height") return Profile::Field::Height;
+    if (name == "weight") return Profile::Field::Weight;
+    if (name == "ftp") return Profile::Field::Ftp;
+    return std::nullopt;
+}
+
+// A stored value as the field shows it: texts as they are, numbers in their shortest form.
+std::string storedText(const nlohmann::json& doc, const char* key) {
+    const auto it = doc.find(key);
+    if (it == doc.end()) return {};
+    if (it->is_string()) return it->get<std::string>();
+    if (it->is_number()) return formatNumber(it->get<double>());
+    return {};
+}
+
+std::optional<double> storedNumber(const nlohmann::json& doc, const char* key) {
+    const auto it = doc.find(key);
+    if (it == doc.end()) return std::nullopt;
+    if (it->is_number()) return it->get<double>();
+    if (it->is_string()) return toNumber(it->get<std::string>());
+    return std::nullopt;
+}
+
+// Shown in the other unit: a number converted and rounded; anything else as it is stored.
+QString converted(const nlohmann::json& doc, const char* key, bool convert, double factor) {
+    const std::optional<double> n = storedNumber(doc, key);
+    if (convert && n) return QString::fromStdString(formatNumber(roundHalfUp(*n * factor)));
+    return QString::fromStdString(storedText(doc, key));
+}
+
+bool digitsOnly(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
+// Whole numbers go into the document as integers, so they are written without a fraction.
+nlohmann::json numberJson(double x) {
+    if (x == std::trunc(x) && std::abs(x) < 1e15) return static_cast<long long>(x);
+    return x;
+}
+
+}  // namespace
+
+bool Profile::imperialHeight() const {
+    return settingInt(state().decoded, "switchCM", 1) == 2;
+}
+bool Profile::imperialWeight() const {
+    return settingInt(state().decoded, "switchKG", 1) == 2;
+}
+
+void Profile::create() {
+    setTexts({"_USER_INFORMATION", "_USER_NAME", "_HEIGHT", "_Weight", "_GENDER", "_DATE_OF_BIRTH",
+              "_FTP", "_BY_SAVE_YOU_AGREE", "_DONE"});
+    const nlohmann::json& doc = state().decoded;
+    textOf(Field::Name) = QString::fromStdString(storedText(doc, "name"));
+    textOf(Field::Height) = converted(doc, "height", imperialHeight(), 1 / kCmPerInch);
+    textOf(Field::Weight) = converted(doc, "weight", imperialWeight(), kLbPerKg);
+    textOf(Field::Ftp) = QString::fromStdString(storedText(doc, "FTP"));
+    m_gender = QString::fromStdString(storedText(doc, "gender"));
+    m_birth = QString::fromStdString(storedText(doc, "birth"));
+    // A keyboard still open from another screen goes.
+    rt().focus().clear();
+    emit fieldsChanged();
+}
+
+void Profile::didHide() {
+    // The view's field gives up the keyboard while this screen can still store its text.
+    rt().focus().clear();
+}
+
+void Profile::store(Field field, const QString& qtext) {
+    nlohmann::json& doc = state().decoded;
+    const std::string text = qtext.toStdString();
+    const std::optional<double> n = toNumber(text);
+    switch (field) {
+        case Field::Name:
+            doc["name"] = text;
+            break;
+        case Field::Height:
+            // Only a number is converted; an empty field stores the empty text in either system.
+            doc["height"] = imperialHeight() && n ? numberJson(roundHalfUp(*n * kCmPerInch))
+                                                  : nlohmann::json(text);
+            break;
+        case Field::Weight:
+            doc["weight"] = imperialWeight() && n ? numberJson(roundHalfUp(*n / kLbPerKg))
+                                                  : nlohmann::json(text);
+            break;
+        case Field::Ftp:
+            doc["FTP"] = numberJson(n.value_or(0));
+            break;
+    }
+    saveSettings(state(), m_app.core.storage);
+}
+
+void Profile::slideTo(double lift) {
+    rt().tweens().cancel(m_slide);
+    TweenSpec spec;
+    spec.from = m_lift;
+    spec.to = lift;
+    spec.durationMs = kSlideMs;
+    spec.easing = Easing::OutQuart;
+    spec.apply = [this](double v) {
+        m_lift = v;
+        emit liftChanged();
+    };
+    m_slide = rt().tweens().start(withOwner(std::move(spec), lifetime()));
+}
+
+void Profile::endInput() {
+    slideTo(0);
+    rt().focus().clear();
+}
+
+void Profile::fieldBegan(const QString& name) {
+    const auto field = fieldNamed(name);
+    if (!field) return;
+    // Only the lowest field, FTP, is lifted clear of the keyboard.
+    slideTo(*field == Field::Ftp ? kFtpLift : 0);
+}
+
+void Profile::fieldEdited(const QString& name, const QString& text) {
+    const auto field = fieldNamed(name);
+    if (!field) return;
+    QString& shown = textOf(*field);
+    shown = text;
+    // A decimal point, a sign or a space turns a numeric field to "0" as a whole.
+    if (*field != Field::Name && !digitsOnly(text)) shown = "0";
+    store(*field, shown);
+    emit fieldsChanged();
+}
+
+void Profile::fieldEnded(const QString& name, const QString& text) {
+    const auto field = fieldNamed(name);
+    if (!field) return;
+    textOf(*field) = text;
+    store(*field, text);
+    emit fieldsChanged();
+    slideTo(0);
+}
+
+void Profile::fieldSubmitted(const QString& name, const QString& text) {
+    fieldEnded(name, text);
+    if (fieldNamed(name)) rt().focus().clear();
+}
+
+void Profile::touchEnded() {
+    endInput();
+}
+
+void Profile::openHeightUnit() {
+    rt().scenes().gotoScene("cmPick");
+}
+void Profile::openWeightUnit() {
+    rt().scenes().gotoScene("kgPick");
+}
+void Profile::openGender() {
+    rt().scenes().gotoScene("genderPick");
+}
+void Profile::openBirth() {
+    rt().scenes().gotoScene("birthPick");
+}
+
+void Profile::openTerms() {
+    rt().openUrl(kTermsUrl);
+}
+
+void Profile::done() {
+    // A height of "0" counts as filled; gender, birth and FTP are not required.
+    if (nameText().isEmpty() || heightText().isEmpty() || weightText().isEmpty()) {
+        rt().alerts().show({"Message", text("_INFORMATION_REQUIRED").toStdString(), {"OK"}, {}});
+        return;
+    }
+    if (settingInt(state().decoded, "firstOpen", 0) == 1) {
+        state().decoded["firstOpen"] = 0;
+        saveSettings(state(), m_app.core.storage);
+        rt().scenes().gotoScene("mainMenu");
+        return;
+    }
+    rt().scenes().gotoScene("info");
+}
+
+}  // namespace sw

@@ -1,0 +1,168 @@
+#include "screens/valuepicker.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "core/settings.h"
+
+namespace sw {
+
+namespace {
+
+std::vector<WheelLabel> numbers(int from, int to) {
+    std::vector<WheelLabel> out;
+    for (int n = from; n <= to; ++n) out.emplace_back(n);
+    return out;
+}
+
+std::vector<WheelLabel> twoDigits(int from, int to) {
+    std::vector<WheelLabel> out;
+    for (int n = from; n <= to; ++n) {
+        char text[8];
+        std::snprintf(text, sizeof text, "%02d", n);
+        out.emplace_back(text);
+    }
+    return out;
+}
+
+// The three unit switches always move together.
+void writeUnits(AppState& s, const std::vector<Picked>& picked) {
+    const int system = picked.at(0).index;
+    s.decoded["switchKG"] = system;
+    s.decoded["switchCM"] = system;
+    s.decoded["switchKmMi"] = system;
+}
+
+const std::vector<PickerMember>& members() {
+    static const std::vector<PickerMember> table = {
+        {.scene = "birthPick",
+         .titleKey = "_BIRTHDAY",
+         .separator = "/",
+         .columns =
+             [](const AppState&) {
+                 return std::vector<PickerColumn>{
+                     {0.3, numbers(1900, 2017)}, {0.2, twoDigits(1, 12)}, {0.2, twoDigits(1, 31)}};
+             },
+         // The day is not checked against the month or the year.
+         .write =
+             [](AppState& s, const std::vector<Picked>& p) {
+                 s.decoded["birth"] = p.at(0).value + " / " + p.at(1).value + " / " + p.at(2).value;
+             },
+         .next = "profile"},
+        {.scene = "genderPick",
+         .titleKey = "_GENDER",
+         .columns =
+             [](const AppState& s) {
+                 const auto it = s.decoded.find("gender");
+                 const bool female = it != s.decoded.end() && *it == "Female";
+                 return std::vector<PickerColumn>{{0.5, {"Male", "Female"}, female ? 2 : 1}};
+             },
+         .write = [](AppState& s,
+                     const std::vector<Picked>& p) { s.decoded["gender"] = p.at(0).value; },
+         .next = "profile"},
+        // Both unit screens open on the metric row, whatever the current system.
+        {.scene = "cmPick",
+         .titleKey = "_UNIT",
+         .columns =
+             [](const AppState&) {
+                 return std::vector<PickerColumn>{{0.5, {"cm", "inch"}}};
+             },
+         .write = writeUnits,
+         .next = "profile"},
+        {.scene = "kgPick",
+         .titleKey = "_UNIT",
+         .columns =
+             [](const AppState&) {
+                 return std::vector<PickerColumn>{{0.5, {"kg", "lb"}}};
+             },
+         .write = writeUnits,
+         .next = "profile"},
+    };
+    return table;
+}
+
+}  // namespace
+
+const PickerMember* pickerMember(std::string_view scene) {
+    for (const PickerMember& m : members())
+        if (m.scene == scene) return &m;
+    return nullptr;
+}
+
+namespace {
+
+const PickerMember& memberOf(const char* scene) {
+    const PickerMember* m = pickerMember(scene);
+    if (!m) throw std::invalid_argument(std::string("no picker screen named ") + scene);
+    return *m;
+}
+
+}  // namespace
+
+ValuePicker::ValuePicker(AppContext& app, const char* scene)
+    : SceneController(app, scene, "ValuePicker"), m_member(memberOf(scene)) {}
+
+ValuePicker::~ValuePicker() = default;
+
+void ValuePicker::create() {
+    if (m_member.titleKey.empty()) {
+        m_title = QString::fromUtf8(m_member.fixedTitle);
+        setTexts({"_BACK"});
+    } else {
+        const std::string key(m_member.titleKey);
+        setTexts({"_BACK", key.c_str()});
+        m_title = texts().value(QString::fromStdString(key)).toString();
+    }
+
+    const AppState& s = state();
+    for (PickerColumn& column : m_member.columns(s)) {
+        PickerWheelOptions o;
+        o.labels = std::move(column.labels);
+        o.width = s.W * column.widthFraction;
+        // Half the screen tall: five rows of a tenth of the height.
+        o.height = s.H / 2;
+        o.fontSize = s.W / 10;
+        o.startIndex = column.openRow;
+        o.fontColor = WheelColor::of({0.3, 0.3, 0.3});
+        o.fontColorSelected = WheelColor::of({1, 1, 1});
+        o.columnColor = WheelColor::of({0, 0, 0, 0});
+        m_wheels.push_back(
+            std::make_unique<PickerWheel>(rt(), PickerVariant::Five, std::move(o), lifetime()));
+    }
+    emit built();
+}
+
+QString ValuePicker::titleName() const {
+    const std::string_view source =
+        m_member.titleKey.empty() ? m_member.fixedTitle : m_member.titleKey;
+    QString name;
+    bool upper = false;
+    for (const char c : source) {
+        if (c == '_' || c == ' ') {
+            upper = !name.isEmpty();
+            continue;
+        }
+        const QChar ch = QChar::fromLatin1(c);
+        name += upper ? ch.toUpper() : ch.toLower();
+        upper = false;
+    }
+    return name + "Title";
+}
+
+QList<QObject*> ValuePicker::wheels() const {
+    QList<QObject*> out;
+    for (const auto& w : m_wheels) out << w.get();
+    return out;
+}
+
+void ValuePicker::back() {
+    // A wheel still coasting commits the row it last settled on.
+    std::vector<Picked> picked;
+    for (const auto& w : m_wheels) picked.push_back({w->getValue(), w->getIndex()});
+    m_member.write(state(), picked);
+    saveSettings(state(), m_app.core.storage);
+    if (m_member.afterSave) m_member.afterSave(m_app.core);
+    rt().scenes().gotoScene(std::string(m_member.next));
+}
+
+}  // namespace sw

@@ -1,0 +1,85 @@
+// The value picker screens (`birthPick`, `genderPick`, `cmPick`, `kgPick`, …): one form of
+// five-row picker wheels with a single Back tab that commits what the wheels show, saves the
+// settings document and goes on. The members differ only by a row of data: title, wheels
+// with their labels and opening rows, what Back writes and where it goes. (A tyre-size row
+// reads its labels from the state and writes `cirIndex` and `circum`; a language row opens
+// on `_l` and calls `_setLanguage` in `afterSave`.)
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screens/pickerwheel.h"
+#include "screens/scenecontroller.h"
+
+namespace sw {
+
+struct PickerColumn {
+    double widthFraction;  // of the screen width
+    std::vector<WheelLabel> labels;
+    int openRow = 1;
+};
+
+// What a wheel showed when Back was touched.
+struct Picked {
+    std::string value;
+    int index;
+};
+
+struct PickerMember {
+    std::string_view scene{};
+    std::string_view titleKey{};    // a catalogue key, or empty for `fixedTitle`
+    std::string_view fixedTitle{};  // the same in every language
+    std::string_view separator{};   // drawn between neighbouring wheels
+    std::function<std::vector<PickerColumn>(const AppState&)> columns{};
+    // Writes the settings fields (and any state) from the wheels, left to right.
+    std::function<void(AppState&, const std::vector<Picked>&)> write{};
+    // Runs after the save, before the next scene is shown (nothing when empty).
+    std::function<void(CoreContext&)> afterSave{};
+    std::string_view next{};
+};
+
+// The member of that scene name, or nullptr.
+const PickerMember* pickerMember(std::string_view scene);
+
+class ValuePicker : public SceneController {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title NOTIFY built)
+    // The title's objectName: its key in lower camel case and "Title" ("birthdayTitle").
+    Q_PROPERTY(QString titleName READ titleName CONSTANT)
+    Q_PROPERTY(QString separator READ separator CONSTANT)
+    Q_PROPERTY(QList<QObject*> wheels READ wheels NOTIFY built)
+
+public:
+    // `scene` must name a member of the table.
+    ValuePicker(AppContext& app, const char* scene);
+    ~ValuePicker() override;
+
+    void create() override;
+
+    QString title() const { return m_title; }
+    QString titleName() const;
+    QString separator() const { return QString::fromUtf8(m_member.separator); }
+    QList<QObject*> wheels() const;
+    PickerWheel& wheel(std::size_t i) const { return *m_wheels.at(i); }
+    std::size_t wheelCount() const { return m_wheels.size(); }
+
+    // Touch ended on the Back tab: commit, save, go on.
+    Q_INVOKABLE void back();
+
+signals:
+    void built();
+
+private:
+    const PickerMember& m_member;
+    QString m_title;
+    std::vector<std::unique_ptr<PickerWheel>> m_wheels;
+};
+
+}  // namespace sw

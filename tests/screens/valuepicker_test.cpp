@@ -1,0 +1,180 @@
+#include "screens/valuepicker.h"
+
+#include <string>
+#include <vector>
+
+#include "screenfixture.h"
+
+namespace sw::test {
+namespace {
+
+class ValuePickerTest : public ScreenFixture {
+protected:
+    ValuePickerTest() {
+        // The screen the pickers return to, as a plain stand-in.
+        rt.scenes().registerScene("profile", [] { return std::make_unique<Scene>(); });
+    }
+    ValuePicker* open(const std::string& name) {
+        go(name);
+        return scene<ValuePicker>(name);
+    }
+    nlohmann::json saved() const { return storage.loadTable("qwerty").value_or(nullptr); }
+    void setUnits(int system) {
+        for (const char* key : {"switchKG", "switchCM", "switchKmMi"}) state.decoded[key] = system;
+    }
+    // A tap on the row `rows` below the centre of a wheel (a row is a tenth of the height).
+    void tapRowBelow(PickerWheel& w, int rows) {
+        const double y = state.H / 10 * rows;
+        w.touchBegan(200, 400 + y);
+        w.touchEnded(200, 400 + y, 0, y);
+    }
+};
+
+TEST_F(ValuePickerTest, EveryMemberSharesTheFormAndOpensOnItsRow) {
+    struct Case {
+        const char* scene;
+        const char* title;
+        const char* titleName;
+        std::vector<int> rows;
+        std::vector<double> widths;  // fractions of W
+        std::vector<std::string> first, last;
+        std::vector<int> openRow;
+    };
+    const Case cases[] = {
+        {"birthPick",
+         "Birthday",
+         "birthdayTitle",
+         {118, 12, 31},
+         {0.3, 0.2, 0.2},
+         {"1900", "01", "01"},
+         {"2017", "12", "31"},
+         {1, 1, 1}},
+        {"genderPick", "Gender", "genderTitle", {2}, {0.5}, {"Male"}, {"Female"}, {1}},
+        {"cmPick", "Unit", "unitTitle", {2}, {0.5}, {"cm"}, {"inch"}, {1}},
+        {"kgPick", "Unit", "unitTitle", {2}, {0.5}, {"kg"}, {"lb"}, {1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scene);
+        ValuePicker* picker = open(c.scene);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->title(), c.title);
+        EXPECT_EQ(picker->titleName(), c.titleName);
+        EXPECT_EQ(picker->texts().value("_BACK").toString(), "Back");
+        ASSERT_EQ(picker->wheelCount(), c.rows.size());
+        for (std::size_t i = 0; i < c.rows.size(); ++i) {
+            const PickerWheel& w = picker->wheel(i);
+            EXPECT_EQ(w.variant(), PickerVariant::Five);
+            EXPECT_EQ(w.rowCount(), c.rows[i]);
+            EXPECT_DOUBLE_EQ(w.boxWidth(), state.W * c.widths[i]);
+            EXPECT_DOUBLE_EQ(w.boxHeight(), state.H / 2);
+            EXPECT_DOUBLE_EQ(w.rowHeight(), state.H / 10);
+            EXPECT_DOUBLE_EQ(w.fontSize(), state.W / 10);
+            EXPECT_EQ(w.fontColor(), "#FF4D4D4D");
+            EXPECT_EQ(w.fontColorSelected(), "#FFFFFFFF");
+            EXPECT_EQ(w.columnColor(), "#00000000");
+            EXPECT_EQ(w.labels().first().toStdString(), c.first[i]);
+            EXPECT_EQ(w.labels().last().toStdString(), c.last[i]);
+            EXPECT_EQ(w.getIndex(), c.openRow[i]);
+        }
+        go("profile");
+    }
+}
+
+TEST_F(ValuePickerTest, UnitScreensOpenOnMetricAndBackSetsAllThreeSwitches) {
+    struct Case {
+        const char* scene;
+        int before;
+        int tapRow;  // 0: untouched
+        int system;
+    };
+    const Case cases[] = {
+        {"cmPick", 2, 0, 1}, {"kgPick", 2, 0, 1}, {"cmPick", 1, 1, 2}, {"kgPick", 1, 1, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " from " + std::to_string(c.before));
+        setUnits(c.before);
+        ValuePicker* picker = open(c.scene);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->wheel(0).getIndex(), 1) << "whatever the current system";
+        if (c.tapRow) tapRowBelow(picker->wheel(0), c.tapRow);
+        picker->back();
+        EXPECT_EQ(rt.scenes().current(), "profile");
+        for (const char* key : {"switchKG", "switchCM", "switchKmMi"}) {
+            EXPECT_EQ(state.decoded[key], c.system) << key;
+            EXPECT_EQ(saved()[key], c.system) << key;
+        }
+    }
+}
+
+TEST_F(ValuePickerTest, GenderOpensOnTheStoredLabelAndBackStoresTheSelectedText) {
+    struct Case {
+        nlohmann::json stored;
+        int openRow;
+        std::string after;
+    };
+    const Case cases[] = {
+        {"", 1, "Male"}, {"Female", 2, "Female"}, {"Male", 1, "Male"}, {nullptr, 1, "Male"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored.dump());
+        if (c.stored.is_null())
+            state.decoded.erase("gender");
+        else
+            state.decoded["gender"] = c.stored;
+        ValuePicker* picker = open("genderPick");
+        EXPECT_EQ(picker->wheel(0).getIndex(), c.openRow);
+        picker->back();
+        EXPECT_EQ(state.decoded["gender"], c.after);
+        EXPECT_EQ(saved()["gender"], c.after);
+    }
+}
+
+TEST_F(ValuePickerTest, BirthJoinsYearMonthAndDayWithoutCheckingTheDay) {
+    struct Case {
+        int year, month, day;  // rows; 0 leaves the wheel untouched
+        std::string birth;
+    };
+    const Case cases[] = {
+        {0, 0, 0, "1900 / 01 / 01"}, {118, 2, 31, "2017 / 02 / 31"}, {101, 9, 0, "2000 / 09 / 01"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.birth);
+        ValuePicker* picker = open("birthPick");
+        const int rows[] = {c.year, c.month, c.day};
+        for (std::size_t i = 0; i < 3; ++i)
+            if (rows[i]) picker->wheel(i).setIndex(rows[i]);
+        picker->back();
+        EXPECT_EQ(rt.scenes().current(), "profile");
+        EXPECT_EQ(state.decoded["birth"], c.birth);
+        EXPECT_EQ(saved()["birth"], c.birth);
+    }
+}
+
+TEST_F(ValuePickerTest, BackWhileAWheelCoastsCommitsTheRowItLastSettledOn) {
+    ValuePicker* picker = open("birthPick");
+    PickerWheel& year = picker->wheel(0);
+    wait(500);
+    year.touchBegan(130, 400);
+    year.touchMoved(130, 100);
+    wait(17);
+    year.touchEnded(130, 100, 0, -300);
+    wait(50);
+    ASSERT_FALSE(year.settled());
+    ASSERT_LT(year.offset(), -state.H / 10 * 3) << "already past the row of 1903";
+    picker->back();
+    EXPECT_EQ(state.decoded["birth"], "1900 / 01 / 01");
+}
+
+TEST_F(ValuePickerTest, EachVisitIsBuiltAnewAndItsWheelsStopListeningOnceItHasGone) {
+    const std::size_t listeners = rt.frames().count();
+    ValuePicker* picker = open("birthPick");
+    EXPECT_EQ(rt.frames().count(), listeners + 3);
+    picker->wheel(2).setIndex(5);
+    picker->back();
+    EXPECT_FALSE(rt.scenes().exists("birthPick"));
+    wait(17);
+    EXPECT_EQ(rt.frames().count(), listeners);
+
+    picker = open("birthPick");
+    EXPECT_EQ(picker->wheel(2).getIndex(), 1) << "opens on row 1 again";
+}
+
+}  // namespace
+}  // namespace sw::test
