@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QGuiApplication>
@@ -102,6 +103,10 @@ void Application::deliver(NativeEvent event) {
 
 void Application::runInWindow() {
     QQuickWindow* w = window();
+    // Headless runs only record the addresses they would open.
+    m_rt.setUrlOpener([](const std::string& url) {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
+    });
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QObject::connect(w, &QQuickWindow::frameSwapped, w, [this, w, clock] {
