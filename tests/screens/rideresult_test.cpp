@@ -37,17 +37,20 @@ protected:
         go(scene);
         return this->scene<RideResult>(scene);
     }
-    // Value texts by objectName, and the title shown with each.
-    static std::map<QString, QString> values(const RideResult& screen) {
-        std::map<QString, QString> out;
+    // Value texts by objectName, and the title shown with each (as std::string, so that a
+    // failure prints readable texts).
+    static std::map<std::string, std::string> values(const RideResult& screen) {
+        std::map<std::string, std::string> out;
         for (const auto& section : screen.valueList().sections)
-            for (const auto& row : section.rows) out[row.name] = row.value;
+            for (const auto& row : section.rows)
+                out[row.name.toStdString()] = row.value.toStdString();
         return out;
     }
-    static std::map<QString, QString> titles(const RideResult& screen) {
-        std::map<QString, QString> out;
+    static std::map<std::string, std::string> titles(const RideResult& screen) {
+        std::map<std::string, std::string> out;
         for (const auto& section : screen.valueList().sections)
-            for (const auto& row : section.rows) out[row.name] = row.title;
+            for (const auto& row : section.rows)
+                out[row.name.toStdString()] = row.title.toStdString();
         return out;
     }
 };
@@ -58,12 +61,12 @@ TEST_F(RideResultTest, ShowsTheNewestRecordInSectionsInOrder) {
     auto* screen = open("result", "myRecord", {sampleRecord(), older});
     ASSERT_NE(screen, nullptr);
 
-    std::vector<std::pair<QString, std::vector<QString>>> shown;
+    std::vector<std::pair<std::string, std::vector<std::string>>> shown;
     for (const auto& section : screen->valueList().sections) {
-        shown.push_back({section.title, {}});
-        for (const auto& row : section.rows) shown.back().second.push_back(row.name);
+        shown.push_back({section.title.toStdString(), {}});
+        for (const auto& row : section.rows) shown.back().second.push_back(row.name.toStdString());
     }
-    const std::vector<std::pair<QString, std::vector<QString>>> want = {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> want = {
         {"Duration",
          {"distanceValue", "timeValue", "movingTimeValue", "elapsedTimeValue", "avgSpeedValue",
           "avgMovingValue", "maxSpeedValue"}},
@@ -77,7 +80,7 @@ TEST_F(RideResultTest, ShowsTheNewestRecordInSectionsInOrder) {
     };
     EXPECT_EQ(shown, want);
 
-    const std::map<QString, QString> wantValues = {
+    const std::map<std::string, std::string> wantValues = {
         {"distanceValue", "25.3 km"},
         {"timeValue", "1:00:00"},
         {"movingTimeValue", "1:00:00"},
@@ -116,7 +119,7 @@ struct RecordCase {
     const char* name;
     nlohmann::json changes;
     int switchKmMi;
-    std::map<QString, QString> expected;
+    std::map<std::string, std::string> expected;
 };
 
 TEST_F(RideResultTest, ValueTextsFollowTheRecordAndUnits) {
@@ -187,7 +190,7 @@ TEST_F(RideResultTest, ValueTextsFollowTheRecordAndUnits) {
         ASSERT_NE(screen, nullptr);
         const auto shown = values(*screen);
         for (const auto& [name, text] : c.expected) {
-            SCOPED_TRACE(name.toStdString());
+            SCOPED_TRACE(name);
             EXPECT_EQ(shown.at(name), text);
         }
     }
@@ -308,7 +311,7 @@ TEST_F(RideResultTest, TitlesComeInTheLanguageShown) {
     state.lang.initial("de");
     auto* screen = open("result", "myRecord", {sampleRecord()});
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->valueList().sections.front().title, "Dauer");
+    EXPECT_EQ(screen->valueList().sections.front().title.toStdString(), "Dauer");
     EXPECT_EQ(titles(*screen).at("normalizedPowerValue"), "Normalisierte Leistung®");
     EXPECT_EQ(screen->texts().value("_SHARE").toString(), "Teilen");
 }
