@@ -2,8 +2,8 @@
 
 #include <QDateTime>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlContext>
@@ -42,8 +42,7 @@ std::unique_ptr<NativeHost> Application::makeDevices(const AppOptions& options, 
     return std::make_unique<SimulatedHost>(rt, options.seed, dataDir);
 }
 
-std::unique_ptr<NativeHost> Application::makeLog(const AppOptions& options,
-                                                 NativeHost& devices) {
+std::unique_ptr<NativeHost> Application::makeLog(const AppOptions& options, NativeHost& devices) {
     if (options.commandLog.isEmpty()) return nullptr;
     auto log = std::make_unique<CommandLog>(devices, options.commandLog.toStdString());
     if (!log->ok())

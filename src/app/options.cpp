@@ -21,8 +21,8 @@ ParsedOptions parseOptions(const QStringList& arguments) {
             o.headless = true;
             continue;
         }
-        static const QStringList withValue = {"--data-dir", "--host",   "--locale",
-                                              "--platform", "--size",   "--seed",
+        static const QStringList withValue = {"--data-dir", "--host",        "--locale",
+                                              "--platform", "--size",        "--seed",
                                               "--script",   "--command-log", "--clock"};
         if (!withValue.contains(a)) return fail("unknown option: " + a);
         if (i + 1 >= arguments.size()) return fail(a + " needs a value");

@@ -21,6 +21,8 @@ QStringList AlertsView::buttons() const {
     return labels;
 }
 
-void AlertsView::press(int index) { m_alerts.pressIndex(index); }
+void AlertsView::press(int index) {
+    m_alerts.pressIndex(index);
+}
 
 }  // namespace sw

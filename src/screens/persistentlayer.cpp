@@ -14,14 +14,20 @@ PersistentLayer::PersistentLayer(AppContext& app) : m_app(app) {
     m_app.rt.focus().setOnChange([this](const std::string&) { emit focusFieldChanged(); });
 }
 
-QVariantList PersistentLayer::batteryPic() const { return toList(m_shown.batteryPic); }
-QVariantList PersistentLayer::batteryPicL() const { return toList(m_shown.batteryPic_L); }
+QVariantList PersistentLayer::batteryPic() const {
+    return toList(m_shown.batteryPic);
+}
+QVariantList PersistentLayer::batteryPicL() const {
+    return toList(m_shown.batteryPic_L);
+}
 
 void PersistentLayer::setFocusField(const QString& field) {
     m_app.rt.focus().set(field.toStdString());
 }
 
-void PersistentLayer::startSpinner() { turn(); }
+void PersistentLayer::startSpinner() {
+    turn();
+}
 
 void PersistentLayer::turn() {
     // One turn a second from 0 degrees, restarted at its end: it keeps turning while
@@ -41,7 +47,7 @@ void PersistentLayer::turn() {
 
 void PersistentLayer::sync() {
     const AppState& s = m_app.state();
-    const Shown now{s.white_debug, s.batteryPic, s.batteryPic_L,
+    const Shown now{s.white_debug, s.batteryPic,     s.batteryPic_L,
                     s.BG_black,    s.BG_black_alpha, s.loading_pic};
     if (now == m_shown) return;
     m_shown = now;

@@ -2,7 +2,9 @@
 
 namespace sw {
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 SceneController::SceneController(AppContext& app, QString sceneName, QString view)
     : m_app(app), m_sceneName(std::move(sceneName)), m_view(std::move(view)) {}
@@ -12,6 +14,8 @@ void SceneController::setTexts(std::initializer_list<const char*> keys) {
     emit textsChanged();
 }
 
-QString SceneController::text(const char* key) const { return qs(m_app.lang().text(key)); }
+QString SceneController::text(const char* key) const {
+    return qs(m_app.lang().text(key));
+}
 
 }  // namespace sw

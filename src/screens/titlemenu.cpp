@@ -13,8 +13,12 @@ void TitleMenu::didShow() {
     commands().send_to_BLEClean("");
 }
 
-void TitleMenu::choosePowerMeter() { rt().scenes().gotoScene("mainMenu"); }
+void TitleMenu::choosePowerMeter() {
+    rt().scenes().gotoScene("mainMenu");
+}
 
-void TitleMenu::chooseSmartTrainer() { rt().scenes().gotoScene("mainMenu_2"); }
+void TitleMenu::chooseSmartTrainer() {
+    rt().scenes().gotoScene("mainMenu_2");
+}
 
 }  // namespace sw

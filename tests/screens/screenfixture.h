@@ -83,9 +83,9 @@ protected:
 
     static std::string makeDir() {
         static int counter = 0;
-        auto path = std::filesystem::temp_directory_path() /
-                    ("spokewise-screen-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(++counter));
+        auto path =
+            std::filesystem::temp_directory_path() /
+            ("spokewise-screen-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::create_directories(path);
         return path.string();
     }
