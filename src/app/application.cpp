@@ -27,11 +27,11 @@ namespace {
 Directories directoriesFor(const AppOptions& options) {
     QString docs = options.dataDir;
     if (docs.isEmpty()) docs = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString caches = docs + "/caches";
-    const QString temporary = docs + "/tmp";
-    for (const QString& dir : {docs, caches, temporary}) QDir().mkpath(dir);
-    return {QDir(docs).absolutePath().toStdString(), QDir(caches).absolutePath().toStdString(),
-            QDir(temporary).absolutePath().toStdString()};
+    QDir().mkpath(docs);
+    // Nothing is stored in the caches or temporary locations; they are only named.
+    const QString caches = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return {QDir(docs).absolutePath().toStdString(), caches.toStdString(),
+            QDir::tempPath().toStdString()};
 }
 
 }  // namespace
