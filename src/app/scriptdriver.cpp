@@ -8,6 +8,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QTest>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -185,13 +186,21 @@ bool shown(QQuickItem* item) {
 }  // namespace
 
 void ScriptDriver::mouse(int type, const QPointF& at) {
+    // Through the window-system input path, as a real touch would come: views that track a
+    // press position (flickable lists) see the same event a user's finger makes.
     QQuickWindow* window = m_app.window();
-    const auto eventType = static_cast<QEvent::Type>(type);
-    const Qt::MouseButton button = eventType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons buttons =
-        eventType == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(eventType, at, at, window->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &event);
+    const QPoint point = at.toPoint();
+    switch (static_cast<QEvent::Type>(type)) {
+        case QEvent::MouseButtonPress:
+            QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point);
+            break;
+        case QEvent::MouseMove:
+            QTest::mouseMove(window, point);
+            break;
+        default:
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point);
+            break;
+    }
     m_app.sync();
 }
 
