@@ -9,6 +9,7 @@
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <filesystem>
 #include <iostream>
 
 #include "core/languageselect.h"
@@ -153,9 +154,10 @@ bool Application::start() {
     // 4: the settings document.
     const SettingsLoadResult loaded = loadSettings(s, m_storage, s.localeId, s.startTime);
     if (!loaded.setAsidePath.empty()) {
+        const std::string kept = std::filesystem::path(loaded.setAsidePath).filename().string();
         m_rt.alerts().show({"Message",
-                            "The saved settings could not be read. They were kept in " +
-                                loaded.setAsidePath + " and new settings were started.",
+                            "The saved settings could not be read. They were kept as " + kept +
+                                " in the app's data folder, and new settings were started.",
                             {"OK"},
                             {}});
     }

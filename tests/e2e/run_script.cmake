@@ -2,6 +2,13 @@
 # A script may name files relative to WORK (screenshots, state dumps, the command log).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
+# "# qwerty: FILE" starts from that settings document (a file under tests/data).
+file(STRINGS ${SCRIPT} seed LIMIT_COUNT 1 REGEX "^# qwerty:")
+if(seed)
+    string(REGEX REPLACE "^# qwerty: *" "" seed "${seed}")
+    get_filename_component(data_dir ${CMAKE_CURRENT_LIST_DIR}/../data ABSOLUTE)
+    configure_file(${data_dir}/${seed} ${WORK}/data/qwerty COPYONLY)
+endif()
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 3 REGEX "^# args:")
 set(extra_args "")
 foreach(line ${header})
