@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/jsonencoder.h"
 #include "core/loadsave.h"
 #include "core/settings.h"
 
@@ -44,7 +45,8 @@ nlohmann::json documentWithRides(int rides) {
             {"cal", 156.62},
         });
     }
-    return doc;
+    // As the app holds it: decoded from the file at start.
+    return nlohmann::json::parse(doc.dump());
 }
 
 struct Folder {
@@ -63,6 +65,12 @@ void BM_SettingsSave(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(storage.saveTable(doc, "qwerty"));
 }
 BENCHMARK(BM_SettingsSave)->Arg(1)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_SettingsEncode(benchmark::State& state) {
+    const nlohmann::json doc = documentWithRides(static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(sw::encodeJson(doc));
+}
+BENCHMARK(BM_SettingsEncode)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_SettingsLoad(benchmark::State& state) {
     const Folder folder;

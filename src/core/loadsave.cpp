@@ -1,5 +1,7 @@
 #include "core/loadsave.h"
 
+#include "core/jsonencoder.h"
+
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -29,12 +31,7 @@ std::string LoadSave::pathOf(const std::string& file, Location where) const {
 bool LoadSave::saveTable(const nlohmann::json& doc, const std::string& file, Location where) const {
     const std::string path =
         dir(where, "Attempted to save a table to an invalid location") + "/" + file;
-    std::string text;
-    try {
-        text = doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    } catch (const nlohmann::json::exception&) {
-        return false;
-    }
+    const std::string text = encodeJson(doc);
     const std::string temp = path + ".saving";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;

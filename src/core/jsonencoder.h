@@ -1,0 +1,17 @@
+// A fast compact JSON encoding of a document, for saving the settings document: with ten
+// thousand rides the library's own encoder takes several frames. The output reads back to
+// an equal document; what the library would write differently (15.0 as 15) is the same
+// number to every reader.
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace sw {
+
+// Non-finite numbers become null and invalid UTF-8 is replaced, as the library does, so
+// the text is always valid JSON.
+std::string encodeJson(const nlohmann::json& doc);
+
+}  // namespace sw
