@@ -52,7 +52,7 @@ bool rideResume(CoreContext& ctx) {
     return true;
 }
 
-bool rideConfirmEnd(CoreContext& ctx, RideKind kind, bool /*withGps*/) {
+bool rideConfirmEnd(CoreContext& ctx, RideKind kind) {
     AppState& s = ctx.state;
     if (s._playing != 3 && s._playing != 4) return false;
     endRide(ctx, kind);

@@ -26,8 +26,8 @@ bool rideResume(CoreContext& ctx);
 
 // Yes of the end-of-ride dialog, while riding or paused: the ride summary and record of
 // `kind` stored and saved (endRide), then `_playing` = 2. A pause still running is not
-// counted. `withGps` is not used here: the screen hides its dialog, opens the result and
-// only then sends `GPS_end` itself when `withGps`, so that order stays the screen's.
-bool rideConfirmEnd(CoreContext& ctx, RideKind kind, bool withGps);
+// counted. `GPS_end` is the screen's to send: it hides its dialog and opens the result
+// first, and that order stays with the screen.
+bool rideConfirmEnd(CoreContext& ctx, RideKind kind);
 
 }  // namespace sw

@@ -47,7 +47,7 @@ void RideControls::stop() {
 
 void RideControls::confirmEnd() {
     if (!m_dialogOpen) return;
-    if (!rideConfirmEnd(m_app.core, m_setup.kind, m_setup.withGps)) {
+    if (!rideConfirmEnd(m_app.core, m_setup.kind)) {
         showDialog(false);
         return;
     }

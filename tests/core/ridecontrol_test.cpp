@@ -98,7 +98,7 @@ TEST(RideControl, PausesCountOnlyWhenCompleted) {
             }
             ride(h, c.phases[i]);
         }
-        ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter, true));
+        ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter));
 
         EXPECT_EQ(h.state._playing, 2);
         EXPECT_EQ(h.state.pauseSeconds, c.pauseSeconds);
@@ -122,7 +122,7 @@ TEST(RideControl, StepsOutsideTheirStateChangeNothing) {
         {"pause while stopped", 2, ridePause},
         {"resume while stopped", 2, rideResume},
         {"end while stopped", 2,
-         [](CoreContext& c) { return rideConfirmEnd(c, RideKind::Trainer, false); }},
+         [](CoreContext& c) { return rideConfirmEnd(c, RideKind::Trainer); }},
         {"play while riding", 3, [](CoreContext& c) { return ridePlay(c, true); }},
         {"resume while riding", 3, rideResume},
         {"play while paused", 4, [](CoreContext& c) { return ridePlay(c, false); }},
@@ -167,7 +167,7 @@ TEST(RideControl, SecondRideStartsCleanWithItsOwnStamp) {
         h.event("msg", (i < 30 ? "300" : "400") + std::string(",50,90,") + std::to_string(i));
         ride(h, 1);
     }
-    ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter, true));
+    ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter));
     const std::string firstLog = h.state._path;
 
     h.effects.local = at(2024, 6, 1, 11, 0, 0);
@@ -182,7 +182,7 @@ TEST(RideControl, SecondRideStartsCleanWithItsOwnStamp) {
     }
     // The first block holds this ride's samples only, not the last ride's open block.
     EXPECT_EQ(h.state.table_30s_power, std::vector<double>{100});
-    ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter, true));
+    ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter));
 
     const nlohmann::json& list = h.state.decoded["myRecord"];
     ASSERT_EQ(list.size(), 2u);
@@ -215,7 +215,7 @@ TEST(RideControl, TrainerRideGoesToTheTrainerListWithItsMovingDistance) {
         h.event("training", "120,0," + std::to_string(i) + "," + std::to_string(i * 2048 % 65536));
         ride(h, 1);
     }
-    ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::Trainer, false));
+    ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::Trainer));
 
     EXPECT_TRUE(h.host.sent.empty());
     EXPECT_EQ(h.state.decoded["myRecord"].size(), 0u);
