@@ -1,5 +1,7 @@
 #include "core/state.h"
 
+#include "core/tyretable.h"
+
 namespace sw {
 
 nlohmann::json stateToJson(const AppState& s) {
@@ -136,6 +138,8 @@ nlohmann::json stateToJson(const AppState& s) {
 #undef SW_MEMBER
 
     j["_languageCode"] = s.lang.code();
+    j["cir_str"] = cir_str;
+    j["cir_value"] = cir_value;
     return j;
 }
 

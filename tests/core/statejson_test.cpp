@@ -40,7 +40,7 @@ TEST(StateJson, MembersByTheirOwnNames) {
     for (const char* slot : {"piePower_back", "ERG_SIM_back", "setResis", "calibration_back",
                              "spindown_back", "BLEver_back", "DFU_back"})
         EXPECT_EQ(j[slot], false) << slot;
-    EXPECT_EQ(j.size(), 111u) << "a member was added or lost";
+    EXPECT_EQ(j.size(), 113u) << "a member was added or lost";
 }
 
 TEST(Dispatch, OtherPhasesChangeNothing) {
@@ -80,6 +80,24 @@ TEST(Dispatch, OtherPhasesChangeNothing) {
         EXPECT_TRUE(h.host.sent.empty());
         EXPECT_TRUE(h.effects.alerts.empty());
     }
+}
+
+}  // namespace
+}  // namespace sw
+
+namespace sw {
+namespace {
+
+TEST(TyreTable, LabelsAndCircumferencesInStep) {
+    const nlohmann::json j = stateToJson(AppState{});
+    ASSERT_EQ(j["cir_str"].size(), 15u);
+    ASSERT_EQ(j["cir_value"].size(), 15u);
+    EXPECT_EQ(j["cir_str"][0], "650 x 35A");
+    EXPECT_EQ(j["cir_value"][0], 2090);
+    EXPECT_EQ(j["cir_str"][6], "700 x 23C");
+    EXPECT_EQ(j["cir_value"][6], 2096);
+    EXPECT_EQ(j["cir_str"][14], "other");
+    EXPECT_EQ(j["cir_value"][14], 2096) << "the typed entry starts at the default";
 }
 
 }  // namespace
