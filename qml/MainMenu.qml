@@ -27,37 +27,49 @@ Item {
         property real cy
         property real valueSize: 0.055
         property real titleWidth: 0.42
+        // The overview puts each title under its value; the live pages put it over.
+        property bool titleBelow: false
 
         FitText {
             objectName: figure.titleName
             text: figure.title
             width: sw * figure.titleWidth
             x: sw * figure.cx - width / 2
-            anchors.bottom: valueLabel.top
+            y: figure.titleBelow ? valueRow.y + valueRow.height : valueRow.y - height
             color: screen.lightBlue
             font.pixelSize: sh * 0.024
         }
-        Text {
-            id: valueLabel
-            objectName: figure.valueName
-            text: figure.value
-            // A value and its unit are centred together.
-            x: sw * figure.cx - (contentWidth + (unitLabel.visible ? unitLabel.contentWidth : 0)) / 2
-            y: sh * figure.cy - height / 2
-            color: "white"
-            font.pixelSize: sh * figure.valueSize
-        }
-        Text {
-            id: unitLabel
-            objectName: figure.unitName
-            visible: figure.unitName.length > 0
-            text: figure.unit
-            // The unit starts where its value ends.
-            x: valueLabel.x + valueLabel.contentWidth
-            anchors.baseline: valueLabel.baseline
-            color: "white"
-            opacity: 0.85
-            font.pixelSize: sh * 0.026
+        Item {
+            id: valueRow
+            // Value and unit are centred together and shrink, never wrap, when a large
+            // total would reach the next quadrant.
+            readonly property real naturalWidth: valueLabel.contentWidth
+                                                 + (unitLabel.visible ? unitLabel.contentWidth : 0)
+            x: sw * figure.cx - naturalWidth / 2
+            y: sh * figure.cy - valueLabel.height / 2
+            width: naturalWidth
+            height: valueLabel.height
+            scale: Math.min(1, sw * 0.46 / Math.max(1, naturalWidth))
+
+            Text {
+                id: valueLabel
+                objectName: figure.valueName
+                text: figure.value
+                color: "white"
+                font.pixelSize: sh * figure.valueSize
+            }
+            Text {
+                id: unitLabel
+                objectName: figure.unitName
+                visible: figure.unitName.length > 0
+                text: figure.unit
+                // The unit starts where its value ends.
+                x: valueLabel.contentWidth
+                anchors.baseline: valueLabel.baseline
+                color: "white"
+                opacity: 0.85
+                font.pixelSize: sh * 0.026
+            }
         }
     }
 
@@ -145,6 +157,7 @@ Item {
                 height: sh * 0.46
             }
             Figure {
+                titleBelow: true
                 cx: 0.25
                 cy: 0.37
                 title: t["_WORKOUTS"] || ""
@@ -153,6 +166,7 @@ Item {
                 valueName: "workoutsValue"
             }
             Figure {
+                titleBelow: true
                 cx: 0.75
                 cy: 0.37
                 title: t["_DISTANCE"] || ""
@@ -163,6 +177,7 @@ Item {
                 unitName: "distanceUnitValue"
             }
             Figure {
+                titleBelow: true
                 cx: 0.25
                 cy: 0.63
                 title: t["_TIME"] || ""
@@ -171,6 +186,7 @@ Item {
                 valueName: "timeValue"
             }
             Figure {
+                titleBelow: true
                 cx: 0.75
                 cy: 0.63
                 title: t["_AVG_POWER"] || ""
