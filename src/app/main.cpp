@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <clocale>
 #include <iostream>
 
 #include "app/application.h"
@@ -38,6 +39,9 @@ int main(int argc, char** argv) {
     }
 
     QGuiApplication qtApp(argc, argv);
+    // Qt takes the user's locale for the whole process; numbers read from the host and
+    // written to files stay in the C form ("12.5") whatever the rider's language.
+    std::setlocale(LC_NUMERIC, "C");
     QGuiApplication::setApplicationName("Spokewise");
     QGuiApplication::setOrganizationName("Orvane");
 

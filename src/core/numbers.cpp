@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 namespace sw {
@@ -14,18 +14,23 @@ std::optional<double> toNumber(std::string_view text) {
     std::size_t end = text.size();
     while (begin < end && std::isspace(static_cast<unsigned char>(text[begin]))) ++begin;
     while (end > begin && std::isspace(static_cast<unsigned char>(text[end - 1]))) --end;
-    if (begin == end) return std::nullopt;
-    const std::string s(text.substr(begin, end - begin));
-    // strtod would also take "nan", "inf" and "infinity"; the host never means those.
-    for (char c : s) {
-        if (std::isalpha(static_cast<unsigned char>(c)) && c != 'e' && c != 'E' && c != 'x' &&
-            c != 'X' && !std::isxdigit(static_cast<unsigned char>(c)))
-            return std::nullopt;
+    std::string_view s = text.substr(begin, end - begin);
+    // from_chars reads the same in every process locale (strtod would take "12,5" in a
+    // German one and refuse "12.5"); a sign and a 0x prefix are read here.
+    const bool negative = !s.empty() && s.front() == '-';
+    if (!s.empty() && (s.front() == '-' || s.front() == '+')) s.remove_prefix(1);
+    if (s.empty() || s.front() == '-' || s.front() == '+') return std::nullopt;
+    auto format = std::chars_format::general;
+    if (s.size() > 2 && s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
+        s.remove_prefix(2);
+        format = std::chars_format::hex;
     }
-    char* stop = nullptr;
-    const double value = std::strtod(s.c_str(), &stop);
-    if (stop != s.c_str() + s.size() || !std::isfinite(value)) return std::nullopt;
-    return value;
+    double value = 0;
+    const auto [stop, error] = std::from_chars(s.data(), s.data() + s.size(), value, format);
+    // Also refuses "nan", "inf" and out-of-range texts such as "1e999".
+    if (error != std::errc() || stop != s.data() + s.size() || !std::isfinite(value))
+        return std::nullopt;
+    return negative ? -value : value;
 }
 
 double numberOr(std::string_view text, double fallback) {
@@ -35,9 +40,11 @@ double numberOr(std::string_view text, double fallback) {
 std::string formatNumber(double x) {
     if (!std::isfinite(x)) return "0";
     if (x == 0) return "0";  // no "-0"
+    // As printf's %.14g in the C locale, whatever locale the process runs in.
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.14g", x);
-    return buffer;
+    const auto stop =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 14).ptr;
+    return std::string(buffer, stop);
 }
 
 double floorMod(double x, double step) {

@@ -1,6 +1,7 @@
 #include "host/simulatedhost.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -35,8 +36,9 @@ constexpr double kUpdateDelay = 8000;
 
 std::string fixed6(double x) {
     char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6f", x);
-    return buffer;
+    const auto stop =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 6).ptr;
+    return std::string(buffer, stop);
 }
 
 double rounded(double x, double step) {
