@@ -15,7 +15,9 @@ Item {
     readonly property color textColor: trainer ? "white" : "#3c4350"
     readonly property color lineColor: trainer ? Qt.rgba(1, 1, 1, 0.45) : "#b7c0cf"
     readonly property real listTop: sh * (trainer ? 0.15 : 0.5)
-    readonly property real listBottom: sh * (trainer ? 0.83 : 0.88)
+    // The frame's tab band begins at 86 % of the height: the list ends above it so that no
+    // row hides under the tabs.
+    readonly property real listBottom: sh * (trainer ? 0.83 : 0.855)
     readonly property real rowHeight: sh * 0.046
     readonly property real sidePadding: sw * 0.06
 

@@ -1,10 +1,10 @@
 #include "app/application.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QQmlContext>
 #include <QQuickWindow>
@@ -24,6 +24,8 @@
 namespace sw {
 
 namespace {
+
+constexpr double kBackgroundGapMs = 1000;
 
 Directories directoriesFor(const AppOptions& options) {
     QString docs = options.dataDir;
@@ -112,19 +114,15 @@ void Application::runInWindow() {
     QObject::connect(w, &QQuickWindow::frameSwapped, w, [this, w, clock] {
         const double elapsed = static_cast<double>(clock->nsecsElapsed()) / 1e6;
         clock->restart();
-        // A long stall (a dragged window, a debugger) is not replayed frame by frame.
-        m_rt.advance(std::min(elapsed, 250.0));
+        // A gap without frames (the app in the background, a minimised window, a stalled
+        // machine) is not replayed frame by frame: it counts as time in the background, so
+        // the wall clock catches up and the ride clock is set again from it.
+        if (elapsed > kBackgroundGapMs)
+            m_rt.suspend(elapsed);
+        else
+            m_rt.advance(elapsed);
         w->update();
     });
-    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, w,
-                     [this, suspended = false](Qt::ApplicationState st) mutable {
-                         if (st == Qt::ApplicationSuspended || st == Qt::ApplicationHidden) {
-                             suspended = true;
-                         } else if (st == Qt::ApplicationActive && suspended) {
-                             suspended = false;
-                             m_rt.suspend(0);
-                         }
-                     });
     w->update();
 }
 
