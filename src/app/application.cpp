@@ -131,7 +131,9 @@ void Application::startTick() {
     spec.durationMs = 1000;
     spec.onComplete = [this] {
         rideTick(m_state);
-        startTick();
+        // The next tween begins on the following frame, so a tick lasts 1000 ms plus the
+        // time to the next frame, not wall-clock exact; the resume step makes up for drift.
+        m_rt.timers().after(0, [this] { startTick(); });
     };
     m_rt.tweens().start(std::move(spec));
 }
