@@ -77,7 +77,6 @@ Item {
                 height: 1
                 y: parent.height - height
                 color: "white"
-                opacity: 0.6
             }
             MouseArea {
                 anchors.fill: parent
@@ -159,15 +158,15 @@ Item {
             y: (sh - height) / 2
             mipmap: true
         }
-        // The answer row of the pictures: y 292 to 460 of 460, "Yes" left, "No" right.
+        // "Yes" is the left half of the dialog, "No" the right half.
         Repeater {
             model: [{ name: "disconnectYesButton", left: 0 }, { name: "disconnectNoButton", left: 0.5 }]
             Rectangle {
                 objectName: modelData.name
                 x: panel.x + panel.width * modelData.left
-                y: panel.y + panel.height * 292 / 460
+                y: panel.y
                 width: panel.width / 2
-                height: panel.height * 168 / 460
+                height: panel.height
                 color: "white"
                 opacity: persistent.testAlpha
                 MouseArea {

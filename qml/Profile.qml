@@ -238,7 +238,7 @@ Item {
             height: terms.contentHeight
             MouseArea {
                 anchors.fill: parent
-                onReleased: controller.openTerms()
+                onClicked: controller.openTerms()
             }
         }
 

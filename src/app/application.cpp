@@ -153,7 +153,14 @@ bool Application::start() {
     s.startTime = returnTime(s.startTime_table);
     // 4: the settings document.
     const SettingsLoadResult loaded = loadSettings(s, m_storage, s.localeId, s.startTime);
-    if (!loaded.setAsidePath.empty()) {
+    if (s.settingsLocked) {
+        m_rt.alerts().show({"Message",
+                            "The saved settings could not be read, and could not be kept aside. "
+                            "They were left as they are; changes will not be saved until the "
+                            "app starts again.",
+                            {"OK"},
+                            {}});
+    } else if (!loaded.setAsidePath.empty()) {
         const std::string kept = std::filesystem::path(loaded.setAsidePath).filename().string();
         m_rt.alerts().show({"Message",
                             "The saved settings could not be read. They were kept as " + kept +

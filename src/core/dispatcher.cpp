@@ -1,5 +1,6 @@
 #include "core/dispatcher.h"
 
+#include <cmath>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -38,8 +39,9 @@ bool Dispatcher::handlePause(const NativeEvent& event) {
         {"PWM",
          [](Dispatcher& d, const std::string& t) {
              AppState& st = d.m_ctx.state;
-             // A level that is not a number leaves the last one.
-             if (const auto level = toNumber(t)) st.resisValue = static_cast<int>(*level);
+             // A level that is not a number, or absurdly large, leaves the last one.
+             if (const auto level = toNumber(t); level && std::fabs(*level) <= 1e9)
+                 st.resisValue = static_cast<int>(*level);
              if (st._menu2Load == 1) callSlot(st.setResis, st.resisValue);
          }},
         {"otherRpm", [](Dispatcher& d, const std::string& t) { d.m_live.otherRpm(t); }},

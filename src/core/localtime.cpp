@@ -1,5 +1,6 @@
 #include "core/localtime.h"
 
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 
@@ -43,7 +44,9 @@ LocalTime localTimeFromJson(const nlohmann::json& j) {
     if (!j.is_object()) return t;
     const auto number = [&](const char* key, int fallback) {
         const auto it = j.find(key);
-        return it != j.end() && it->is_number() ? static_cast<int>(it->get<double>()) : fallback;
+        return it != j.end() && it->is_number() && std::fabs(it->get<double>()) <= 1e9
+                   ? static_cast<int>(it->get<double>())
+                   : fallback;
     };
     t.year = number("year", t.year);
     t.month = number("month", t.month);

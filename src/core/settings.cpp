@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -58,6 +59,7 @@ nlohmann::json newSettingsDocument() {
 }
 
 bool saveSettings(const AppState& state, const LoadSave& storage) {
+    if (state.settingsLocked) return false;
     return storage.saveTable(state.decoded, state.mySave, Location::Documents);
 }
 
@@ -76,7 +78,16 @@ SettingsLoadResult loadSettings(AppState& state, const LoadSave& storage, std::s
             for (int n = 2; std::filesystem::exists(aside, error); ++n)
                 aside = path + ".unreadable-" + stamp + "-" + std::to_string(n);
             std::filesystem::rename(path, aside, error);
-            if (!error) result.setAsidePath = aside;
+            if (error) {
+                error.clear();
+                std::filesystem::copy_file(path, aside, error);
+            }
+            if (error)
+                // Neither moved nor copied: the file stays the only copy, so this run must
+                // not write over it.
+                state.settingsLocked = true;
+            else
+                result.setAsidePath = aside;
         }
         state.decoded = newSettingsDocument();
         result.created = true;
@@ -113,7 +124,9 @@ const nlohmann::json& settingList(const nlohmann::json& doc, const char* field) 
 
 int settingInt(const nlohmann::json& doc, const char* field, int fallback) {
     const auto it = doc.find(field);
-    if (it != doc.end() && it->is_number()) return static_cast<int>(it->get<double>());
+    // A number too large for an int is as unusable as a missing one.
+    if (it != doc.end() && it->is_number() && std::fabs(it->get<double>()) <= 1e9)
+        return static_cast<int>(it->get<double>());
     return fallback;
 }
 

@@ -32,7 +32,8 @@ struct SettingsLoadResult {
 SettingsLoadResult loadSettings(AppState& state, const LoadSave& storage, std::string_view localeId,
                                 const std::string& stamp);
 
-// Saves the whole document; false when it could not be written (the app goes on).
+// Saves the whole document; false when it could not be written (the app goes on), or
+// when an unreadable document that could not be kept aside must not be replaced.
 bool saveSettings(const AppState& state, const LoadSave& storage);
 
 // Readers of `height` and `weight` go through this: numbers, digit texts, or 0.

@@ -134,6 +134,7 @@ nlohmann::json stateToJson(const AppState& s) {
 
     SW_MEMBER(decoded);
     SW_MEMBER(mySave);
+    SW_MEMBER(settingsLocked);
     SW_MEMBER(_path);
 #undef SW_MEMBER
 

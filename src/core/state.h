@@ -117,6 +117,8 @@ struct AppState {
     // Settings document and the ride sample log target.
     nlohmann::json decoded = nlohmann::json::object();
     std::string mySave = "qwerty";
+    // Set when an unreadable "qwerty" could not be kept aside: no save may replace it.
+    bool settingsLocked = false;
     std::string _path;
 
     Catalogue lang;

@@ -73,12 +73,11 @@ void BlueConnect::didShow() {
 
 void BlueConnect::didHide() {
     state().ble_listBack = {};
-    // The time-out ends with the screen; without this the black layer and the spinner would
-    // stay over the next screen until some link came up.
-    if (state()._connecting == 1) {
-        rt().tweens().cancelTag("blueTag");
-        endWaiting();
-    }
+    // Any wait ends with the screen: a pending connect (its time-out dies with the screen)
+    // or a disconnect whose new scan has not answered yet would otherwise leave the black
+    // layer and the spinner over the next screen, with no list refresh left to hide them.
+    if (state()._connecting == 1) rt().tweens().cancelTag("blueTag");
+    endWaiting();
 }
 
 void BlueConnect::fillLists(bool withScan) {

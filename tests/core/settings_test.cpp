@@ -123,6 +123,17 @@ TEST_F(SettingsTest, UnreadableDocumentIsSetAsideNeverOverwritten) {
     EXPECT_EQ(copies, 3);
 }
 
+TEST_F(SettingsTest, AnUnreadableDocumentThatCannotBeKeptAsideIsNeverReplaced) {
+    write("qwerty", "{\"myRecord\":[{\"date\":");
+    AppState state;
+    // A stamp naming a folder that does not exist: neither a move nor a copy can succeed.
+    const auto result = loadSettings(state, storage(), "en_US", "no/such/folder");
+    EXPECT_TRUE(result.setAsidePath.empty());
+    EXPECT_TRUE(state.settingsLocked);
+    EXPECT_FALSE(saveSettings(state, storage()));
+    EXPECT_EQ(read("qwerty"), "{\"myRecord\":[{\"date\":");
+}
+
 TEST_F(SettingsTest, SaveReplacesAtomicallyAndFailsWithoutHarm) {
     const LoadSave store = storage();
     ASSERT_TRUE(store.saveTable({{"a", 1}}, "qwerty"));

@@ -40,7 +40,7 @@ TEST(StateJson, MembersByTheirOwnNames) {
     for (const char* slot : {"piePower_back", "ERG_SIM_back", "setResis", "calibration_back",
                              "spindown_back", "BLEver_back", "DFU_back"})
         EXPECT_EQ(j[slot], false) << slot;
-    EXPECT_EQ(j.size(), 113u) << "a member was added or lost";
+    EXPECT_EQ(j.size(), 114u) << "a member was added or lost";
 }
 
 TEST(Dispatch, OtherPhasesChangeNothing) {

@@ -340,6 +340,18 @@ TEST_F(BlueConnectTest, LeavingWhileWaitingEndsTheWait) {
     EXPECT_EQ(state.blueUid, "UID-H");
 }
 
+TEST_F(BlueConnectTest, LeavingBeforeTheRescanAfterADisconnectEndsTheWait) {
+    link(true, right);
+    go("blueConnect");
+    tapRow(1);
+    screen()->confirmDisconnect();
+    ASSERT_TRUE(state.BG_black);
+    screen()->goBack();
+    link(false, right);
+    EXPECT_FALSE(state.BG_black);
+    EXPECT_FALSE(state.loading_pic);
+}
+
 TEST(DeviceRowsTest, RefreshChangesRowsInPlaceSoHeldTouchesSurvive) {
     DeviceRows model;
     std::vector<std::string> log;
