@@ -60,6 +60,16 @@ Item {
         }
     }
 
+    // A soft disc under the centre texts keeps them readable on every ring colour,
+    // including the all-white pies shown before the first pedal-sector data.
+    Rectangle {
+        width: pie.width * 0.36
+        height: width
+        radius: width / 2
+        anchors.centerIn: parent
+        color: "#0b1f44"
+        opacity: 0.55
+    }
     Text {
         id: wattsText
         objectName: pie.wattsName
