@@ -170,7 +170,8 @@ bool Application::start() {
     }
     // 5: the sample log's first target.
     startSampleLog(m_core);
-    // 6: language.
+    // 6: language. A stored number outside 1..11 would load no pack and leave every text
+    // empty; the phone's language serves for the run instead, and the document is kept.
     const int language = settingInt(s.decoded, "_language", 0);
     s._l = languageCode(language).empty() ? languageFromLocale(s.localeId) : language;
     _setLanguage(m_core, s._l);
