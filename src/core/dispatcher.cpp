@@ -5,15 +5,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "core/jsonvalues.h"
 #include "core/numbers.h"
 
 namespace sw {
-
-std::string payloadText(const nlohmann::json& kt) {
-    if (kt.is_string()) return kt.get<std::string>();
-    if (kt.is_number()) return formatNumber(kt.get<double>());
-    return {};
-}
 
 void Dispatcher::bleTable(const nlohmann::json& kt) {
     if (kt.is_boolean() && !kt.get<bool>()) return;
@@ -28,7 +23,7 @@ void Dispatcher::bleTable(const nlohmann::json& kt) {
 
 bool Dispatcher::handlePause(const NativeEvent& event) {
     if (event.phase != "pause") return false;
-    const std::string kt = payloadText(event.kt);
+    const std::string kt = textOf(event.kt);
     using Handler = std::function<void(Dispatcher&, const std::string&)>;
     static const std::unordered_map<std::string_view, Handler> rows = {
         {"ERG_SIM",

@@ -29,8 +29,4 @@ private:
     DeviceLinks m_links;
 };
 
-// The payload as the text handlers read: texts as they are, numbers in their shortest form,
-// anything else (false, null, objects) as "".
-std::string payloadText(const nlohmann::json& kt);
-
 }  // namespace sw

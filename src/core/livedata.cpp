@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/jsonvalues.h"
 #include "core/numbers.h"
 #include "core/piepower.h"
 #include "core/samplelog.h"
@@ -81,7 +82,7 @@ void LiveData::training(const std::string& kt) {
     s.tempTime = f[3];
     const double dn = *revolutions - numberOr(s.tempCount, 0);
     s.tempCount = f[2];
-    const double circumference = settingNumber(s.decoded, "circum");
+    const double circumference = memberNumber(s.decoded, "circum");
     double speed = dt == 0 ? 0 : 2048 * circumference * dn / dt / 1000000 * 3600;
     // Only an absurd stored circumference gets here.
     if (!std::isfinite(speed)) speed = 0;
@@ -157,7 +158,7 @@ void LiveData::pie(const std::string& kt) {
         return;
     const auto f = split(kt, ',');
     if (f.size() < 12) return;
-    const double weight = settingNumber(s.decoded, "weight");
+    const double weight = memberNumber(s.decoded, "weight");
     // Sector numbers (1-based) of each slot; every sector fills two neighbouring slots.
     static constexpr int kFirst[12] = {5, 5, 1, 1, 6, 6, 2, 2, 3, 3, 4, 4};
     static constexpr int kSecond[12] = {7, 7, 9, 9, 8, 8, 10, 10, 11, 11, 12, 12};

@@ -1,5 +1,6 @@
 #include "core/overview.h"
 
+#include "core/jsonvalues.h"
 #include "core/numbers.h"
 #include "core/settings.h"
 
@@ -49,9 +50,9 @@ void setTotalOver(AppState& s, const nlohmann::json& records, const LocalTime& n
         const std::int64_t at = storedDst ? fromLocalTime(start) : instantWithCalendarDst(start);
         if (at <= limit) continue;
         s.summaryWorkouts += 1;
-        s.summaryDistance += settingNumber(record, "distance");
-        s.summaryTime += settingNumber(record, "time");
-        s.summaryAvgPower += settingNumber(record, "avgPower");
+        s.summaryDistance += memberNumber(record, "distance");
+        s.summaryTime += memberNumber(record, "time");
+        s.summaryAvgPower += memberNumber(record, "avgPower");
     }
 }
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/jsonvalues.h"
 #include "core/numbers.h"
 #include "core/settings.h"
 
@@ -28,13 +29,6 @@ double average(const std::vector<double>& table) {
 
 double finiteOrZero(double x) {
     return std::isfinite(x) ? x : 0;
-}
-
-// Whole values are stored as integers (3600, not 3600.0), like every other number written.
-nlohmann::json storedNumber(double x) {
-    x = finiteOrZero(x);
-    if (x == std::floor(x) && std::fabs(x) < 9e15) return static_cast<std::int64_t>(x);
-    return x;
 }
 
 bool looksLikeRecord(const nlohmann::json& j) {
@@ -109,24 +103,24 @@ nlohmann::json rideRecord(const AppState& s, const RideSummary& r) {
     return {
         {"dateTable", toJson(s.startTime_table)},
         {"date", s.startTime},
-        {"time", storedNumber(s.workoutSeconds)},
-        {"pasueTime", storedNumber(s.pauseSeconds)},
-        {"distance", storedNumber(r.distance)},
-        {"avgPower", storedNumber(r.avgPower)},
-        {"avgHR", storedNumber(r.avgHR)},
-        {"avgCadence", storedNumber(r.avgCadence)},
-        {"avgSpeed", storedNumber(r.avgSpeed)},
-        {"avgSpeedMoving", storedNumber(r.avgSpeedMoving)},
-        {"maxHR", storedNumber(s._maxHR)},
-        {"maxPower", storedNumber(s._maxPower)},
-        {"maxSpeed", storedNumber(s._maxSpeed)},
-        {"maxCadence", storedNumber(s._maxCadence)},
-        {"pedalBalance", storedNumber(r.pedalBalance)},
-        {"NormalizedPower", storedNumber(r.NormalizedPower)},
-        {"IntensityFactor", storedNumber(r.IntensityFactor)},
-        {"TrainingStressScore", storedNumber(r.TrainingStressScore)},
-        {"FTP", storedNumber(r.FTP)},
-        {"cal", storedNumber(r.cal)},
+        {"time", jsonNumber(s.workoutSeconds)},
+        {"pasueTime", jsonNumber(s.pauseSeconds)},
+        {"distance", jsonNumber(r.distance)},
+        {"avgPower", jsonNumber(r.avgPower)},
+        {"avgHR", jsonNumber(r.avgHR)},
+        {"avgCadence", jsonNumber(r.avgCadence)},
+        {"avgSpeed", jsonNumber(r.avgSpeed)},
+        {"avgSpeedMoving", jsonNumber(r.avgSpeedMoving)},
+        {"maxHR", jsonNumber(s._maxHR)},
+        {"maxPower", jsonNumber(s._maxPower)},
+        {"maxSpeed", jsonNumber(s._maxSpeed)},
+        {"maxCadence", jsonNumber(s._maxCadence)},
+        {"pedalBalance", jsonNumber(r.pedalBalance)},
+        {"NormalizedPower", jsonNumber(r.NormalizedPower)},
+        {"IntensityFactor", jsonNumber(r.IntensityFactor)},
+        {"TrainingStressScore", jsonNumber(r.TrainingStressScore)},
+        {"FTP", jsonNumber(r.FTP)},
+        {"cal", jsonNumber(r.cal)},
     };
 }
 
@@ -139,7 +133,7 @@ void insertRecord(nlohmann::json& doc, const char* field, nlohmann::json record)
 
 bool endRide(CoreContext& ctx, RideKind kind) {
     AppState& s = ctx.state;
-    const RideSummary summary = computeRideSummary(s, settingNumber(s.decoded, "FTP"), kind);
+    const RideSummary summary = computeRideSummary(s, memberNumber(s.decoded, "FTP"), kind);
     // The trainer's distance comes from its moving speed, not from the samples' increments.
     if (kind == RideKind::Trainer) s.totalDistance = summary.distance;
     insertRecord(s.decoded, kind == RideKind::Trainer ? "myTrainRecord" : "myRecord",

@@ -108,14 +108,6 @@ SettingsLoadResult loadSettings(AppState& state, const LoadSave& storage, std::s
     return result;
 }
 
-double settingNumber(const nlohmann::json& doc, const char* field) {
-    const auto it = doc.find(field);
-    if (it == doc.end()) return 0;
-    if (it->is_number()) return it->get<double>();
-    if (it->is_string()) return numberOr(it->get<std::string>(), 0);
-    return 0;
-}
-
 const nlohmann::json& settingList(const nlohmann::json& doc, const char* field) {
     static const nlohmann::json empty = nlohmann::json::array();
     const auto it = doc.find(field);

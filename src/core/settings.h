@@ -36,8 +36,6 @@ SettingsLoadResult loadSettings(AppState& state, const LoadSave& storage, std::s
 // when an unreadable document that could not be kept aside must not be replaced.
 bool saveSettings(const AppState& state, const LoadSave& storage);
 
-// Readers of `height` and `weight` go through this: numbers, digit texts, or 0.
-double settingNumber(const nlohmann::json& doc, const char* field);
 // A list field that is absent or not a list reads as empty.
 const nlohmann::json& settingList(const nlohmann::json& doc, const char* field);
 int settingInt(const nlohmann::json& doc, const char* field, int fallback);

@@ -1,6 +1,7 @@
 #include "screens/blueconnect.h"
 
 #include "core/connectionslots.h"
+#include "core/jsonvalues.h"
 
 #include <algorithm>
 #include <array>
@@ -24,22 +25,6 @@ struct BarStep {
 constexpr std::array<BarStep, 3> kBarSteps{{{80, 1}, {65, 3}, {50, 4}}};
 
 constexpr double kConnected = 999;  // the strength that marks a connected device
-
-std::string fieldText(const nlohmann::json& entry, const char* key) {
-    const auto it = entry.find(key);
-    if (it == entry.end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number()) return formatNumber(it->get<double>());
-    return {};
-}
-
-double fieldNumber(const nlohmann::json& entry, const char* key) {
-    const auto it = entry.find(key);
-    if (it == entry.end()) return 0;
-    if (it->is_number()) return it->get<double>();
-    if (it->is_string()) return numberOr(it->get<std::string>(), 0);
-    return 0;
-}
 
 bool hidden(const std::string& name) {
     return std::any_of(kHiddenPrefixes.begin(), kHiddenPrefixes.end(),
@@ -89,12 +74,12 @@ void BlueConnect::fillLists(bool withScan) {
     if (withScan && s.device_name_list.is_array()) {
         for (const nlohmann::json& entry : s.device_name_list) {
             if (!entry.is_object()) continue;
-            std::string name = fieldText(entry, "name");
+            std::string name = memberText(entry, "name");
             if (hidden(name)) continue;
             s.deviceName.push_back(std::move(name));
-            s.devicePower.push_back(fieldNumber(entry, "rssi"));
-            s.deviceUid.push_back(fieldText(entry, "uid"));
-            s.deviceType.push_back(fieldText(entry, "dType"));
+            s.devicePower.push_back(memberNumber(entry, "rssi"));
+            s.deviceUid.push_back(memberText(entry, "uid"));
+            s.deviceType.push_back(memberText(entry, "dType"));
         }
     }
     // Each slot goes to the front in turn, so slot 3 ends up first.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/jsonvalues.h"
 #include "core/numbers.h"
 #include "core/settings.h"
 #include "screens/appconfig.h"
@@ -24,38 +25,15 @@ std::optional<Profile::Field> fieldNamed(const QString& name) {
     return std::nullopt;
 }
 
-// A stored value as the field shows it: texts as they are, numbers in their shortest form.
-std::string storedText(const nlohmann::json& doc, const char* key) {
-    const auto it = doc.find(key);
-    if (it == doc.end()) return {};
-    if (it->is_string()) return it->get<std::string>();
-    if (it->is_number()) return formatNumber(it->get<double>());
-    return {};
-}
-
-std::optional<double> storedNumber(const nlohmann::json& doc, const char* key) {
-    const auto it = doc.find(key);
-    if (it == doc.end()) return std::nullopt;
-    if (it->is_number()) return it->get<double>();
-    if (it->is_string()) return toNumber(it->get<std::string>());
-    return std::nullopt;
-}
-
 // Shown in the other unit: a number converted and rounded; anything else as it is stored.
 QString converted(const nlohmann::json& doc, const char* key, bool convert, double factor) {
-    const std::optional<double> n = storedNumber(doc, key);
+    const std::optional<double> n = findNumber(doc, key);
     if (convert && n) return QString::fromStdString(formatNumber(roundHalfUp(*n * factor)));
-    return QString::fromStdString(storedText(doc, key));
+    return QString::fromStdString(memberText(doc, key));
 }
 
 bool digitsOnly(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
-}
-
-// Whole numbers go into the document as integers, so they are written without a fraction.
-nlohmann::json numberJson(double x) {
-    if (x == std::trunc(x) && std::abs(x) < 1e15) return static_cast<long long>(x);
-    return x;
 }
 
 }  // namespace
@@ -71,12 +49,12 @@ void Profile::create() {
     setTexts({"_USER_INFORMATION", "_USER_NAME", "_HEIGHT", "_Weight", "_GENDER", "_DATE_OF_BIRTH",
               "_FTP", "_BY_SAVE_YOU_AGREE", "_DONE"});
     const nlohmann::json& doc = state().decoded;
-    textOf(Field::Name) = QString::fromStdString(storedText(doc, "name"));
+    textOf(Field::Name) = QString::fromStdString(memberText(doc, "name"));
     textOf(Field::Height) = converted(doc, "height", imperialHeight(), 1 / kCmPerInch);
     textOf(Field::Weight) = converted(doc, "weight", imperialWeight(), kLbPerKg);
-    textOf(Field::Ftp) = QString::fromStdString(storedText(doc, "FTP"));
-    m_gender = QString::fromStdString(storedText(doc, "gender"));
-    m_birth = QString::fromStdString(storedText(doc, "birth"));
+    textOf(Field::Ftp) = QString::fromStdString(memberText(doc, "FTP"));
+    m_gender = QString::fromStdString(memberText(doc, "gender"));
+    m_birth = QString::fromStdString(memberText(doc, "birth"));
     // A keyboard still open from another screen goes.
     rt().focus().clear();
     emit fieldsChanged();
@@ -97,15 +75,15 @@ void Profile::store(Field field, const QString& qtext) {
             break;
         case Field::Height:
             // Only a number is converted; an empty field stores the empty text in either system.
-            doc["height"] = imperialHeight() && n ? numberJson(roundHalfUp(*n * kCmPerInch))
+            doc["height"] = imperialHeight() && n ? jsonNumber(roundHalfUp(*n * kCmPerInch))
                                                   : nlohmann::json(text);
             break;
         case Field::Weight:
-            doc["weight"] = imperialWeight() && n ? numberJson(roundHalfUp(*n / kLbPerKg))
+            doc["weight"] = imperialWeight() && n ? jsonNumber(roundHalfUp(*n / kLbPerKg))
                                                   : nlohmann::json(text);
             break;
         case Field::Ftp:
-            doc["FTP"] = numberJson(n.value_or(0));
+            doc["FTP"] = jsonNumber(n.value_or(0));
             break;
     }
     saveSettings(state(), m_app.core.storage);

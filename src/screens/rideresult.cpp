@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/catalogue.h"
+#include "core/jsonvalues.h"
 #include "core/numbers.h"
 #include "core/settings.h"
 
@@ -19,7 +20,7 @@ constexpr double joulesPerCalorie = 4.186;
 struct Source {
     const nlohmann::json& record;
     const ValueListOptions& options;
-    double operator()(const char* member) const { return recordNumber(record, member); }
+    double operator()(const char* member) const { return memberNumber(record, member); }
 };
 
 using ValueFn = std::function<std::string(const Source&)>;
@@ -134,27 +135,8 @@ const std::vector<SectionSpec>& layout() {
 
 }  // namespace
 
-double recordNumber(const nlohmann::json& record, const char* member) {
-    if (!record.is_object()) return 0;
-    const auto it = record.find(member);
-    if (it == record.end()) return 0;
-    if (it->is_number()) {
-        const double x = it->get<double>();
-        return std::isfinite(x) ? x : 0;
-    }
-    if (it->is_string()) return numberOr(it->get<std::string>(), 0);
-    return 0;
-}
-
 std::string recordFileName(const nlohmann::json& record) {
-    if (!record.is_object()) return "";
-    const auto it = record.find("date");
-    if (it == record.end()) return "";
-    std::string date;
-    if (it->is_string())
-        date = it->get<std::string>();
-    else if (it->is_number())
-        date = formatNumber(it->get<double>());
+    const std::string date = memberText(record, "date");
     return date.empty() ? "" : date + ".csv";
 }
 

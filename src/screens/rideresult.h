@@ -42,8 +42,6 @@ struct ValueList {
     QString ftpTipFields;
 };
 
-// A member of a stored record as a number: numbers, number texts, else 0.
-double recordNumber(const nlohmann::json& record, const char* member);
 // The mail attachment of a record: its `date` followed by ".csv"; "" without a date.
 std::string recordFileName(const nlohmann::json& record);
 

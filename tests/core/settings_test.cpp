@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/jsonvalues.h"
 #include "core/loadsave.h"
 #include "core/state.h"
 
@@ -167,9 +168,9 @@ TEST_F(SettingsTest, InvalidLocationsRaiseTheirMessages) {
 
 TEST(SettingReaders, HeightAndWeightReadAsNumbersWhateverTheirForm) {
     const nlohmann::json doc = {{"n", 72}, {"t", "72"}, {"e", ""}, {"x", "abc"}, {"o", {1}}};
-    EXPECT_EQ(settingNumber(doc, "n"), 72);
-    EXPECT_EQ(settingNumber(doc, "t"), 72);
-    for (const char* zero : {"e", "x", "o", "missing"}) EXPECT_EQ(settingNumber(doc, zero), 0);
+    EXPECT_EQ(memberNumber(doc, "n"), 72);
+    EXPECT_EQ(memberNumber(doc, "t"), 72);
+    for (const char* zero : {"e", "x", "o", "missing"}) EXPECT_EQ(memberNumber(doc, zero), 0);
     EXPECT_TRUE(settingList(doc, "n").empty());
 }
 

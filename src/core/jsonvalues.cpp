@@ -1,0 +1,44 @@
+#include "core/jsonvalues.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/numbers.h"
+
+namespace sw {
+
+std::string textOf(const nlohmann::json& value) {
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_number()) return formatNumber(value.get<double>());
+    return {};
+}
+
+std::string memberText(const nlohmann::json& object, const char* key) {
+    if (!object.is_object()) return {};
+    const auto it = object.find(key);
+    return it == object.end() ? std::string() : textOf(*it);
+}
+
+std::optional<double> findNumber(const nlohmann::json& object, const char* key) {
+    if (!object.is_object()) return std::nullopt;
+    const auto it = object.find(key);
+    if (it == object.end()) return std::nullopt;
+    if (it->is_number()) {
+        const double x = it->get<double>();
+        return std::isfinite(x) ? std::optional<double>(x) : std::nullopt;
+    }
+    if (it->is_string()) return toNumber(it->get<std::string>());
+    return std::nullopt;
+}
+
+double memberNumber(const nlohmann::json& object, const char* key) {
+    return findNumber(object, key).value_or(0);
+}
+
+nlohmann::json jsonNumber(double x) {
+    if (!std::isfinite(x)) return 0;
+    if (x == std::floor(x) && std::fabs(x) < 9e15) return static_cast<std::int64_t>(x);
+    return x;
+}
+
+}  // namespace sw
