@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/commands.h"
+#include "core/corefixture.h"
 #include "core/dispatcher.h"
 #include "core/loadsave.h"
 #include "core/nativehost.h"
@@ -23,26 +24,6 @@
 #include "screens/sceneregistry.h"
 
 namespace sw::test {
-
-struct SentCommand {
-    std::string mode;
-    std::optional<nlohmann::json> text;
-};
-
-class RecordingTestHost : public NativeHost {
-public:
-    nlohmann::json command(const std::string& mode,
-                           const std::optional<nlohmann::json>& text) override {
-        sent.push_back({mode, text});
-        return nullptr;
-    }
-    std::vector<std::string> modes() const {
-        std::vector<std::string> out;
-        for (const auto& c : sent) out.push_back(c.mode);
-        return out;
-    }
-    std::vector<SentCommand> sent;
-};
 
 class ScreenFixture : public ::testing::Test {
 protected:
@@ -92,7 +73,7 @@ protected:
 
     Runtime rt;
     AppState state;
-    RecordingTestHost host;
+    corefx::RecordingHost host;
     std::string dir;
     LoadSave storage;
     RuntimeEffects effects{rt};
