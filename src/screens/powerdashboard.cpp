@@ -83,9 +83,7 @@ void PowerDashboard::create() {
     m_leftShare = s._balance;
     m_rightShare = 100 - s._balance;
     m_listener = rt().frames().add([this] { enterFrame(); });
-    s.piePower_back = [this](const PieLevels& right, const PieLevels& left) {
-        setPies(right, left);
-    };
+    takePieSlot();
     m_ride.tabSet(1);
     setTotal();
     if (settingInt(s.decoded, "firstOpen", 0) == 1) rt().scenes().gotoScene("profile");
@@ -104,13 +102,17 @@ void PowerDashboard::didShow() {
     AppState& s = state();
     s.nowPage = m_variant.scene;
     s.nowMenu = 1;
-    s.piePower_back = [this](const PieLevels& right, const PieLevels& left) {
-        setPies(right, left);
-    };
+    takePieSlot();
     setTotal();
     setMenuTab();
     setMenuText();
     commands().send_to_modeSwitch(1);
+}
+
+void PowerDashboard::takePieSlot() {
+    state().piePower_back = [this](const PieLevels& right, const PieLevels& left) {
+        setPies(right, left);
+    };
 }
 
 void PowerDashboard::setTotal() {

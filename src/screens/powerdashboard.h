@@ -164,6 +164,8 @@ private:
     };
 
     void enterFrame();
+    // This dashboard's pie setter goes into `piePower_back` when built and when shown.
+    void takePieSlot();
     void setTotal();
     void setMenuTab();
     void setMenuText();
