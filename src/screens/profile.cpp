@@ -49,10 +49,10 @@ void Profile::create() {
     setTexts({"_USER_INFORMATION", "_USER_NAME", "_HEIGHT", "_Weight", "_GENDER", "_DATE_OF_BIRTH",
               "_FTP", "_BY_SAVE_YOU_AGREE", "_DONE"});
     const nlohmann::json& doc = state().decoded;
-    textOf(Field::Name) = QString::fromStdString(memberText(doc, "name"));
-    textOf(Field::Height) = converted(doc, "height", imperialHeight(), 1 / kCmPerInch);
-    textOf(Field::Weight) = converted(doc, "weight", imperialWeight(), kLbPerKg);
-    textOf(Field::Ftp) = QString::fromStdString(memberText(doc, "FTP"));
+    fieldText(Field::Name) = QString::fromStdString(memberText(doc, "name"));
+    fieldText(Field::Height) = converted(doc, "height", imperialHeight(), 1 / kCmPerInch);
+    fieldText(Field::Weight) = converted(doc, "weight", imperialWeight(), kLbPerKg);
+    fieldText(Field::Ftp) = QString::fromStdString(memberText(doc, "FTP"));
     m_gender = QString::fromStdString(memberText(doc, "gender"));
     m_birth = QString::fromStdString(memberText(doc, "birth"));
     // A keyboard still open from another screen goes.
@@ -118,7 +118,7 @@ void Profile::fieldBegan(const QString& name) {
 void Profile::fieldEdited(const QString& name, const QString& text) {
     const auto field = fieldNamed(name);
     if (!field) return;
-    QString& shown = textOf(*field);
+    QString& shown = fieldText(*field);
     shown = text;
     // A decimal point, a sign or a space turns a numeric field to "0" as a whole.
     if (*field != Field::Name && !digitsOnly(text)) shown = "0";
@@ -129,7 +129,7 @@ void Profile::fieldEdited(const QString& name, const QString& text) {
 void Profile::fieldEnded(const QString& name, const QString& text) {
     const auto field = fieldNamed(name);
     if (!field) return;
-    textOf(*field) = text;
+    fieldText(*field) = text;
     store(*field, text);
     emit fieldsChanged();
     slideTo(0);

@@ -71,7 +71,7 @@ private:
     void store(Field field, const QString& text);
     void slideTo(double lift);
     void endInput();
-    QString& textOf(Field field) { return m_text[static_cast<int>(field)]; }
+    QString& fieldText(Field field) { return m_text[static_cast<int>(field)]; }
 
     QString m_text[4];
     QString m_gender, m_birth;
