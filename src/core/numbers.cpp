@@ -67,6 +67,10 @@ double floorTo(double x, double step) {
     return decimal ? whole / perUnit : whole * step;
 }
 
+double inMiles(double km) {
+    return floorTo(km / kKmPerMile, 0.1);
+}
+
 double roundHalfUp(double x) {
     return std::floor(x + 0.5);
 }

@@ -22,6 +22,10 @@ double floorMod(double x, double step);
 // Brought down to a multiple of `step`: x - (x mod step), exact for decimal steps
 // (32.19 stays 32.19 at 0.01, 0.3 stays 0.3 at 0.1).
 double floorTo(double x, double step);
+// Kilometres (or km/h) as the screens show them in miles (or mph): brought down to 0.1.
+inline constexpr double kKmPerMile = 1.609344;
+double inMiles(double km);
+
 // Rounding half up: floor(x + 0.5).
 double roundHalfUp(double x);
 

@@ -70,8 +70,7 @@ std::string overviewRidesText(double summaryWorkouts) {
 }
 
 std::string overviewDistanceText(double summaryDistance, int switchKmMi) {
-    const double shown = switchKmMi == 2 ? summaryDistance / 1.609344 : summaryDistance;
-    return formatNumber(floorTo(shown, 0.1));
+    return formatNumber(switchKmMi == 2 ? inMiles(summaryDistance) : floorTo(summaryDistance, 0.1));
 }
 
 std::string overviewTimeText(double summaryTime) {

@@ -263,7 +263,7 @@ void PowerDashboard::enterFrame() {
     live |= m_live.power.update(s.livePower, numberText);
     live |=
         m_live.workoutTime.update(s.workoutSeconds, [](double secs) { return qs(timeText(secs)); });
-    const double shownSpeed = m_miles ? floorTo(s.liveSpeed / 1.609344, 0.1) : s.liveSpeed;
+    const double shownSpeed = m_miles ? inMiles(s.liveSpeed) : s.liveSpeed;
     live |= m_live.speed.update(shownSpeed, numberText);
 
     // 4-9: the shares of the previous frame place the watts, percents and pointer; the bars

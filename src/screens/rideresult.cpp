@@ -13,7 +13,6 @@ namespace sw {
 
 namespace {
 
-constexpr double kmPerMile = 1.609344;
 constexpr double joulesPerCalorie = 4.186;
 
 // What a value text is made from: the record's numbers and the display choices.
@@ -31,7 +30,7 @@ std::string withUnit(double x, const char* unit) {
 
 std::string speed(const Source& r, const char* member) {
     if (!r.options.miles) return withUnit(r(member), " km/h");
-    return withUnit(floorTo(r(member) / kmPerMile, 0.1), " mi/h");
+    return withUnit(inMiles(r(member)), " mi/h");
 }
 
 double leftBalance(const Source& r) {
@@ -69,7 +68,7 @@ const std::vector<SectionSpec>& layout() {
               [](const Source& r) {
                   const double km = floorTo(r("distance"), 0.1);
                   if (!r.options.miles) return withUnit(km, " km");
-                  return withUnit(floorTo(km / kmPerMile, 0.1), " mi");
+                  return withUnit(inMiles(km), " mi");
               }},
              {"_TIME", "timeValue", "", false,
               [](const Source& r) { return timeText(r("time") + r("pasueTime")); }},
