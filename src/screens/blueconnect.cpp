@@ -124,10 +124,7 @@ void BlueConnect::rebuildRows() {
 void BlueConnect::listBack() {
     fillLists(true);
     rebuildRows();
-    if (state()._connecting == 0) {
-        state().BG_black = false;
-        state().loading_pic = false;
-    }
+    if (state()._connecting == 0) endWaiting();
 }
 
 void BlueConnect::setSelected(int row) {
