@@ -1,5 +1,7 @@
 #include "core/commands.h"
 
+#include "core/outsidejson.h"
+
 namespace sw {
 
 nlohmann::json Commands::send(const std::string& mode, const std::optional<nlohmann::json>& text) {
@@ -70,7 +72,7 @@ void Commands::send_to_allback(const std::string& text) {
 void Commands::send_to_BLEList() {
     const nlohmann::json result = send("BLEList", std::nullopt);
     if (result.is_string()) {
-        auto decoded = nlohmann::json::parse(result.get<std::string>(), nullptr, false);
+        auto decoded = parseOutsideJson(result.get<std::string>());
         if (!decoded.is_discarded()) {
             m_state.device_name_list = std::move(decoded);
             return;

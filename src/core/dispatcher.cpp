@@ -7,14 +7,14 @@
 
 #include "core/jsonvalues.h"
 #include "core/numbers.h"
+#include "core/outsidejson.h"
 
 namespace sw {
 
 void Dispatcher::bleTable(const nlohmann::json& kt) {
     if (kt.is_boolean() && !kt.get<bool>()) return;
     if (m_ctx.state.nowPage != "blueConnect") return;
-    const nlohmann::json list =
-        kt.is_string() ? nlohmann::json::parse(kt.get<std::string>(), nullptr, false) : kt;
+    const nlohmann::json list = kt.is_string() ? parseOutsideJson(kt.get<std::string>()) : kt;
     // A scan result that is not a list keeps the previous one.
     if (!list.is_array()) return;
     m_ctx.state.device_name_list = list;

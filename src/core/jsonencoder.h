@@ -10,8 +10,9 @@
 
 namespace sw {
 
-// Non-finite numbers become null and invalid UTF-8 is replaced, as the library does, so
-// the text is always valid JSON.
+// Recurses once per level: documents read from outside are bounded by kMaxJsonDepth
+// (outsidejson.h). Non-finite numbers become null and invalid UTF-8 is replaced, as the library
+// does, so the text is always valid JSON.
 std::string encodeJson(const nlohmann::json& doc);
 
 }  // namespace sw

@@ -1,6 +1,7 @@
 #include "core/loadsave.h"
 
 #include "core/jsonencoder.h"
+#include "core/outsidejson.h"
 
 #include <cstdio>
 #include <fstream>
@@ -57,7 +58,7 @@ std::optional<nlohmann::json> LoadSave::loadTable(const std::string& file, Locat
     if (!in) return std::nullopt;
     std::stringstream buffer;
     buffer << in.rdbuf();
-    auto doc = nlohmann::json::parse(buffer.str(), nullptr, false);
+    auto doc = parseOutsideJson(buffer.str());
     if (doc.is_discarded()) return std::nullopt;
     return doc;
 }

@@ -26,7 +26,8 @@ public:
     // Throws std::invalid_argument("Attempted to save a table to an invalid location").
     bool saveTable(const nlohmann::json& doc, const std::string& file,
                    Location where = Location::Documents) const;
-    // The decoded document; nullopt when the file cannot be opened or is not valid JSON.
+    // The decoded document; nullopt when the file cannot be opened, is not valid JSON or
+    // nests deeper than kMaxJsonDepth.
     // Throws std::invalid_argument("Attempted to load a table from an invalid location").
     std::optional<nlohmann::json> loadTable(const std::string& file,
                                             Location where = Location::Documents) const;

@@ -37,6 +37,11 @@ public:
     std::vector<std::string> alerts;
 };
 
+// A host payload that is a valid list nested `depth` deep.
+nlohmann::json deepList(int depth) {
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
 class BridgeTest : public ::testing::Test {
 protected:
     LogHost host;
@@ -73,11 +78,13 @@ TEST_F(BridgeTest, DeviceListFromTheHostOrPlaceholders) {
     host.answer = R"({"HRM-1": -52})";
     commands.send_to_BLEList();
     EXPECT_EQ(state.device_name_list, nlohmann::json({{"HRM-1", -52}}));
-    host.answer = false;
-    commands.send_to_BLEList();
-    EXPECT_EQ(
-        state.device_name_list,
-        nlohmann::json({{"qwe", -35}, {"asd", -60}, {"zxc", -70}, {"qws", -85}, {"wed", -100}}));
+    for (const nlohmann::json& none : {nlohmann::json(false), deepList(100000)}) {
+        host.answer = none;
+        commands.send_to_BLEList();
+        EXPECT_EQ(state.device_name_list,
+                  nlohmann::json(
+                      {{"qwe", -35}, {"asd", -60}, {"zxc", -70}, {"qws", -85}, {"wed", -100}}));
+    }
 }
 
 TEST_F(BridgeTest, OnlyPausePhaseEventsAreHandled) {
@@ -122,8 +129,8 @@ TEST_F(BridgeTest, ScanResultsReachTheListOnlyOnTheConnectionScreen) {
     dispatcher.handlePause({"pause", "BLE_table", table});
     EXPECT_EQ(state.device_name_list, "");
     state.nowPage = "blueConnect";
-    for (const nlohmann::json& bad :
-         {nlohmann::json(false), nlohmann::json("{broken"), nlohmann::json("{\"a\":1}")})
+    for (const nlohmann::json& bad : {nlohmann::json(false), nlohmann::json("{broken"),
+                                      nlohmann::json("{\"a\":1}"), deepList(100000)})
         dispatcher.handlePause({"pause", "BLE_table", bad});
     EXPECT_EQ(refreshes, 0);
     dispatcher.handlePause({"pause", "BLE_table", table});

@@ -98,12 +98,20 @@ TEST_F(SettingsTest, OlderDocumentKeepsItsRidesAndGainsOnlyMissingFields) {
 }
 
 TEST_F(SettingsTest, UnreadableDocumentIsSetAsideNeverOverwritten) {
+    // Valid JSON nested far deeper than the app writes would overflow the stack of
+    // everything that walks it; it lacks fields, so the first save would meet it at once.
+    const auto nested = [](int depth) {
+        return "{\"myRecord\":[]," + std::string("\"x\":") + std::string(depth, '[') +
+               std::string(depth, ']') + "}";
+    };
     const struct {
         const char* name;
-        const char* contents;
+        std::string contents;
     } cases[] = {{"truncated", "{\"myRecord\":[{\"date\":\"2025"},
                  {"not an object", "[1,2]"},
-                 {"binary", "\x01\x02\xff"}};
+                 {"binary", "\x01\x02\xff"},
+                 {"nested 100000 deep", nested(100000)},
+                 {"nested 513 deep", nested(512)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         write("qwerty", c.contents);
@@ -117,11 +125,11 @@ TEST_F(SettingsTest, UnreadableDocumentIsSetAsideNeverOverwritten) {
         EXPECT_EQ(kept.str(), c.contents);
         EXPECT_EQ(nlohmann::json::parse(read("qwerty")), state.decoded);
     }
-    // Three set-aside copies from one second: none replaced another.
+    // Five set-aside copies from one second: none replaced another.
     int copies = 0;
     for (const auto& entry : fs::directory_iterator(dir))
         copies += entry.path().filename().string().rfind("qwerty.unreadable-", 0) == 0;
-    EXPECT_EQ(copies, 3);
+    EXPECT_EQ(copies, 5);
 }
 
 TEST_F(SettingsTest, AnUnreadableDocumentThatCannotBeKeptAsideIsNeverReplaced) {

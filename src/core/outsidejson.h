@@ -1,0 +1,22 @@
+// Decoding JSON texts that come from outside the app: the settings file and the host's
+// payloads. The library decodes any depth without recursing, but copying, comparing and
+// encoding a value recurse once per level, so a text nested without limit would overflow
+// the stack later, far from where it was read. Every outside text is decoded here, so that
+// nothing deeper than the bound ever enters the app.
+#pragma once
+
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace sw {
+
+// Objects and arrays nested deeper than this make a text unreadable; the app's own
+// documents nest four levels.
+inline constexpr int kMaxJsonDepth = 512;
+
+// The decoded value; a discarded value (`is_discarded()`) when the text is not valid JSON
+// or nests deeper than kMaxJsonDepth.
+nlohmann::json parseOutsideJson(std::string_view text);
+
+}  // namespace sw
