@@ -152,7 +152,7 @@ bool Application::start() {
     s.startTime_table = m_effects.localNow();
     s.startTime = returnTime(s.startTime_table);
     // 4: the settings document.
-    const SettingsLoadResult loaded = loadSettings(s, m_storage, s.localeId, s.startTime);
+    const SettingsLoadResult loaded = loadSettings(m_core, s.localeId, s.startTime);
     if (s.settingsLocked) {
         m_rt.alerts().show({"Message",
                             "The saved settings could not be read, and could not be kept aside. "

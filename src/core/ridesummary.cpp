@@ -138,7 +138,7 @@ bool endRide(CoreContext& ctx, RideKind kind) {
     if (kind == RideKind::Trainer) s.totalDistance = summary.distance;
     insertRecord(s.decoded, kind == RideKind::Trainer ? "myTrainRecord" : "myRecord",
                  rideRecord(s, summary));
-    return saveSettings(s, ctx.storage);
+    return saveSettings(ctx);
 }
 
 }  // namespace sw

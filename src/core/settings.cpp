@@ -58,13 +58,22 @@ nlohmann::json newSettingsDocument() {
             {"myTrainRecord", nlohmann::json::array()}};
 }
 
-bool saveSettings(const AppState& state, const LoadSave& storage) {
+bool saveSettings(CoreContext& ctx) {
+    AppState& state = ctx.state;
     if (state.settingsLocked) return false;
-    return storage.saveTable(state.decoded, state.mySave, Location::Documents);
+    if (ctx.storage.saveTable(state.decoded, state.mySave, Location::Documents)) return true;
+    if (!state.saveFailureShown) {
+        state.saveFailureShown = true;
+        ctx.effects.showAlert("Message", "Rides can't be saved: the data folder can't be written.",
+                              {"OK"});
+    }
+    return false;
 }
 
-SettingsLoadResult loadSettings(AppState& state, const LoadSave& storage, std::string_view localeId,
+SettingsLoadResult loadSettings(CoreContext& ctx, std::string_view localeId,
                                 const std::string& stamp) {
+    AppState& state = ctx.state;
+    const LoadSave& storage = ctx.storage;
     SettingsLoadResult result;
     auto loaded = storage.loadTable(state.mySave, Location::Documents);
     if (loaded && loaded->is_object()) {
@@ -91,7 +100,7 @@ SettingsLoadResult loadSettings(AppState& state, const LoadSave& storage, std::s
         }
         state.decoded = newSettingsDocument();
         result.created = true;
-        saveSettings(state, storage);
+        saveSettings(ctx);
     }
 
     const std::pair<const char*, nlohmann::json> completions[] = {
@@ -103,7 +112,7 @@ SettingsLoadResult loadSettings(AppState& state, const LoadSave& storage, std::s
         if (state.decoded.contains(field)) continue;
         state.decoded[field] =
             fallback.is_null() ? nlohmann::json(languageFromLocale(localeId)) : fallback;
-        saveSettings(state, storage);
+        saveSettings(ctx);
     }
     return result;
 }

@@ -8,11 +8,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/loadsave.h"
+#include "core/context.h"
 
 namespace sw {
-
-struct AppState;
 
 // Language number for a locale identifier ("fr_FR" gives 4). Chinese: a Traditional script
 // or a region of Taiwan, Hong Kong or Macau gives 1, every other Chinese locale 11.
@@ -29,12 +27,13 @@ struct SettingsLoadResult {
 
 // Loads `decoded` from "qwerty" in the documents directory, creating and completing it.
 // `stamp` names a set-aside copy of an unreadable file.
-SettingsLoadResult loadSettings(AppState& state, const LoadSave& storage, std::string_view localeId,
+SettingsLoadResult loadSettings(CoreContext& ctx, std::string_view localeId,
                                 const std::string& stamp);
 
-// Saves the whole document; false when it could not be written (the app goes on), or
-// when an unreadable document that could not be kept aside must not be replaced.
-bool saveSettings(const AppState& state, const LoadSave& storage);
+// Saves the whole document; false when it could not be written (the app goes on in memory
+// and the next save tries again; the first failure of a run raises an alert), or when an
+// unreadable document that could not be kept aside must not be replaced.
+bool saveSettings(CoreContext& ctx);
 
 // A list field that is absent or not a list reads as empty.
 const nlohmann::json& settingList(const nlohmann::json& doc, const char* field);

@@ -119,6 +119,8 @@ struct AppState {
     std::string mySave = "qwerty";
     // Set when an unreadable "qwerty" could not be kept aside: no save may replace it.
     bool settingsLocked = false;
+    // Set when the rider was told that a save failed; once a run is enough.
+    bool saveFailureShown = false;
     std::string _path;
 
     Catalogue lang;

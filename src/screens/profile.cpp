@@ -86,7 +86,7 @@ void Profile::store(Field field, const QString& qtext) {
             doc["FTP"] = jsonNumber(n.value_or(0));
             break;
     }
-    saveSettings(state(), m_app.core.storage);
+    saveSettings(m_app.core);
 }
 
 void Profile::slideTo(double lift) {
@@ -169,7 +169,7 @@ void Profile::done() {
     }
     if (settingInt(state().decoded, "firstOpen", 0) == 1) {
         state().decoded["firstOpen"] = 0;
-        saveSettings(state(), m_app.core.storage);
+        saveSettings(m_app.core);
         rt().scenes().gotoScene("mainMenu");
         return;
     }

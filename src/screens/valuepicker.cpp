@@ -160,7 +160,7 @@ void ValuePicker::back() {
     std::vector<Picked> picked;
     for (const auto& w : m_wheels) picked.push_back({w->getValue(), w->getIndex()});
     m_member.write(state(), picked);
-    saveSettings(state(), m_app.core.storage);
+    saveSettings(m_app.core);
     if (m_member.afterSave) m_member.afterSave(m_app.core);
     rt().scenes().gotoScene(std::string(m_member.next));
 }

@@ -9,6 +9,7 @@
 #include "core/jsonvalues.h"
 #include "core/loadsave.h"
 #include "core/state.h"
+#include "corefixture.h"
 
 namespace sw {
 namespace {
@@ -17,25 +18,21 @@ namespace fs = std::filesystem;
 
 class SettingsTest : public ::testing::Test {
 protected:
-    SettingsTest() : dir(fs::temp_directory_path() / ("spokewise-settings-" + unique())) {
-        fs::create_directories(dir);
+    // A start of the app over the same data directory.
+    SettingsLoadResult load(std::string_view localeId, const std::string& stamp) {
+        core.state = AppState{};
+        return loadSettings(core.ctx, localeId, stamp);
     }
-    ~SettingsTest() override { fs::remove_all(dir); }
-    static std::string unique() {
-        static int n = 0;
-        return std::to_string(::getpid()) + "-" + std::to_string(++n);
-    }
-    LoadSave storage() const { return LoadSave({dir.string(), dir.string(), dir.string()}); }
     std::string read(const std::string& name) const {
-        std::ifstream in(dir / name);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return corefx::readText(core.dir.file(name));
     }
     void write(const std::string& name, const std::string& text) const {
-        std::ofstream(dir / name) << text;
+        std::ofstream(core.dir.file(name)) << text;
     }
-    fs::path dir;
+    corefx::CoreHarness core;
+    AppState& state = core.state;
+    const LoadSave& store = core.storage;
+    const fs::path dir = core.dir.path();
 };
 
 TEST(LocaleLanguage, MapsLocaleIdentifiers) {
@@ -56,8 +53,7 @@ TEST(LocaleLanguage, MapsLocaleIdentifiers) {
 }
 
 TEST_F(SettingsTest, FirstStartCreatesACompleteDocument) {
-    AppState state;
-    const auto result = loadSettings(state, storage(), "fr_FR", "20260302100000");
+    const auto result = load("fr_FR", "20260302100000");
     EXPECT_TRUE(result.created);
     EXPECT_TRUE(result.setAsidePath.empty());
     const auto saved = nlohmann::json::parse(read("qwerty"));
@@ -78,8 +74,7 @@ TEST_F(SettingsTest, OlderDocumentKeepsItsRidesAndGainsOnlyMissingFields) {
     std::stringstream old;
     old << in.rdbuf();
     write("qwerty", old.str());
-    AppState state;
-    const auto result = loadSettings(state, storage(), "de_DE", "x");
+    const auto result = load("de_DE", "x");
     EXPECT_FALSE(result.created);
     auto before = nlohmann::json::parse(old.str());
     const auto after = nlohmann::json::parse(read("qwerty"));
@@ -115,8 +110,7 @@ TEST_F(SettingsTest, UnreadableDocumentIsSetAsideNeverOverwritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         write("qwerty", c.contents);
-        AppState state;
-        const auto result = loadSettings(state, storage(), "en_US", "20260302100000");
+        const auto result = load("en_US", "20260302100000");
         EXPECT_TRUE(result.created);
         ASSERT_FALSE(result.setAsidePath.empty());
         std::ifstream aside(result.setAsidePath);
@@ -134,17 +128,45 @@ TEST_F(SettingsTest, UnreadableDocumentIsSetAsideNeverOverwritten) {
 
 TEST_F(SettingsTest, AnUnreadableDocumentThatCannotBeKeptAsideIsNeverReplaced) {
     write("qwerty", "{\"myRecord\":[{\"date\":");
-    AppState state;
     // A stamp naming a folder that does not exist: neither a move nor a copy can succeed.
-    const auto result = loadSettings(state, storage(), "en_US", "no/such/folder");
+    const auto result = load("en_US", "no/such/folder");
     EXPECT_TRUE(result.setAsidePath.empty());
     EXPECT_TRUE(state.settingsLocked);
-    EXPECT_FALSE(saveSettings(state, storage()));
+    EXPECT_FALSE(saveSettings(core.ctx));
     EXPECT_EQ(read("qwerty"), "{\"myRecord\":[{\"date\":");
+    EXPECT_TRUE(core.effects.alerts.empty()) << "a save held back on purpose is no failure";
+}
+
+TEST_F(SettingsTest, AFailedSaveTellsTheRiderOnceARunAndLaterSavesKeepTrying) {
+    // A directory where the temporary file goes: no save can succeed, even as root.
+    const fs::path blocker = dir / "qwerty.saving";
+    fs::create_directory(blocker);
+    // A first start saves the new document and each added field: all fail, one alert.
+    load("en_US", "x");
+    EXPECT_EQ(state.decoded.size(), 15u) << "the app goes on with the document in memory";
+    ASSERT_EQ(core.effects.alerts.size(), 1u);
+    const corefx::ShownAlert& alert = core.effects.alerts[0];
+    EXPECT_EQ(alert.title, "Message");
+    EXPECT_EQ(alert.text, "Rides can't be saved: the data folder can't be written.");
+    EXPECT_EQ(alert.buttons, std::vector<std::string>{"OK"});
+    EXPECT_FALSE(saveSettings(core.ctx));
+    EXPECT_FALSE(fs::exists(dir / "qwerty"));
+
+    // Once the folder can be written again, the next save stores every change, silently.
+    fs::remove(blocker);
+    state.decoded["name"] = "Ann";
+    EXPECT_TRUE(saveSettings(core.ctx));
+    EXPECT_EQ(nlohmann::json::parse(read("qwerty")), state.decoded);
+
+    // Failing again later in the run is not told twice.
+    fs::create_directory(blocker);
+    state.decoded["name"] = "Bo";
+    EXPECT_FALSE(saveSettings(core.ctx));
+    EXPECT_EQ(core.effects.alerts.size(), 1u);
+    EXPECT_EQ(nlohmann::json::parse(read("qwerty"))["name"], "Ann");
 }
 
 TEST_F(SettingsTest, SaveReplacesAtomicallyAndFailsWithoutHarm) {
-    const LoadSave store = storage();
     ASSERT_TRUE(store.saveTable({{"a", 1}}, "qwerty"));
     ASSERT_TRUE(store.saveTable({{"a", 2}}, "qwerty"));
     EXPECT_EQ(store.loadTable("qwerty"), nlohmann::json({{"a", 2}}));
@@ -158,7 +180,6 @@ TEST_F(SettingsTest, SaveReplacesAtomicallyAndFailsWithoutHarm) {
 }
 
 TEST_F(SettingsTest, InvalidLocationsRaiseTheirMessages) {
-    const LoadSave store = storage();
     const auto bad = static_cast<Location>(7);
     try {
         store.saveTable({}, "qwerty", bad);

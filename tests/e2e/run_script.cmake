@@ -9,6 +9,13 @@ if(seed)
     get_filename_component(data_dir ${CMAKE_CURRENT_LIST_DIR}/../data ABSOLUTE)
     configure_file(${data_dir}/${seed} ${WORK}/data/qwerty COPYONLY)
 endif()
+# "# blocked: NAME" puts a folder where the data file NAME would be written, so that writing
+# it fails even for root, who may write into read-only folders.
+file(STRINGS ${SCRIPT} blocked REGEX "^# blocked:")
+foreach(line ${blocked})
+    string(REGEX REPLACE "^# blocked: *" "" line "${line}")
+    file(MAKE_DIRECTORY ${WORK}/data/${line})
+endforeach()
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 3 REGEX "^# args:")
 set(extra_args "")
 foreach(line ${header})
