@@ -141,7 +141,7 @@ void Application::startTick() {
 bool Application::start() {
     AppState& s = m_state;
     // 1-2: platform, metrics, constants.
-    s._myPlatform = m_options.platform.isEmpty() ? "Linux" : m_options.platform.toStdString();
+    s._myPlatform = m_options.os.isEmpty() ? "Linux" : m_options.os.toStdString();
     s.localeId = m_options.locale.isEmpty() ? QLocale::system().name().toStdString()
                                             : m_options.locale.toStdString();
     s.W = m_options.size.width();
