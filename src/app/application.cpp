@@ -184,6 +184,10 @@ bool Application::start() {
     m_persistent.startSpinner();
     m_rt.frames().add([this] { m_persistent.sync(); });
     registerScenes(m_rt.scenes(), m_app);
+    if (m_options.headless) {
+        m_animations = std::make_unique<FrameAnimationDriver>();
+        m_rt.frames().add([this] { m_animations->advanceTo(m_rt.nowMs()); });
+    }
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QQmlContext* root = m_engine->rootContext();
