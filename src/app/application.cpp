@@ -141,7 +141,7 @@ void Application::startTick() {
 bool Application::start() {
     AppState& s = m_state;
     // 1-2: platform, metrics, constants.
-    s._myPlatform = m_options.platform.isEmpty() ? "Linux" : m_options.platform.toStdString();
+    s._myPlatform = m_options.os.isEmpty() ? "Linux" : m_options.os.toStdString();
     s.localeId = m_options.locale.isEmpty() ? QLocale::system().name().toStdString()
                                             : m_options.locale.toStdString();
     s.W = m_options.size.width();
@@ -184,6 +184,10 @@ bool Application::start() {
     m_persistent.startSpinner();
     m_rt.frames().add([this] { m_persistent.sync(); });
     registerScenes(m_rt.scenes(), m_app);
+    if (m_options.headless) {
+        m_animations = std::make_unique<FrameAnimationDriver>();
+        m_rt.frames().add([this] { m_animations->advanceTo(m_rt.nowMs()); });
+    }
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QQmlContext* root = m_engine->rootContext();

@@ -6,6 +6,7 @@
 #include <deque>
 #include <memory>
 
+#include "app/frameanimationdriver.h"
 #include "app/options.h"
 #include "core/commands.h"
 #include "core/context.h"
@@ -66,6 +67,7 @@ private:
     AlertsView m_alerts;
     SceneList m_scenes;
     std::deque<NativeEvent> m_events;
+    std::unique_ptr<FrameAnimationDriver> m_animations;  // headless only
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 

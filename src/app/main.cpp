@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const sw::AppOptions& options = *parsed.options;
+    if (options.help || options.version) {
+        std::cout << (options.help ? sw::usage() : sw::versionText() + "\n").toStdString();
+        return 0;
+    }
 
     sw::ParsedScript script;
     if (options.headless) {
@@ -38,7 +42,11 @@ int main(int argc, char** argv) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
 
-    QGuiApplication qtApp(argc, argv);
+    // Qt gets the program name only: it would take options such as -platform for its own
+    // (with one dash or two) and abort on them. Qt is tuned through its environment instead.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QGuiApplication qtApp(qtArgc, qtArgv);
     // Qt takes the user's locale for the whole process; numbers read from the host and
     // written to files stay in the C form ("12.5") whatever the rider's language.
     std::setlocale(LC_NUMERIC, "C");

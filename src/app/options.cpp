@@ -6,10 +6,14 @@ namespace sw {
 
 QString usage() {
     return QStringLiteral(
-        "usage: spokewise [--data-dir DIR] [--host sim|none] [--locale ID] [--platform NAME]\n"
-        "                 [--size WxH] [--seed N]\n"
+        "usage: spokewise [--data-dir DIR] [--host sim|none] [--locale ID] [--os iOS|Android]\n"
+        "                 [--size WxH] [--seed N] [--help] [--version]\n"
         "                 [--headless --script FILE [--command-log FILE] "
         "[--clock YYYY-MM-DDTHH:MM:SS]]\n");
+}
+
+QString versionText() {
+    return QStringLiteral("spokewise " SPOKEWISE_VERSION);
 }
 
 ParsedOptions parseOptions(const QStringList& arguments) {
@@ -21,8 +25,15 @@ ParsedOptions parseOptions(const QStringList& arguments) {
             o.headless = true;
             continue;
         }
+        // Either ends the run at once, whatever else the line holds after it.
+        if (a == "--help" || a == "--version") {
+            AppOptions only;
+            only.help = a == "--help";
+            only.version = a == "--version";
+            return ParsedOptions{only, {}};
+        }
         static const QStringList withValue = {"--data-dir", "--host",        "--locale",
-                                              "--platform", "--size",        "--seed",
+                                              "--os",       "--size",        "--seed",
                                               "--script",   "--command-log", "--clock"};
         if (!withValue.contains(a)) return fail("unknown option: " + a);
         if (i + 1 >= arguments.size()) return fail(a + " needs a value");
@@ -34,8 +45,9 @@ ParsedOptions parseOptions(const QStringList& arguments) {
             o.host = v;
         } else if (a == "--locale") {
             o.locale = v;
-        } else if (a == "--platform") {
-            o.platform = v;
+        } else if (a == "--os") {
+            if (v != "iOS" && v != "Android") return fail("--os takes iOS or Android");
+            o.os = v;
         } else if (a == "--size") {
             static const QRegularExpression re("^(\\d{2,5})x(\\d{2,5})$");
             const auto m = re.match(v);

@@ -1,4 +1,5 @@
-// The command line (a public contract: see README).
+// The command line (a public contract: see README). None of these names is one of Qt's own
+// options; Qt never sees the command line at all (see main.cpp).
 #pragma once
 
 #include <QSize>
@@ -12,9 +13,11 @@ struct AppOptions {
     QString dataDir;
     QString host = "sim";
     QString locale;
-    QString platform;
+    QString os;  // "iOS" or "Android"; empty keeps the machine's own
     QSize size{450, 800};
     quint32 seed = 1;
+    bool help = false;     // print the usage and end
+    bool version = false;  // print the version and end
     bool headless = false;
     QString script;
     QString commandLog;
@@ -28,5 +31,7 @@ struct ParsedOptions {
 
 ParsedOptions parseOptions(const QStringList& arguments);
 QString usage();
+// "spokewise X.Y.Z", the project's version in the build.
+QString versionText();
 
 }  // namespace sw
