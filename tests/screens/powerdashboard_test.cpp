@@ -42,7 +42,7 @@ protected:
         TweenSpec spec;
         spec.durationMs = 1000;
         spec.onComplete = [this] {
-            rideTick(state);
+            rideTick(state, rt.wallClock().seconds());
             startTick();
         };
         rt.tweens().start(std::move(spec));
