@@ -24,6 +24,7 @@ public:
     void showAlert(const std::string&, const std::string&,
                    const std::vector<std::string>&) override {}
     void gotoScene(const std::string&) override {}
+    std::string shownScene() const override { return ""; }
     void cancelTweens(const std::string&) override {}
     std::int64_t wallSeconds() const override { return 1772445600; }
     sw::LocalTime localNow() const override { return sw::toLocalTime(wallSeconds()); }

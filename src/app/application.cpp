@@ -130,9 +130,9 @@ void Application::startTick() {
     TweenSpec spec;
     spec.durationMs = 1000;
     spec.onComplete = [this] {
-        rideTick(m_state);
+        rideTick(m_state, m_rt.wallClock().seconds());
         // The next tween begins on the following frame, so a tick lasts 1000 ms plus the
-        // time to the next frame, not wall-clock exact; the resume step makes up for drift.
+        // time to the next frame; the ride clock is read from the wall clock for that reason.
         m_rt.timers().after(0, [this] { startTick(); });
     };
     m_rt.tweens().start(std::move(spec));

@@ -113,7 +113,10 @@ void DeviceLinks::belConnant(const std::string& kt) {
             // Only a lower-case "s" marks the single unit here.
             if (tenthCharacter(name) == 's') {
                 s._nowSingle = 1;
-                if (s.nowPage == "mainMenu") m_ctx.effects.gotoScene("mainMenu_single");
+                // The scene itself: the result leaves `nowPage` as the dashboard wrote it,
+                // and the trainer screens write "mainMenu" too.
+                if (m_ctx.effects.shownScene() == "mainMenu")
+                    m_ctx.effects.gotoScene("mainMenu_single");
             } else {
                 s._nowSingle = 0;
             }

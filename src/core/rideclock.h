@@ -6,9 +6,9 @@
 
 namespace sw {
 
-// One tick: the three zero counters count down and zero their stale values; riding counts
-// a workout second.
-void rideTick(AppState& state);
+// One tick: the three zero counters count down and zero their stale values; riding sets
+// `workoutSeconds` from the wall clock (`wallSeconds`, whole seconds since the epoch).
+void rideTick(AppState& state, std::int64_t wallSeconds);
 // The app came back from the background: riding recomputes `workoutSeconds` from the wall
 // clock. (Dropping keyboard focus is the caller's part.)
 void rideResumed(AppState& state, std::int64_t wallSeconds);

@@ -109,6 +109,12 @@ void PowerDashboard::didShow() {
     commands().send_to_modeSwitch(1);
 }
 
+void PowerDashboard::didHide() {
+    // The dashboard is kept while hidden, and so would an open end-of-ride dialog be: the core
+    // can switch dashboards under it, and the rider would meet it again on the way back.
+    m_ride.cancelEnd();
+}
+
 void PowerDashboard::takePieSlot() {
     state().piePower_back = [this](const PieLevels& right, const PieLevels& left) {
         setPies(right, left);

@@ -81,6 +81,7 @@ public:
     bool persists() const override { return true; }
     void create() override;
     void didShow() override;
+    void didHide() override;
 
     int pageCount() const { return m_variant.pages; }
     bool pedalPage() const { return m_variant.pedalPage; }

@@ -52,6 +52,12 @@ void Profile::create() {
     fieldText(Field::Name) = QString::fromStdString(memberText(doc, "name"));
     fieldText(Field::Height) = converted(doc, "height", imperialHeight(), 1 / kCmPerInch);
     fieldText(Field::Weight) = converted(doc, "weight", imperialWeight(), kLbPerKg);
+    for (const auto& [field, key] :
+         {std::pair{Field::Height, "height"}, {Field::Weight, "weight"}}) {
+        const auto i = static_cast<int>(field);
+        m_builtText[i] = m_text[i];
+        m_builtValue[i] = doc.value(key, nlohmann::json());
+    }
     fieldText(Field::Ftp) = QString::fromStdString(memberText(doc, "FTP"));
     m_gender = QString::fromStdString(memberText(doc, "gender"));
     m_birth = QString::fromStdString(memberText(doc, "birth"));
@@ -65,6 +71,12 @@ void Profile::didHide() {
     rt().focus().clear();
 }
 
+nlohmann::json Profile::fromImperial(Field field, const QString& text, double metric) const {
+    const auto i = static_cast<int>(field);
+    if (text == m_builtText[i]) return m_builtValue[i];
+    return jsonNumber(roundHalfUp(metric));
+}
+
 void Profile::store(Field field, const QString& qtext) {
     nlohmann::json& doc = state().decoded;
     const std::string text = qtext.toStdString();
@@ -75,11 +87,11 @@ void Profile::store(Field field, const QString& qtext) {
             break;
         case Field::Height:
             // Only a number is converted; an empty field stores the empty text in either system.
-            doc["height"] = imperialHeight() && n ? jsonNumber(roundHalfUp(*n * kCmPerInch))
+            doc["height"] = imperialHeight() && n ? fromImperial(field, qtext, *n * kCmPerInch)
                                                   : nlohmann::json(text);
             break;
         case Field::Weight:
-            doc["weight"] = imperialWeight() && n ? jsonNumber(roundHalfUp(*n / kLbPerKg))
+            doc["weight"] = imperialWeight() && n ? fromImperial(field, qtext, *n / kLbPerKg)
                                                   : nlohmann::json(text);
             break;
         case Field::Ftp:

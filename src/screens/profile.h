@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <nlohmann/json.hpp>
+
 #include "runtime/tweens.h"
 #include "screens/scenecontroller.h"
 
@@ -69,11 +71,18 @@ private:
     bool imperialWeight() const;
     // Writes the settings field from the text and saves the document.
     void store(Field field, const QString& text);
+    // The stored height or weight for `text` in inches or pounds, `metric` its conversion.
+    nlohmann::json fromImperial(Field field, const QString& text, double metric) const;
     void slideTo(double lift);
     void endInput();
     QString& fieldText(Field field) { return m_text[static_cast<int>(field)]; }
 
     QString m_text[4];
+    // The height and weight texts as shown at the build, with the stored values they came
+    // from: storing that text unchanged keeps the value, where converting the shown inches
+    // or pounds back would round twice and move it.
+    QString m_builtText[4];
+    nlohmann::json m_builtValue[4];
     QString m_gender, m_birth;
     double m_lift = 0;
     TweenId m_slide = 0;

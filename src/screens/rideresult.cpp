@@ -192,9 +192,13 @@ QVariantList RideResult::sections() const {
     return out;
 }
 
-void RideResult::home() {
-    // A trainer ride has no GPS track to stop.
+void RideResult::didHide() {
+    // Every way out stops the GPS track, not only Home: a scene change the core makes
+    // would otherwise leave GPS on. A trainer ride has no GPS track to stop.
     if (!trainer()) commands().send_to_GPS_close();
+}
+
+void RideResult::home() {
     rt().scenes().gotoScene(trainer() ? "mainMenu_2" : "mainMenu");
 }
 

@@ -63,6 +63,7 @@ public:
     RideResult(AppContext& app, Side side);
 
     void create() override;
+    void didHide() override;
 
     bool trainer() const { return m_side == Side::Trainer; }
     // Sections as {title, rows: [{name, title, value}]} for the view.

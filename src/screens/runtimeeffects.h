@@ -15,6 +15,7 @@ public:
         m_rt.alerts().show({title, text, buttons, {}});
     }
     void gotoScene(const std::string& name) override { m_rt.scenes().gotoScene(name); }
+    std::string shownScene() const override { return m_rt.scenes().current(); }
     void cancelTweens(const std::string& tag) override { m_rt.tweens().cancelTag(tag); }
     std::int64_t wallSeconds() const override { return m_rt.wallClock().seconds(); }
     LocalTime localNow() const override { return toLocalTime(m_rt.wallClock().seconds()); }

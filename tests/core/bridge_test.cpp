@@ -31,6 +31,7 @@ public:
         alerts.push_back(text);
     }
     void gotoScene(const std::string&) override {}
+    std::string shownScene() const override { return ""; }
     void cancelTweens(const std::string&) override {}
     std::int64_t wallSeconds() const override { return 0; }
     LocalTime localNow() const override { return {}; }

@@ -61,12 +61,14 @@ public:
         alerts.push_back({title, text, buttons});
     }
     void gotoScene(const std::string& name) override { scenes.push_back(name); }
+    std::string shownScene() const override { return shown; }
     void cancelTweens(const std::string& tag) override { cancelledTags.push_back(tag); }
     std::int64_t wallSeconds() const override { return wall; }
     LocalTime localNow() const override { return local; }
 
     std::vector<ShownAlert> alerts;
     std::vector<std::string> scenes;
+    std::string shown;  // what shownScene answers; gotoScene leaves it
     std::vector<std::string> cancelledTags;
     std::int64_t wall = 0;
     LocalTime local;

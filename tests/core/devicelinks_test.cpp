@@ -197,22 +197,27 @@ TEST(LinkUp, SingleUnitByTheTenthCharacter) {
     struct Case {
         const char* name;
         const char* type;
-        const char* page;
+        const char* scene;  // shown when the link comes up
+        const char* page;   // `nowPage` then
         int vantorinSingle, nowSingle;
         bool jump;
     };
     const Case cases[] = {
-        {"VanPM_001s", "b", "mainMenu", 1, 1, true},
-        {"VanPM_001S", "b", "mainMenu", 1, 0, false},
-        {"VanPM_001s", "b", "blueConnect", 1, 1, false},
-        {"VanPM_0010", "b", "mainMenu", 0, 0, false},
-        {"VanPM_001s", "h", "mainMenu", 1, 9, false},  // other types keep _nowSingle
-        {"VanPM", "b", "mainMenu", 0, 0, false},
+        {"VanPM_001s", "b", "mainMenu", "mainMenu", 1, 1, true},
+        {"VanPM_001S", "b", "mainMenu", "mainMenu", 1, 0, false},
+        {"VanPM_001s", "b", "blueConnect", "blueConnect", 1, 1, false},
+        // The result leaves `nowPage` as the dashboard wrote it; trainer screens write it too.
+        {"VanPM_001s", "b", "result", "mainMenu", 1, 1, false},
+        {"VanPM_001s", "b", "mainMenu_2", "mainMenu", 1, 1, false},
+        {"VanPM_0010", "b", "mainMenu", "mainMenu", 0, 0, false},
+        {"VanPM_001s", "h", "mainMenu", "mainMenu", 1, 9, false},  // other types keep _nowSingle
+        {"VanPM", "b", "mainMenu", "mainMenu", 0, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.name << " " << c.type << " on " << c.page);
+        SCOPED_TRACE(testing::Message() << c.name << " " << c.type << " on " << c.scene);
         CoreHarness h;
         h.event("zipName", "VanFW_1.0.8.zip");
+        h.effects.shown = c.scene;
         h.state.nowPage = c.page;
         h.state._vantorinSingle = 7;
         h.state._nowSingle = 9;

@@ -21,7 +21,7 @@ using ridefx::at;
 void ride(CoreHarness& h, int seconds) {
     for (int i = 0; i < seconds; ++i) {
         h.effects.wall += 1;
-        rideTick(h.state);
+        rideTick(h.state, h.effects.wall);
     }
 }
 

@@ -42,7 +42,7 @@ protected:
         TweenSpec spec;
         spec.durationMs = 1000;
         spec.onComplete = [this] {
-            rideTick(state);
+            rideTick(state, rt.wallClock().seconds());
             startTick();
         };
         rt.tweens().start(std::move(spec));
@@ -507,6 +507,27 @@ TEST_F(PowerDashboardTest, SingleUnitLinkSwitchesToTheSingleDashboardAndBothKeep
     wait(50);
     EXPECT_EQ(dual->power(), "90");
     EXPECT_EQ(single->power(), "90");
+}
+
+TEST_F(PowerDashboardTest, HidingTheDashboardClosesItsEndOfRideDialog) {
+    auto* dual = open();
+    swipeToPage(dual, 3);
+    dual->ride()->play();
+    wait(2000);
+    dual->ride()->stop();
+    ASSERT_TRUE(dual->ride()->dialogOpen());
+    event("BELConnant", "ON,Vantorin0s1,u1,b");
+    wait(300);
+    ASSERT_EQ(rt.scenes().current(), "mainMenu_single");
+    EXPECT_FALSE(dual->ride()->dialogOpen());
+    EXPECT_EQ(state._playing, 3) << "the ride goes on";
+
+    // Back on the dual dashboard the controls answer again, and the ride ends from them.
+    open("mainMenu");
+    swipeToPage(dual, 3);
+    EXPECT_TRUE(dual->ride()->stopShown());
+    dual->ride()->pause();
+    EXPECT_EQ(state._playing, 4);
 }
 
 TEST_F(PowerDashboardTest, RideStartedOnTheSingleDashboardIsAPowerMeterRide) {

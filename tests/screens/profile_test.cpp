@@ -113,6 +113,45 @@ TEST_F(ProfileTest, EveryEditStoresTheFieldAndSavesTheDocument) {
     }
 }
 
+// Inches and pounds are rounded for the field, so converting an untouched text back would
+// move the stored value (181 cm shows 71 inches, and 71 inches are 180 cm).
+TEST_F(ProfileTest, EndingAnEditWithTheShownTextKeepsTheStoredValue) {
+    struct Case {
+        const char* field;
+        int from, to;
+    };
+    const Case cases[] = {{"height", 100, 220}, {"weight", 30, 150}};
+    setUnits(2);
+    for (const Case& c : cases) {
+        for (int value = c.from; value <= c.to; ++value) {
+            for (const nlohmann::json& stored :
+                 {nlohmann::json(value), nlohmann::json(std::to_string(value))}) {
+                SCOPED_TRACE(std::string(c.field) + " " + stored.dump());
+                state.decoded[c.field] = stored;
+                Profile* p = open();
+                const QString shown = textOf(*p, c.field);
+                p->fieldBegan(c.field);
+                p->fieldEnded(c.field, shown);
+                EXPECT_EQ(state.decoded[c.field], stored);
+                // Typing away and back to the shown text keeps it too.
+                p->fieldBegan(c.field);
+                p->fieldEdited(c.field, shown + "0");
+                p->fieldEdited(c.field, shown);
+                p->fieldSubmitted(c.field, shown);
+                EXPECT_EQ(state.decoded[c.field], stored);
+                EXPECT_EQ(saved()[c.field], stored);
+                go("elsewhere");
+            }
+        }
+    }
+    // A changed text is converted as before.
+    state.decoded["height"] = 181;
+    Profile* p = open();
+    ASSERT_EQ(p->heightText(), "71");
+    type(*p, "height", "72");
+    EXPECT_EQ(state.decoded["height"], 183);  // round(72 × 2.54 = 182.88)
+}
+
 TEST_F(ProfileTest, EachCharacterIsSavedWhileTyping) {
     setUnits(2);
     Profile* p = open();
@@ -139,6 +178,10 @@ TEST_F(ProfileTest, ANonDigitTurnsANumericFieldToZeroAtOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " '" + c.text + "'");
         setUnits(c.system);
+        // From the defaults each time: a "0" the last case left would show as "0" again, and
+        // a field that ends as it was shown keeps what is stored.
+        state.decoded["height"] = 175;
+        state.decoded["weight"] = 60;
         Profile* p = open();
         p->fieldBegan(c.field);
         p->fieldEdited(c.field, c.text);

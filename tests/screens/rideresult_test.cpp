@@ -1,5 +1,7 @@
 #include "screens/rideresult.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 
 #include "screenfixture.h"
@@ -282,6 +284,40 @@ TEST_F(RideResultTest, HomeAndShareSendWhatEachSideNeeds) {
         }
         EXPECT_EQ(rt.scenes().current(), c.home);
         EXPECT_FALSE(rt.scenes().exists(c.scene)) << "rebuilt on every visit";
+    }
+}
+
+// The result leaves `nowPage` at "mainMenu", so a single unit linking there must not be
+// taken for one linking on the dashboard; and no way out of the result may leave GPS on.
+TEST_F(RideResultTest, ASingleUnitLinkingOnTheResultKeepsItAndLeavingClosesGps) {
+    struct Case {
+        const char* what;
+        std::function<void(RideResult&)> leave;
+        const char* landsOn;
+    };
+    const Case cases[] = {
+        {"Home", [](RideResult& r) { r.home(); }, "mainMenu"},
+        {"a scene change from elsewhere", [this](RideResult&) { go("mainMenu_single"); },
+         "mainMenu_single"},
+    };
+    state.decoded["firstOpen"] = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        go("mainMenu");
+        auto* screen = open("result", "myRecord", {sampleRecord()});
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(state.nowPage, "mainMenu");
+        host.sent.clear();
+        event("BELConnant", "ON,Vantorin0s1,u1,b");
+        wait(100);
+        EXPECT_EQ(state._nowSingle, 1);
+        EXPECT_EQ(rt.scenes().current(), "result");
+
+        host.sent.clear();
+        c.leave(*screen);
+        EXPECT_EQ(rt.scenes().current(), c.landsOn);
+        const auto modes = host.modes();
+        EXPECT_EQ(std::count(modes.begin(), modes.end(), "GPS_close"), 1);
     }
 }
 
