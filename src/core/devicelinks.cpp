@@ -7,8 +7,6 @@
 #include <cctype>
 #include <iterator>
 
-#include "core/numbers.h"
-
 namespace sw {
 
 namespace {
@@ -62,9 +60,9 @@ FirmwareEntry parseFirmwareName(const std::string& name) {
     return {"", ""};
 }
 
-void DeviceLinks::zipName(const std::string& kt) {
+void DeviceLinks::zipName(const FirmwarePackages& packages) {
     AppState& s = m_ctx.state;
-    for (const std::string& name : split(kt, ',')) {
+    for (const std::string& name : packages.names) {
         FirmwareEntry entry = parseFirmwareName(name);
         if (entry._dfuType == "lef" || entry._dfuType == "vantorin") s.powFw = entry._dfuVer;
         if (entry._dfuType == "bre" || entry._dfuType == "for") s.cycFw = entry._dfuVer;
@@ -72,19 +70,16 @@ void DeviceLinks::zipName(const std::string& kt) {
     }
 }
 
-// Dropped whole with fewer than four fields, or a first field other than "ON" and "OFF".
-void DeviceLinks::belConnant(const std::string& kt) {
+void DeviceLinks::belConnant(const LinkChange& link) {
     AppState& s = m_ctx.state;
-    const auto f = split(kt, ',');
-    if (f.size() < 4 || (f[0] != "ON" && f[0] != "OFF")) return;
-    const std::string& name = f[1];
-    const std::string& uid = f[2];
-    const std::string& type = f[3];
+    const std::string& name = link.name;
+    const std::string& uid = link.uid;
+    const std::string& type = link.type;
     const auto listBack = [&] {
         if (s.nowPage == "blueConnect") callSlot(s.ble_listBack);
     };
 
-    if (f[0] == "ON") {
+    if (link.up) {
         s._bleVer_fwIn = 0;
         s._connecting = 0;
         const std::string prefix = lower(name.substr(0, 3));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/context.h"
+#include "core/hostevents.h"
 
 namespace sw {
 
@@ -12,8 +13,8 @@ class DeviceLinks {
 public:
     explicit DeviceLinks(CoreContext& ctx) : m_ctx(ctx) {}
 
-    void belConnant(const std::string& kt);  // "ON"/"OFF", name, uid, type code
-    void zipName(const std::string& kt);
+    void belConnant(const LinkChange& link);
+    void zipName(const FirmwarePackages& packages);
     void bleVer3(const std::string& kt);
     void bleVer4(const std::string& kt);
     void extend(const std::string& kt);

@@ -1,12 +1,13 @@
 // Live sensor data: the handlers of the power-meter, trainer, GPS, heart-rate, pedal-sector
 // and battery events. They fill the live slots, maxima and sample tables of the state
-// record and, while riding, the sample log. Every payload is text from the host; a payload
-// that is malformed is handled by the rule written beside its handler, never by throwing.
+// record and, while riding, the sample log. The events come decoded (core/hostevents.h),
+// which has the rules for payloads that are malformed.
 #pragma once
 
 #include <string>
 
 #include "core/context.h"
+#include "core/hostevents.h"
 
 namespace sw {
 
@@ -14,16 +15,18 @@ class LiveData {
 public:
     explicit LiveData(CoreContext& ctx) : m_ctx(ctx) {}
 
-    void msg(const std::string& kt);       // power, balance, cadence, time position
-    void training(const std::string& kt);  // power, torque, revolutions, event time
-    void otherRpm(const std::string& kt);
-    void gps(const std::string& kt);  // latitude, longitude, distance, speed
-    void hr(const std::string& kt);
-    void pie(const std::string& kt);  // twelve sector powers
-    void battery(const std::string& kt);
-    void battery2(const std::string& kt);
-    // Shows the battery icon for a level text, possibly with a "-" before it.
+    void msg(const PowerSample& sample);
+    void training(const TrainerSample& sample);
+    void otherRpm(const TrainerCadence& cadence);
+    void gps(const GpsFix& fix);
+    void hr(const HeartRate& rate);
+    void pie(const PedalSectors& sectors);
+    void battery(const BatteryLevel& battery);
+    void battery2(const SecondBatteryLevel& battery);
+    // Shows the battery icon for a level text, possibly with a "-" before it, or for a level:
+    // from 128 up and below 0 the left-hand unit's.
     void setBattery(const std::string& level);
+    void setBattery(double level);
 
 private:
     CoreContext& m_ctx;

@@ -65,7 +65,7 @@ SimulatedHost::SimulatedHost(Runtime& runtime, std::uint32_t seed, std::filesyst
 }
 
 void SimulatedHost::start() {
-    send("zipName", kFirmwarePackages);
+    send(FirmwarePackages::kMode, kFirmwarePackages);
 }
 
 const std::map<std::string, SimulatedHost::Handler>& SimulatedHost::handlers() {
@@ -168,15 +168,12 @@ bool SimulatedHost::visibleInScan(const SimDevice& device) const {
 }
 
 std::string SimulatedHost::tableText() const {
-    nlohmann::ordered_json table = nlohmann::ordered_json::array();
+    std::vector<ScanEntry> table;
     for (const SimDevice& d : simDevices()) {
         if (!visibleInScan(d)) continue;
-        table.push_back({{"name", d.name},
-                         {"rssi", static_cast<int>(m_state.at(d.uid).rssi)},
-                         {"uid", d.uid},
-                         {"dType", d.dType}});
+        table.push_back({d.name, std::trunc(m_state.at(d.uid).rssi), d.uid, d.dType});
     }
-    return table.dump();
+    return ScanList::encode(table);
 }
 
 json SimulatedHost::bleScan(const std::string&, const std::optional<json>& text) {
@@ -196,7 +193,7 @@ void SimulatedHost::scanReport() {
         s.rssi = std::clamp(s.rssi + pull + m_random.integer(-3, 3), double(kWeakest),
                             double(kStrongest));
     }
-    send("BLE_table", tableText());
+    send(ScanList::kMode, tableText());
     if (--m_scanReportsLeft > 0) {
         m_scanTimer = m_runtime.timers().after(
             1000, [this] { scanReport(); }, 1, m_token);
@@ -245,7 +242,7 @@ json SimulatedHost::bleConnect(const std::string&, const std::optional<json>& te
 void SimulatedHost::link(const SimDevice& device) {
     m_links.push_back({&device});
     m_lastLinked = &device;
-    send("BELConnant", "ON," + device.name + "," + device.uid + "," + device.dType);
+    send(LinkChange{true, device.name, device.uid, device.dType});
     if (isTrainer(device.kind)) applyLoad();
     ensureTicking();
 }
@@ -262,7 +259,7 @@ void SimulatedHost::unlink(const std::string& uid) {
         m_rider.clearLoad();
         m_rider.endCoast();
     }
-    send("BELConnant", "OFF," + device.name + "," + device.uid + "," + device.dType);
+    send(LinkChange{false, device.name, device.uid, device.dType});
     stopTickingWhenIdle();
 }
 
@@ -327,7 +324,7 @@ void SimulatedHost::stream(const SimDevice& device, std::uint64_t ticks) {
             trainerSample(ticks, state);
             break;
         case DeviceKind::HeartRate:
-            if (ticks % kTicksPerSecond == 1) send("HR", formatNumber(m_rider.heartRate()));
+            if (ticks % kTicksPerSecond == 1) send(HeartRate{m_rider.heartRate()});
             break;
         case DeviceKind::OlderLeft:
         case DeviceKind::Silent:
@@ -343,16 +340,13 @@ void SimulatedHost::powerMeterSample(const SimDevice& device, std::uint64_t tick
     state.sensorSeconds += kTickSeconds;
     // A single unit measures one crank and knows no balance.
     const double balance = single ? 50 : m_rider.leftBalance();
-    send("msg", formatNumber(m_rider.power()) + "," + formatNumber(balance) + "," +
-                    formatNumber(m_rider.cadence()) + "," + formatNumber(state.sensorSeconds));
+    send(PowerSample{m_rider.power(), balance, m_rider.cadence(), state.sensorSeconds});
 
     if (!single && ticks % kTicksPerSecond == 2) {
-        std::string pie;
-        for (double p : m_rider.sectorPowers()) {
-            if (!pie.empty()) pie += ",";
-            pie += formatNumber(p);
-        }
-        send("pie", pie);
+        PedalSectors pie;
+        const auto powers = m_rider.sectorPowers();
+        std::copy(powers.begin(), powers.end(), pie.powers.begin());
+        send(pie);
     }
 
     if (ticks % kBatteryDrainEvery == 0) {
@@ -360,10 +354,12 @@ void SimulatedHost::powerMeterSample(const SimDevice& device, std::uint64_t tick
         state.battery2 = std::max(1, state.battery2 - 1);
     }
     if (ticks % kBatteryEvery == kBatteryFirst) {
-        send("battery", formatNumber(state.battery));
+        send(BatteryLevel{static_cast<double>(state.battery)});
         // The other unit: the older pair reports it apart, the newer one above 128.
-        if (kind == DeviceKind::OlderRight) send("battery2", formatNumber(state.battery2));
-        if (kind == DeviceKind::NewerPair) send("battery", formatNumber(128 + state.battery2));
+        if (kind == DeviceKind::OlderRight)
+            send(SecondBatteryLevel{static_cast<double>(state.battery2)});
+        if (kind == DeviceKind::NewerPair)
+            send(BatteryLevel{static_cast<double>(128 + state.battery2)});
     }
 }
 
@@ -389,10 +385,10 @@ void SimulatedHost::trainerSample(std::uint64_t ticks, DeviceState& state) {
     // In 1/2048 s, wrapping at 65536 as the 16-bit field does.
     const auto eventTime =
         static_cast<std::int64_t>(std::floor(state.lastWheelEvent * 2048)) % 65536;
-    send("training", formatNumber(power) + "," + formatNumber(torque) + "," +
-                         formatNumber(std::floor(state.revolutions)) + "," +
-                         formatNumber(static_cast<double>(eventTime)));
-    send("otherRpm", formatNumber(m_rider.cadence()));
+    send(TrainerSample{
+        power, torque, std::floor(state.revolutions), static_cast<double>(eventTime), {}, {}});
+    const double cadence = m_rider.cadence();
+    send(TrainerCadence{formatNumber(cadence), cadence});
 }
 
 void SimulatedHost::applyLoad() {
@@ -426,9 +422,8 @@ void SimulatedHost::gpsFix() {
     // A receiver's scatter of a metre or two around the true position.
     const double lat = p.lat + m_random.noise(0.000008);
     const double lon = p.lon + m_random.noise(0.000012);
-    send("GPS", fixed6(lat) + "," + fixed6(lon) + "," +
-                    formatNumber(rounded(m_gpsMetres / 1000, 1e-6)) + "," +
-                    formatNumber(rounded(m_rider.speedKmh(), 0.01)));
+    send(GpsFix{fixed6(lat), fixed6(lon), rounded(m_gpsMetres / 1000, 1e-6),
+                rounded(m_rider.speedKmh(), 0.01)});
     m_gpsMetres = 0;
 }
 
@@ -485,7 +480,7 @@ json SimulatedHost::pwm(const std::string&, const std::optional<json>& text) {
     const std::optional<int> inForce = m_trainer.setLevel(commandText(text));
     if (!inForce) return nullptr;
     applyLoad();
-    later(kLevelDelay, [this, value = *inForce] { send("PWM", formatNumber(value)); });
+    later(kLevelDelay, [this, value = *inForce] { send(ResistanceLevel{value}); });
     return nullptr;
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/hostevents.h"
 #include "core/nativehost.h"
 #include "host/gpsroute.h"
 #include "host/hostcommand.h"
@@ -97,6 +98,10 @@ private:
     };
 
     void send(const std::string& mode, const std::string& kt);
+    template <typename Event>
+    void send(const Event& event) {
+        send(Event::kMode, event.encode());
+    }
     TimerId later(double ms, std::function<void()> fn);
     void scanReport();
     void stopScan();

@@ -1,12 +1,13 @@
 #include "screens/blueconnect.h"
 
 #include "core/connectionslots.h"
-#include "core/jsonvalues.h"
+#include "core/hostevents.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 #include "core/numbers.h"
 
@@ -72,14 +73,13 @@ void BlueConnect::fillLists(bool withScan) {
     s.deviceUid.clear();
     s.deviceType.clear();
     if (withScan && s.device_name_list.is_array()) {
-        for (const nlohmann::json& entry : s.device_name_list) {
-            if (!entry.is_object()) continue;
-            std::string name = memberText(entry, "name");
-            if (hidden(name)) continue;
-            s.deviceName.push_back(std::move(name));
-            s.devicePower.push_back(memberNumber(entry, "rssi"));
-            s.deviceUid.push_back(memberText(entry, "uid"));
-            s.deviceType.push_back(memberText(entry, "dType"));
+        for (const nlohmann::json& item : s.device_name_list) {
+            std::optional<ScanEntry> entry = ScanEntry::decode(item);
+            if (!entry || hidden(entry->name)) continue;
+            s.deviceName.push_back(std::move(entry->name));
+            s.devicePower.push_back(entry->rssi);
+            s.deviceUid.push_back(std::move(entry->uid));
+            s.deviceType.push_back(std::move(entry->dType));
         }
     }
     // Each slot goes to the front in turn, so slot 3 ends up first.
