@@ -6,43 +6,25 @@
 #include <filesystem>
 #include <string>
 
-#include "core/commands.h"
-#include "core/dispatcher.h"
-#include "core/loadsave.h"
-#include "core/nativehost.h"
+#include "app/appcore.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "host/recordinghost.h"
 #include "runtime/runtime.h"
-#include "screens/appcontext.h"
-#include "screens/runtimeeffects.h"
-#include "screens/sceneregistry.h"
 
 namespace sw {
 namespace {
-
-class SilentHost : public NativeHost {
-public:
-    nlohmann::json command(const std::string&, const std::optional<nlohmann::json>&) override {
-        return nullptr;
-    }
-};
 
 // The app without views, both dashboards built, the single one shown.
 struct Dashboards {
     Dashboards()
         : dir((std::filesystem::temp_directory_path() / "spokewise-bench").string()),
-          storage({dir, dir, dir}),
-          commands(host, state),
-          core{state, commands, effects, storage},
-          dispatcher(core),
-          app{rt, core} {
+          appCore(rt, host, {dir, dir, dir}) {
         std::filesystem::create_directories(dir);
         rt.wallClock().setMs(1772445600000.0);
-        state.decoded = newSettingsDocument();
+        state.decoded = completedSettingsDocument(2);
         state.decoded["firstOpen"] = 0;
-        state.decoded["switchKmMi"] = 1;
         state.lang.initial("en");
-        registerScenes(rt.scenes(), app);
         rt.scenes().gotoScene("mainMenu");
         rt.scenes().gotoScene("mainMenu_single");
         rt.advance(2000);
@@ -53,15 +35,10 @@ struct Dashboards {
     }
 
     Runtime rt;
-    AppState state;
-    SilentHost host;
+    RecordingHost host;
     std::string dir;
-    LoadSave storage;
-    RuntimeEffects effects{rt};
-    Commands commands;
-    CoreContext core;
-    Dispatcher dispatcher;
-    AppContext app;
+    AppCore appCore;
+    AppState& state = appCore.core.state;
 };
 
 // Nothing changed since the last frame: the usual case between two samples.

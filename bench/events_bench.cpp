@@ -4,20 +4,12 @@
 
 #include <filesystem>
 
-#include "core/commands.h"
-#include "core/dispatcher.h"
+#include "core/coreroot.h"
 #include "core/effects.h"
-#include "core/loadsave.h"
 #include "core/settings.h"
+#include "host/recordinghost.h"
 
 namespace {
-
-class SilentHost : public sw::NativeHost {
-public:
-    nlohmann::json command(const std::string&, const std::optional<nlohmann::json>&) override {
-        return nullptr;
-    }
-};
 
 class StillEffects : public sw::CoreEffects {
 public:
@@ -34,19 +26,16 @@ void BM_MsgWhileRiding(benchmark::State& bench) {
     const bool logToDisk = bench.range(0) == 1;
     const auto dir = std::filesystem::temp_directory_path() / "spokewise-bench-events";
     std::filesystem::create_directories(dir);
-    SilentHost host;
+    sw::RecordingHost host;
     StillEffects effects;
-    sw::AppState state;
-    state.decoded = sw::newSettingsDocument();
-    const sw::LoadSave storage({dir, dir, dir});
-    sw::Commands commands(host, state);
-    sw::CoreContext ctx{state, commands, effects, storage};
-    sw::Dispatcher dispatcher(ctx);
+    sw::CoreRoot core(host, effects, {dir, dir, dir});
+    sw::AppState& state = core.state;
+    state.decoded = sw::completedSettingsDocument(2);
     state._playing = 3;
     state._path = logToDisk ? (dir / "ride.csv").string() : "/nonexistent/ride.csv";
     const sw::NativeEvent event{"pause", "msg", "182,49.5,88.4,1234.25"};
     for (auto _ : bench) {
-        dispatcher.handlePause(event);
+        core.dispatcher.handlePause(event);
         // Keep the tables from growing without bound over millions of iterations.
         if (state.table_power.size() > 100000) {
             state.table_power.clear();

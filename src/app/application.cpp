@@ -19,7 +19,6 @@
 #include "host/commandlog.h"
 #include "host/recordinghost.h"
 #include "host/simulatedhost.h"
-#include "screens/sceneregistry.h"
 
 namespace sw {
 
@@ -56,18 +55,14 @@ std::unique_ptr<NativeHost> Application::makeLog(const AppOptions& options, Nati
 
 Application::Application(const AppOptions& options)
     : m_options(options),
-      m_storage(directoriesFor(options)),
-      m_devices(makeDevices(options, m_rt, m_storage.directories().documents)),
+      m_dirs(directoriesFor(options)),
+      m_devices(makeDevices(options, m_rt, m_dirs.documents)),
       m_log(makeLog(options, *m_devices)),
       m_host(m_log ? *m_log : *m_devices),
-      m_commands(m_host, m_state),
-      m_core{m_state, m_commands, m_effects, m_storage},
-      m_dispatcher(m_core),
-      m_app{m_rt, m_core},
-      m_persistent(m_app),
+      m_core(m_rt, m_host, m_dirs),
+      m_persistent(m_core.app),
       m_alerts(m_rt.alerts()) {
-    const Directories& dirs = m_storage.directories();
-    m_rt.locations() = {dirs.documents, dirs.caches, dirs.temporary};
+    m_rt.locations() = {m_dirs.documents, m_dirs.caches, m_dirs.temporary};
     m_rt.seed(options.seed);
     if (!options.clock.isEmpty()) {
         const QDateTime start = QDateTime::fromString(options.clock, Qt::ISODate);
@@ -94,12 +89,12 @@ void Application::deliverEvents() {
     // Events that handlers cause are delivered between the next frames, not re-entrantly.
     std::deque<NativeEvent> batch;
     batch.swap(m_events);
-    for (const NativeEvent& event : batch) m_dispatcher.handlePause(event);
+    for (const NativeEvent& event : batch) m_core.core.dispatcher.handlePause(event);
 }
 
 void Application::deliver(NativeEvent event) {
     deliverEvents();
-    m_dispatcher.handlePause(event);
+    m_core.core.dispatcher.handlePause(event);
     sync();
 }
 
@@ -130,7 +125,7 @@ void Application::startTick() {
     TweenSpec spec;
     spec.durationMs = 1000;
     spec.onComplete = [this] {
-        rideTick(m_state, m_rt.wallClock().seconds());
+        rideTick(state(), m_rt.wallClock().seconds());
         // The next tween begins on the following frame, so a tick lasts 1000 ms plus the
         // time to the next frame; the ride clock is read from the wall clock for that reason.
         m_rt.timers().after(0, [this] { startTick(); });
@@ -139,7 +134,8 @@ void Application::startTick() {
 }
 
 bool Application::start() {
-    AppState& s = m_state;
+    AppState& s = state();
+    CoreContext& core = m_core.core.ctx;
     // 1-2: platform, metrics, constants.
     s._myPlatform = m_options.os.isEmpty() ? "Linux" : m_options.os.toStdString();
     s.localeId = m_options.locale.isEmpty() ? QLocale::system().name().toStdString()
@@ -149,10 +145,10 @@ bool Application::start() {
     s.WH = s.W / s.H;
     s._picScale = s.W / 1050.0;
     // 3: launch time.
-    s.startTime_table = m_effects.localNow();
+    s.startTime_table = m_core.effects.localNow();
     s.startTime = returnTime(s.startTime_table);
     // 4: the settings document.
-    const SettingsLoadResult loaded = loadSettings(m_core, s.localeId, s.startTime);
+    const SettingsLoadResult loaded = loadSettings(core, s.localeId, s.startTime);
     if (s.settingsLocked) {
         m_rt.alerts().show({"Message",
                             "The saved settings could not be read, and could not be kept aside. "
@@ -169,21 +165,20 @@ bool Application::start() {
                             {}});
     }
     // 5: the sample log's first target.
-    startSampleLog(m_core);
+    startSampleLog(core);
     // 6: language. A stored number outside 1..11 would load no pack and leave every text
     // empty; the phone's language serves for the run instead, and the document is kept.
     const int language = settingInt(s.decoded, "_language", 0);
     s._l = languageCode(language).empty() ? languageFromLocale(s.localeId) : language;
-    _setLanguage(m_core, s._l);
+    _setLanguage(core, s._l);
     // 8: system events.
     m_rt.addResumeListener([this] {
-        rideResumed(m_state, m_rt.wallClock().seconds());
+        rideResumed(state(), m_rt.wallClock().seconds());
         m_rt.focus().clear();
     });
     // 9: persistent objects and the spinner.
     m_persistent.startSpinner();
     m_rt.frames().add([this] { m_persistent.sync(); });
-    registerScenes(m_rt.scenes(), m_app);
     if (m_options.headless) {
         m_animations = std::make_unique<FrameAnimationDriver>();
         m_rt.frames().add([this] { m_animations->advanceTo(m_rt.nowMs()); });

@@ -1,24 +1,20 @@
-// The composition root: creates the runtime, the core, the host, the screen controllers and
-// the QML engine, wires them, and runs the start sequence.
+// The app in its window or headless: the runtime, the host the options choose, the app core
+// over them, the persistent layer, the alerts and the QML engine; runs the start sequence.
 #pragma once
 
 #include <QQmlApplicationEngine>
 #include <deque>
 #include <memory>
 
+#include "app/appcore.h"
 #include "app/frameanimationdriver.h"
 #include "app/options.h"
-#include "core/commands.h"
-#include "core/context.h"
-#include "core/dispatcher.h"
 #include "core/loadsave.h"
 #include "core/nativehost.h"
 #include "core/state.h"
 #include "runtime/runtime.h"
 #include "screens/alertsview.h"
-#include "screens/appcontext.h"
 #include "screens/persistentlayer.h"
-#include "screens/runtimeeffects.h"
 #include "screens/scenelist.h"
 
 class QQuickWindow;
@@ -35,7 +31,7 @@ public:
 
     QQuickWindow* window() const;
     Runtime& runtime() { return m_rt; }
-    AppState& state() { return m_state; }
+    AppState& state() { return m_core.core.state; }
     SceneList& scenes() { return m_scenes; }
     // Publishes state the views show; the drivers call it after input.
     void sync() { m_persistent.sync(); }
@@ -53,16 +49,11 @@ private:
 
     AppOptions m_options;
     Runtime m_rt;
-    AppState m_state;
-    LoadSave m_storage;
+    Directories m_dirs;
     std::unique_ptr<NativeHost> m_devices;
     std::unique_ptr<NativeHost> m_log;  // wraps m_devices when commands are logged
     NativeHost& m_host;
-    RuntimeEffects m_effects{m_rt};
-    Commands m_commands;
-    CoreContext m_core;
-    Dispatcher m_dispatcher;
-    AppContext m_app;
+    AppCore m_core;
     PersistentLayer m_persistent;
     AlertsView m_alerts;
     SceneList m_scenes;

@@ -36,6 +36,13 @@ bool traditionalChinese(std::string_view localeId) {
     return false;
 }
 
+// The fields a start adds one by one when the document lacks them, in that order.
+std::vector<std::pair<const char*, nlohmann::json>> completions(int language) {
+    return {{"circum", 2096},       {"cirIndex", 1}, {"myTrainRecord", nlohmann::json::array()},
+            {"switchKmMi", 1},      {"switchCM", 1}, {"switchKG", 1},
+            {"_language", language}};
+}
+
 }  // namespace
 
 int languageFromLocale(std::string_view localeId) {
@@ -56,6 +63,12 @@ nlohmann::json newSettingsDocument() {
             {"firstOpen", 1},
             {"myRecord", nlohmann::json::array()},
             {"myTrainRecord", nlohmann::json::array()}};
+}
+
+nlohmann::json completedSettingsDocument(int language) {
+    nlohmann::json doc = newSettingsDocument();
+    for (const auto& [field, value] : completions(language)) doc.emplace(field, value);
+    return doc;
 }
 
 bool saveSettings(CoreContext& ctx) {
@@ -103,15 +116,9 @@ SettingsLoadResult loadSettings(CoreContext& ctx, std::string_view localeId,
         saveSettings(ctx);
     }
 
-    const std::pair<const char*, nlohmann::json> completions[] = {
-        {"circum", 2096},       {"cirIndex", 1}, {"myTrainRecord", nlohmann::json::array()},
-        {"switchKmMi", 1},      {"switchCM", 1}, {"switchKG", 1},
-        {"_language", nullptr},
-    };
-    for (const auto& [field, fallback] : completions) {
+    for (const auto& [field, fallback] : completions(languageFromLocale(localeId))) {
         if (state.decoded.contains(field)) continue;
-        state.decoded[field] =
-            fallback.is_null() ? nlohmann::json(languageFromLocale(localeId)) : fallback;
+        state.decoded[field] = fallback;
         saveSettings(ctx);
     }
     return result;

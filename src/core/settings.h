@@ -18,6 +18,8 @@ int languageFromLocale(std::string_view localeId);
 
 // A new document with the nine fields a first start writes.
 nlohmann::json newSettingsDocument();
+// The document a first start leaves: the new one completed, with language number `language`.
+nlohmann::json completedSettingsDocument(int language);
 
 struct SettingsLoadResult {
     bool created = false;

@@ -1,7 +1,8 @@
-// The host for "--host none": it records every command and does nothing else, so the app runs
-// without device behaviour and a test can see exactly what was sent.
+// The host for "--host none" and for tests: it records every command and does nothing else,
+// so the app runs without device behaviour and a test can see exactly what was sent.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/nativehost.h"
@@ -13,15 +14,19 @@ class RecordingHost : public NativeHost {
 public:
     nlohmann::json command(const std::string& mode,
                            const std::optional<nlohmann::json>& text) override {
-        m_commands.push_back({mode, text});
-        return nullptr;
+        sent.push_back({mode, text});
+        return reply;
     }
 
-    const std::vector<HostCommand>& commands() const { return m_commands; }
-    void clear() { m_commands.clear(); }
+    // The modes sent, in order.
+    std::vector<std::string> modes() const {
+        std::vector<std::string> out;
+        for (const HostCommand& c : sent) out.push_back(c.mode);
+        return out;
+    }
 
-private:
-    std::vector<HostCommand> m_commands;
+    std::vector<HostCommand> sent;
+    nlohmann::json reply;  // the synchronous answer to every command; null answers nothing
 };
 
 }  // namespace sw

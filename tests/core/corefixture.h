@@ -1,4 +1,4 @@
-// A core under test: the state record over a recording host, recording engine effects with
+// A core under test: the core root over the recording host, recording engine effects with
 // a settable clock, and a fresh data directory that is removed afterwards. Shared by the core
 // tests; everything lives in `sw::corefx` so that other fixtures in this binary cannot clash.
 #pragma once
@@ -14,39 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "core/commands.h"
-#include "core/context.h"
-#include "core/dispatcher.h"
+#include "core/coreroot.h"
 #include "core/effects.h"
 #include "core/loadsave.h"
 #include "core/nativehost.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "host/recordinghost.h"
 
 namespace sw::corefx {
-
-struct SentCommand {
-    std::string mode;
-    std::optional<nlohmann::json> text;
-};
-
-// Records every command; answers each with `reply`.
-class RecordingHost : public NativeHost {
-public:
-    nlohmann::json command(const std::string& mode,
-                           const std::optional<nlohmann::json>& text) override {
-        sent.push_back({mode, text});
-        return reply;
-    }
-    std::vector<std::string> modes() const {
-        std::vector<std::string> out;
-        for (const SentCommand& c : sent) out.push_back(c.mode);
-        return out;
-    }
-
-    std::vector<SentCommand> sent;
-    nlohmann::json reply;
-};
 
 struct ShownAlert {
     std::string title;
@@ -104,15 +80,17 @@ inline std::string readText(const std::string& path) {
     return text.str();
 }
 
-// The whole core over the recorders, with a new settings document in memory.
-struct CoreHarness {
-    CoreHarness()
-        : commands(host, state),
-          storage(Directories{dir.path(), dir.path(), dir.path()}),
-          ctx{state, commands, effects, storage},
-          dispatcher(ctx) {
-        state.decoded = newSettingsDocument();
-        state.decoded["circum"] = 2096;
+// What the core is built over, made before it.
+struct CoreRecorders {
+    TempDataDir dir;
+    RecordingHost host;
+    RecordingEffects effects;
+};
+
+// The whole core over the recorders, with a first start's settings document in memory.
+struct CoreHarness : CoreRecorders, CoreRoot {
+    CoreHarness() : CoreRoot(host, effects, Directories{dir.path(), dir.path(), dir.path()}) {
+        state.decoded = completedSettingsDocument(2);
     }
 
     // A native event of phase "pause" (or another phase).
@@ -124,15 +102,6 @@ struct CoreHarness {
         e.kt = kt;
         return dispatcher.handlePause(e);
     }
-
-    TempDataDir dir;
-    AppState state;
-    RecordingHost host;
-    Commands commands;
-    RecordingEffects effects;
-    LoadSave storage;
-    CoreContext ctx;
-    Dispatcher dispatcher;
 };
 
 // Every number in a JSON tree that is not finite, by its path.

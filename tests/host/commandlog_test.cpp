@@ -49,10 +49,10 @@ TEST(CommandLog, WritesEachCommandAsOneLineAsItIsCarried) {
         // On disk at once, not only when the log closes.
         EXPECT_EQ(linesOf(dir / "commands.jsonl"), expected) << c.mode;
     }
-    ASSERT_EQ(inner.commands().size(), std::size(cases));
+    ASSERT_EQ(inner.sent.size(), std::size(cases));
     for (std::size_t i = 0; i < std::size(cases); ++i) {
-        EXPECT_EQ(inner.commands()[i].mode, cases[i].mode);
-        EXPECT_EQ(inner.commands()[i].text, cases[i].text);
+        EXPECT_EQ(inner.sent[i].mode, cases[i].mode);
+        EXPECT_EQ(inner.sent[i].text, cases[i].text);
     }
     // Every line is a JSON object whose members give the command back.
     for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -89,7 +89,7 @@ TEST(RecordingHost, RecordsCommandsAndAnswersNothing) {
     EXPECT_TRUE(host.command("BLEScan", json(5)).is_null());
     EXPECT_TRUE(host.command("BLEStop", std::nullopt).is_null());
     EXPECT_TRUE(host.command("BLEList", std::nullopt).is_null());
-    EXPECT_EQ(host.commands(),
+    EXPECT_EQ(host.sent,
               (std::vector<HostCommand>{
                   {"BLEScan", json(5)}, {"BLEStop", std::nullopt}, {"BLEList", std::nullopt}}));
     EXPECT_EQ(events, 0);

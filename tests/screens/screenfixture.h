@@ -1,5 +1,5 @@
-// A whole app without views: runtime, state, a recording host, the core and the scenes, in
-// a fresh data directory. Screen tests drive controllers through it frame by frame.
+// A whole app without views: the app core over a runtime and a recording host, in a fresh
+// data directory. Screen tests drive controllers through it frame by frame.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,41 +10,23 @@
 #include <string>
 #include <vector>
 
-#include "core/commands.h"
-#include "core/corefixture.h"
-#include "core/dispatcher.h"
-#include "core/loadsave.h"
+#include "app/appcore.h"
 #include "core/nativehost.h"
 #include "core/settings.h"
 #include "core/state.h"
+#include "host/recordinghost.h"
 #include "runtime/runtime.h"
-#include "screens/appcontext.h"
-#include "screens/runtimeeffects.h"
 #include "screens/scenecontroller.h"
-#include "screens/sceneregistry.h"
 
 namespace sw::test {
 
 class ScreenFixture : public ::testing::Test {
 protected:
-    ScreenFixture()
-        : dir(makeDir()),
-          storage({dir, dir, dir}),
-          commands(host, state),
-          core{state, commands, effects, storage},
-          dispatcher(core),
-          app{rt, core} {
+    ScreenFixture() : dir(makeDir()), appCore(rt, host, {dir, dir, dir}) {
         // 2026-03-02 10:00:00 UTC; tests run with TZ=UTC.
         rt.wallClock().setMs(1772445600000.0);
-        state.decoded = newSettingsDocument();
-        state.decoded["circum"] = 2096;
-        state.decoded["cirIndex"] = 1;
-        state.decoded["switchKmMi"] = 1;
-        state.decoded["switchCM"] = 1;
-        state.decoded["switchKG"] = 1;
-        state.decoded["_language"] = 2;
+        state.decoded = completedSettingsDocument(2);
         state.lang.initial("en");
-        registerScenes(rt.scenes(), app);
     }
     ~ScreenFixture() override {
         std::error_code ignored;
@@ -53,7 +35,7 @@ protected:
 
     // Delivers a host event now, as between two frames.
     void event(const std::string& mode, const std::string& kt) {
-        dispatcher.handlePause(NativeEvent{"pause", mode, kt});
+        appCore.core.dispatcher.handlePause(NativeEvent{"pause", mode, kt});
     }
     void go(const std::string& scene) { rt.scenes().gotoScene(scene); }
     template <typename Controller>
@@ -72,15 +54,11 @@ protected:
     }
 
     Runtime rt;
-    AppState state;
-    corefx::RecordingHost host;
+    RecordingHost host;
     std::string dir;
-    LoadSave storage;
-    RuntimeEffects effects{rt};
-    Commands commands;
-    CoreContext core;
-    Dispatcher dispatcher;
-    AppContext app;
+    AppCore appCore;
+    AppState& state = appCore.core.state;
+    const LoadSave& storage = appCore.core.storage;
 };
 
 }  // namespace sw::test

@@ -1,0 +1,27 @@
+// The app without its views: the core wired over a runtime and a host, the engine effects the
+// runtime carries out, the context the screen controllers share, and every scene registered.
+// The window, the screen tests and the benchmarks all build this one composition.
+#pragma once
+
+#include "core/coreroot.h"
+#include "core/loadsave.h"
+#include "core/nativehost.h"
+#include "runtime/runtime.h"
+#include "screens/appcontext.h"
+#include "screens/runtimeeffects.h"
+
+namespace sw {
+
+class AppCore {
+public:
+    // `rt` and `host` must outlive the core.
+    AppCore(Runtime& rt, NativeHost& host, const Directories& dirs);
+    AppCore(const AppCore&) = delete;
+    AppCore& operator=(const AppCore&) = delete;
+
+    RuntimeEffects effects;
+    CoreRoot core;
+    AppContext app;
+};
+
+}  // namespace sw
