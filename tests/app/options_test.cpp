@@ -36,6 +36,33 @@ TEST(Options, GoodLines) {
     }
 }
 
+// Every option with a value lands in its own field; the defaults stand for the rest.
+TEST(Options, EveryOptionReachesItsField) {
+    const ParsedOptions defaults = parse({});
+    ASSERT_TRUE(defaults.options);
+    EXPECT_EQ(defaults.options->host, "sim");
+    EXPECT_EQ(defaults.options->size, QSize(450, 800));
+    EXPECT_EQ(defaults.options->seed, 1u);
+
+    const ParsedOptions parsed =
+        parse({"--data-dir", "/tmp/d", "--host", "none", "--locale", "de_DE", "--size", "900x1600",
+               "--seed", "42", "--headless", "--script", "s.script", "--command-log", "c.jsonl",
+               "--clock", "2026-03-02T10:00:00"});
+    ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
+    const AppOptions& o = *parsed.options;
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.host, "none");
+    EXPECT_EQ(o.locale, "de_DE");
+    EXPECT_EQ(o.size, QSize(900, 1600));
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.script, "s.script");
+    EXPECT_EQ(o.commandLog, "c.jsonl");
+    EXPECT_EQ(o.clock, "2026-03-02T10:00:00");
+    // A later value of the same option wins.
+    EXPECT_EQ(parse({"--seed", "1", "--seed", "7"}).options->seed, 7u);
+}
+
 TEST(Options, BadLinesSayWhy) {
     const struct {
         QStringList args;
@@ -48,6 +75,10 @@ TEST(Options, BadLinesSayWhy) {
         {{"--bogus", "--help"}, "unknown option: --bogus"},
         {{"--host", "ble"}, "--host takes sim or none"},
         {{"--size", "450"}, "--size takes WxH, for example 450x800"},
+        {{"--size", "4x8"}, "--size takes WxH, for example 450x800"},
+        {{"--seed", "many"}, "--seed takes a whole number"},
+        {{"--data-dir"}, "--data-dir needs a value"},
+        {{"--headless", "--script"}, "--script needs a value"},
         {{"--seed", "-1"}, "--seed takes a whole number"},
         {{"--clock", "2026-03-02 10:00"}, "--clock takes YYYY-MM-DDTHH:MM:SS"},
         {{"--headless"}, "--headless needs --script FILE"},
