@@ -1,31 +1,33 @@
 // Sensor connection: the scan list with the connected devices first, the back control and
 // the disconnect dialog above them.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Spokewise.Controllers
 import "components"
 
 Item {
     id: screen
-    property var controller
-    readonly property real sw: persistent.W
-    readonly property real sh: persistent.H
-    readonly property real pic: persistent.picScale
+    required property BlueConnectController controller
+    readonly property real sw: Persistent.W
+    readonly property real sh: Persistent.H
+    readonly property real pic: Persistent.picScale
 
     ListView {
         id: list
         objectName: "deviceList"
-        width: sw * 0.8
-        height: sh * 0.66
-        x: (sw - width) / 2
-        y: sh * 0.14
+        width: screen.sw * 0.8
+        height: screen.sh * 0.66
+        x: (screen.sw - width) / 2
+        y: screen.sh * 0.14
         clip: true
-        model: controller.rows
+        model: screen.controller.rows
         // Any scrolling movement drops the row under the finger.
-        onMovementStarted: controller.clearSelection()
+        onMovementStarted: screen.controller.clearSelection()
 
         // New rows are laid out at once, not at the next rendered frame (headless runs render
         // only for screenshots).
         Connections {
-            target: controller
+            target: screen.controller
             function onRowsReplaced() { list.forceLayout() }
         }
 
@@ -43,7 +45,7 @@ Item {
             Rectangle {
                 anchors.fill: parent
                 color: "black"
-                opacity: controller.selectedRow === row.index + 1 ? 0.3 : 0.01
+                opacity: screen.controller.selectedRow === row.index + 1 ? 0.3 : 0.01
             }
             Text {
                 objectName: row.rowName + "Name"
@@ -80,20 +82,20 @@ Item {
             }
             MouseArea {
                 anchors.fill: parent
-                onPressed: controller.pressRow(row.index + 1)
-                onReleased: controller.releaseRow()
+                onPressed: screen.controller.pressRow(row.index + 1)
+                onReleased: screen.controller.releaseRow()
                 // The list took the touch over to scroll.
-                onCanceled: controller.clearSelection()
+                onCanceled: screen.controller.clearSelection()
             }
         }
     }
 
     Item {
         id: back
-        width: sw / 5
+        width: screen.sw / 5
         height: width
-        x: (sw - width) / 2
-        y: sh * 0.93 - height / 2
+        x: (screen.sw - width) / 2
+        y: screen.sh * 0.93 - height / 2
 
         Image {
             id: backIcon
@@ -105,9 +107,9 @@ Item {
             mipmap: true
         }
         Text {
-            text: controller.texts["_BACK"] || ""
+            text: screen.controller.texts.get("_BACK")
             color: Qt.rgba(30 / 255, 110 / 255, 170 / 255, 1)
-            font.pixelSize: sw * 0.035
+            font.pixelSize: screen.sw * 0.035
             x: (back.width - width) / 2
             y: backIcon.y + backIcon.height
         }
@@ -115,10 +117,10 @@ Item {
             objectName: "backTab"
             anchors.fill: parent
             color: "white"
-            opacity: persistent.testAlpha
+            opacity: Persistent.testAlpha
             MouseArea {
                 anchors.fill: parent
-                onClicked: controller.goBack()
+                onClicked: screen.controller.goBack()
             }
         }
     }
@@ -127,10 +129,10 @@ Item {
         id: dialog
         objectName: "disconnectDialog"
         anchors.fill: parent
-        opacity: controller.dialogOpacity
+        opacity: screen.controller.dialogOpacity
         visible: opacity > 0
         // Answers count only while the dialog is up, not while it fades away.
-        enabled: controller.dialogShown
+        enabled: screen.controller.dialogShown
 
         Rectangle {
             anchors.fill: parent
@@ -146,33 +148,36 @@ Item {
             source: "qrc:/pic/blueDis_out.png"
             width: sourceSize.width * screen.pic
             height: sourceSize.height * screen.pic
-            x: (sw - width) / 2
-            y: (sh - height) / 2
+            x: (screen.sw - width) / 2
+            y: (screen.sh - height) / 2
             mipmap: true
         }
         Image {
             source: "qrc:/pic/blueDis_in.png"
             width: sourceSize.width * screen.pic
             height: sourceSize.height * screen.pic
-            x: (sw - width) / 2
-            y: (sh - height) / 2
+            x: (screen.sw - width) / 2
+            y: (screen.sh - height) / 2
             mipmap: true
         }
         // "Yes" is the left half of the dialog, "No" the right half.
         Repeater {
-            model: [{ name: "disconnectYesButton", left: 0 }, { name: "disconnectNoButton", left: 0.5 }]
+            model: [{ name: "disconnectYesButton", left: 0 },
+                    { name: "disconnectNoButton", left: 0.5 }]
             Rectangle {
+                id: answer
+                required property var modelData
                 objectName: modelData.name
                 x: panel.x + panel.width * modelData.left
                 y: panel.y
                 width: panel.width / 2
                 height: panel.height
                 color: "white"
-                opacity: persistent.testAlpha
+                opacity: Persistent.testAlpha
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: modelData.left === 0 ? controller.confirmDisconnect()
-                                                    : controller.cancelDisconnect()
+                    onClicked: answer.modelData.left === 0 ? screen.controller.confirmDisconnect()
+                                                           : screen.controller.cancelDisconnect()
                 }
             }
         }

@@ -1,12 +1,14 @@
 // The window: persistent objects beneath every scene, one view per live scene (kept while
 // its scene persists, shown while it is current), alerts above everything.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Spokewise.Controllers
 import "components"
 
 Window {
     id: window
-    width: persistent.W
-    height: persistent.H
+    width: Persistent.W
+    height: Persistent.H
     color: "white"
     title: "Spokewise"
 
@@ -20,14 +22,23 @@ Window {
         anchors.fill: parent
 
         Repeater {
-            model: sceneList
+            model: Scenes
             delegate: Loader {
-                objectName: "scene_" + model.name
+                id: loader
+                required property string name
+                required property string view
+                required property SceneController controller
+                objectName: "scene_" + name
                 width: scenes.width
                 height: scenes.height
-                visible: model.name === sceneList.current
-                Component.onCompleted: setSource(model.view + ".qml",
-                                                 { controller: model.controller })
+                visible: name === Scenes.current
+                Component.onCompleted: setSource(view + ".qml", { controller: controller })
+                Connections {
+                    target: Scenes
+                    function onSceneRemoving(scene: string) {
+                        if (scene === loader.name) loader.active = false
+                    }
+                }
             }
         }
     }

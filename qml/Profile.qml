@@ -2,56 +2,58 @@
 // content slides up by the controller's lift while the FTP field is edited. A touch catcher
 // above every control but the text fields (which, like native fields, lie above it) ends
 // input whenever a touch ends, without taking the touch from the control beneath.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Spokewise.Controllers
 import "components"
 
 Item {
     id: screen
-    property var controller
-    readonly property real sw: persistent.W
-    readonly property real sh: persistent.H
-    readonly property real boxX: sw * 0.42
-    readonly property real boxW: sw * 0.52
-    readonly property real boxH: sh * 0.052
-    readonly property real textSize: sh * 0.026
-    function rowY(row) { return sh * (0.2 + 0.075 * (row - 1)) }
+    required property ProfileController controller
+    readonly property real sw: Persistent.W
+    readonly property real sh: Persistent.H
+    readonly property real boxX: screen.sw * 0.42
+    readonly property real boxW: screen.sw * 0.52
+    readonly property real boxH: screen.sh * 0.052
+    readonly property real textSize: screen.sh * 0.026
+    function rowY(row) { return screen.sh * (0.2 + 0.075 * (row - 1)) }
 
     component RowLabel: Text {
-        x: sw * 0.06
-        width: boxX - x - sw * 0.03
-        height: boxH
+        x: screen.sw * 0.06
+        width: screen.boxX - x - screen.sw * 0.03
+        height: screen.boxH
         verticalAlignment: Text.AlignVCenter
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: sh * 0.014
-        font.pixelSize: textSize
+        minimumPixelSize: screen.sh * 0.014
+        font.pixelSize: screen.textSize
         color: "white"
     }
 
     component Field: TextInput {
         id: input
         required property string key
-        height: boxH
+        height: screen.boxH
         clip: true
         verticalAlignment: TextInput.AlignVCenter
-        font.pixelSize: textSize
+        font.pixelSize: screen.textSize
         color: "#111a2c"
         selectByMouse: false
         onActiveFocusChanged: {
             if (activeFocus) {
-                persistent.setFocusField(objectName)
-                controller.fieldBegan(key)
-            } else if (persistent.focusField === objectName) {
-                persistent.setFocusField("")
+                Persistent.setFocusField(objectName)
+                screen.controller.fieldBegan(key)
+            } else if (Persistent.focusField === objectName) {
+                Persistent.setFocusField("")
             }
         }
-        onTextEdited: controller.fieldEdited(key, text)
-        onEditingFinished: controller.fieldEnded(key, text)
-        onAccepted: controller.fieldSubmitted(key, text)
+        onTextEdited: screen.controller.fieldEdited(key, text)
+        onEditingFinished: screen.controller.fieldEnded(key, text)
+        onAccepted: screen.controller.fieldSubmitted(key, text)
         // The keyboard goes when the controller (or the app) moves the focus elsewhere.
         Connections {
-            target: persistent
+            target: Persistent
             function onFocusFieldChanged() {
-                if (input.activeFocus && persistent.focusField !== input.objectName)
+                if (input.activeFocus && Persistent.focusField !== input.objectName)
                     input.focus = false
             }
         }
@@ -59,49 +61,49 @@ Item {
 
     component DownArrow: Image {
         source: "qrc:/pic/icon_down.png"
-        width: sourceSize.width * persistent.picScale
-        height: sourceSize.height * persistent.picScale
+        width: sourceSize.width * Persistent.picScale
+        height: sourceSize.height * Persistent.picScale
         mipmap: true
     }
 
     // Sized from the screen metrics, not the parent: the headless window's content item can
     // be unsized when a screenshot is taken.
     Image {
-        width: sw
-        height: sh
+        width: screen.sw
+        height: screen.sh
         source: "qrc:/pic/BG_full.png"
     }
 
     Item {
         id: content
-        width: sw
-        height: sh
-        y: -controller.lift * sh
+        width: screen.sw
+        height: screen.sh
+        y: -screen.controller.lift * screen.sh
 
         // Only the tab band of the frame: BG_full has the status band already.
         Item {
-            y: sh * 0.86
-            width: sw
-            height: sh - y
+            y: screen.sh * 0.86
+            width: screen.sw
+            height: screen.sh - y
             clip: true
             Image {
-                y: -sh * 0.86
-                width: sw
-                height: sh
+                y: -screen.sh * 0.86
+                width: screen.sw
+                height: screen.sh
                 source: "qrc:/pic/bar.png"
             }
         }
 
         Text {
             objectName: "userInformationValue"
-            text: controller.texts["_USER_INFORMATION"] || ""
-            width: sw * 0.9
-            x: (sw - width) / 2
-            y: sh * 0.1 - height / 2
+            text: screen.controller.texts.get("_USER_INFORMATION")
+            width: screen.sw * 0.9
+            x: (screen.sw - width) / 2
+            y: screen.sh * 0.1 - height / 2
             horizontalAlignment: Text.AlignHCenter
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: sh * 0.02
-            font.pixelSize: sh * 0.04
+            minimumPixelSize: screen.sh * 0.02
+            font.pixelSize: screen.sh * 0.04
             font.bold: true
             color: "white"
         }
@@ -116,24 +118,28 @@ Item {
                 { name: "ftpTitle", key: "_FTP", star: false }
             ]
             Item {
-                readonly property real centreY: rowY(index + 1)
+                id: labelRow
+                required property int index
+                required property var modelData
+                readonly property real centreY: screen.rowY(index + 1)
                 RowLabel {
-                    objectName: modelData.name
-                    text: (modelData.star ? "*" : "") + (controller.texts[modelData.key] || "")
+                    objectName: labelRow.modelData.name
+                    text: (labelRow.modelData.star ? "*" : "")
+                          + screen.controller.texts.get(labelRow.modelData.key)
                     y: parent.centreY - height / 2
                 }
                 Rectangle {
-                    x: boxX
+                    x: screen.boxX
                     y: parent.centreY - height / 2
-                    width: boxW
-                    height: boxH
-                    radius: boxH * 0.18
+                    width: screen.boxW
+                    height: screen.boxH
+                    radius: screen.boxH * 0.18
                     color: "white"
                 }
                 Rectangle {
-                    x: sw * 0.06
-                    y: parent.centreY + sh * 0.0375
-                    width: sw * 0.88
+                    x: screen.sw * 0.06
+                    y: parent.centreY + screen.sh * 0.0375
+                    width: screen.sw * 0.88
                     height: 1
                     color: "#7dc3f2"
                     opacity: 0.35
@@ -148,31 +154,34 @@ Item {
                 { row: 3, unit: "weightUnitValue", arrow: "weightArrow" }
             ]
             Item {
-                readonly property real centreY: rowY(modelData.row)
+                id: unitRow
+                required property var modelData
+                readonly property real centreY: screen.rowY(modelData.row)
                 Text {
-                    objectName: modelData.unit
-                    text: modelData.row === 2 ? controller.heightUnit : controller.weightUnit
-                    x: boxX + boxW * 0.56
+                    objectName: unitRow.modelData.unit
+                    text: unitRow.modelData.row === 2 ? screen.controller.heightUnit
+                                                      : screen.controller.weightUnit
+                    x: screen.boxX + screen.boxW * 0.56
                     y: parent.centreY - height / 2
-                    font.pixelSize: textSize
+                    font.pixelSize: screen.textSize
                     color: "#5a6b85"
                 }
                 DownArrow {
-                    x: boxX + boxW - width - boxW * 0.05
+                    x: screen.boxX + screen.boxW - width - screen.boxW * 0.05
                     y: parent.centreY - height / 2
                 }
                 Rectangle {
-                    objectName: modelData.arrow
-                    width: boxW * 0.24
-                    height: boxH
-                    x: boxX + boxW - width
+                    objectName: unitRow.modelData.arrow
+                    width: screen.boxW * 0.24
+                    height: screen.boxH
+                    x: screen.boxX + screen.boxW - width
                     y: parent.centreY - height / 2
                     color: "white"
-                    opacity: persistent.testAlpha
+                    opacity: Persistent.testAlpha
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: modelData.row === 2 ? controller.openHeightUnit()
-                                                       : controller.openWeightUnit()
+                        onClicked: unitRow.modelData.row === 2 ? screen.controller.openHeightUnit()
+                                                       : screen.controller.openWeightUnit()
                     }
                 }
             }
@@ -185,33 +194,36 @@ Item {
                 { row: 5, box: "birthBox", value: "dateOfBirthValue" }
             ]
             Item {
-                readonly property real centreY: rowY(modelData.row)
+                id: pickRow
+                required property var modelData
+                readonly property real centreY: screen.rowY(modelData.row)
                 Text {
-                    objectName: modelData.value
-                    text: modelData.row === 4 ? controller.genderText : controller.birthText
-                    x: boxX + boxW * 0.05
+                    objectName: pickRow.modelData.value
+                    text: pickRow.modelData.row === 4 ? screen.controller.genderText
+                                                      : screen.controller.birthText
+                    x: screen.boxX + screen.boxW * 0.05
                     y: parent.centreY - height / 2
-                    width: boxW * 0.72
+                    width: screen.boxW * 0.72
                     elide: Text.ElideRight
-                    font.pixelSize: textSize
+                    font.pixelSize: screen.textSize
                     color: "#111a2c"
                 }
                 DownArrow {
-                    x: boxX + boxW - width - boxW * 0.05
+                    x: screen.boxX + screen.boxW - width - screen.boxW * 0.05
                     y: parent.centreY - height / 2
                 }
                 Rectangle {
-                    objectName: modelData.box
-                    x: boxX
+                    objectName: pickRow.modelData.box
+                    x: screen.boxX
                     y: parent.centreY - height / 2
-                    width: boxW
-                    height: boxH
+                    width: screen.boxW
+                    height: screen.boxH
                     color: "white"
-                    opacity: persistent.testAlpha
+                    opacity: Persistent.testAlpha
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: modelData.row === 4 ? controller.openGender()
-                                                       : controller.openBirth()
+                        onClicked: pickRow.modelData.row === 4 ? screen.controller.openGender()
+                                                       : screen.controller.openBirth()
                     }
                 }
             }
@@ -220,13 +232,13 @@ Item {
         Text {
             id: terms
             objectName: "bySaveYouAgreeTitle"
-            text: controller.texts["_BY_SAVE_YOU_AGREE"] || ""
-            width: sw * 0.86
-            x: (sw - width) / 2
-            y: sh * 0.7 - height / 2
+            text: screen.controller.texts.get("_BY_SAVE_YOU_AGREE")
+            width: screen.sw * 0.86
+            x: (screen.sw - width) / 2
+            y: screen.sh * 0.7 - height / 2
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            font.pixelSize: sh * 0.022
+            font.pixelSize: screen.sh * 0.022
             font.underline: true
             color: "#7dc3f2"
         }
@@ -238,27 +250,27 @@ Item {
             height: terms.contentHeight
             MouseArea {
                 anchors.fill: parent
-                onClicked: controller.openTerms()
+                onClicked: screen.controller.openTerms()
             }
         }
 
         Tab {
             objectName: "doneTab"
             icon: "icon_done"
-            label: controller.texts["_DONE"] || ""
+            label: screen.controller.texts.get("_DONE")
             centerX: 0.5
-            onTriggered: controller.done()
+            onTriggered: screen.controller.done()
         }
 
         // Held still on the screen while the content slides; it only watches touches.
         Item {
             objectName: "touchCatcher"
             z: 1
-            y: controller.lift * sh
-            width: sw
-            height: sh
+            y: screen.controller.lift * screen.sh
+            width: screen.sw
+            height: screen.sh
             PointHandler {
-                onActiveChanged: if (!active) controller.touchEnded()
+                onActiveChanged: if (!active) screen.controller.touchEnded()
             }
         }
 
@@ -266,39 +278,39 @@ Item {
             objectName: "nameField"
             key: "name"
             z: 2
-            x: boxX + boxW * 0.05
-            y: rowY(1) - height / 2
-            width: boxW * 0.9
-            text: controller.nameText
+            x: screen.boxX + screen.boxW * 0.05
+            y: screen.rowY(1) - height / 2
+            width: screen.boxW * 0.9
+            text: screen.controller.nameText
         }
         Field {
             objectName: "heightField"
             key: "height"
             z: 2
-            x: boxX + boxW * 0.05
-            y: rowY(2) - height / 2
-            width: boxW * 0.5
-            text: controller.heightText
+            x: screen.boxX + screen.boxW * 0.05
+            y: screen.rowY(2) - height / 2
+            width: screen.boxW * 0.5
+            text: screen.controller.heightText
             inputMethodHints: Qt.ImhDigitsOnly
         }
         Field {
             objectName: "weightField"
             key: "weight"
             z: 2
-            x: boxX + boxW * 0.05
-            y: rowY(3) - height / 2
-            width: boxW * 0.5
-            text: controller.weightText
+            x: screen.boxX + screen.boxW * 0.05
+            y: screen.rowY(3) - height / 2
+            width: screen.boxW * 0.5
+            text: screen.controller.weightText
             inputMethodHints: Qt.ImhDigitsOnly
         }
         Field {
             objectName: "ftpField"
             key: "ftp"
             z: 2
-            x: boxX + boxW * 0.05
-            y: rowY(6) - height / 2
-            width: boxW * 0.9
-            text: controller.ftpText
+            x: screen.boxX + screen.boxW * 0.05
+            y: screen.rowY(6) - height / 2
+            width: screen.boxW * 0.9
+            text: screen.controller.ftpText
             inputMethodHints: Qt.ImhDigitsOnly
         }
     }

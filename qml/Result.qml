@@ -1,14 +1,16 @@
 // Ride result, both sides: the stored ride as titled sections of values in a vertical scroll
 // list, the FTP tip under it, the frame over it, and the Home and Share tabs.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Spokewise.Controllers
 
 Item {
     id: screen
-    property var controller
+    required property RideResultController controller
     width: sw
     height: sh
-    readonly property real sw: persistent.W
-    readonly property real sh: persistent.H
+    readonly property real sw: Persistent.W
+    readonly property real sh: Persistent.H
     readonly property bool trainer: controller.trainer
     // The power-meter result sits on a light panel in the lower half, the trainer's on the
     // backdrop itself.
@@ -23,19 +25,19 @@ Item {
 
     Rectangle {
         visible: !screen.trainer
-        x: sw * 0.03
-        y: screen.listTop - sh * 0.012
-        width: sw * 0.94
+        x: screen.sw * 0.03
+        y: screen.listTop - screen.sh * 0.012
+        width: screen.sw * 0.94
         height: screen.listBottom - y
-        radius: sw * 0.035
+        radius: screen.sw * 0.035
         color: "#eef2f8"
     }
 
     Flickable {
         objectName: "valueList"
-        x: sw * 0.03
+        x: screen.sw * 0.03
         y: screen.listTop
-        width: sw * 0.94
+        width: screen.sw * 0.94
         height: screen.listBottom - screen.listTop
         contentWidth: width
         contentHeight: content.height
@@ -47,61 +49,63 @@ Item {
         Column {
             id: content
             width: parent.width
-            bottomPadding: sh * 0.03
+            bottomPadding: screen.sh * 0.03
 
             Repeater {
                 model: screen.controller.sections
                 Column {
-                    readonly property var section: modelData
+                    id: section
+                    required property var modelData
                     width: content.width
 
                     Text {
                         width: parent.width - 2 * screen.sidePadding
                         x: screen.sidePadding
-                        height: sh * 0.052
+                        height: screen.sh * 0.052
                         verticalAlignment: Text.AlignBottom
-                        bottomPadding: sh * 0.006
-                        text: section.title
+                        bottomPadding: screen.sh * 0.006
+                        text: section.modelData.title
                         color: screen.textColor
-                        font.pixelSize: sh * 0.026
+                        font.pixelSize: screen.sh * 0.026
                         font.bold: true
                         fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: sh * 0.014
+                        minimumPixelSize: screen.sh * 0.014
                         elide: Text.ElideRight
                     }
 
                     Repeater {
-                        model: section.rows
+                        model: section.modelData.rows
                         Item {
-                            readonly property var row: modelData
+                            id: row
+                            required property var modelData
                             width: content.width
                             height: screen.rowHeight
 
                             Text {
-                                x: screen.sidePadding + sw * 0.02
+                                x: screen.sidePadding + screen.sw * 0.02
                                 width: parent.width * 0.56
                                 height: parent.height
                                 verticalAlignment: Text.AlignVCenter
-                                text: row.title
+                                text: row.modelData.title
                                 color: screen.textColor
                                 opacity: 0.85
-                                font.pixelSize: sh * 0.022
+                                font.pixelSize: screen.sh * 0.022
                                 fontSizeMode: Text.HorizontalFit
-                                minimumPixelSize: sh * 0.012
+                                minimumPixelSize: screen.sh * 0.012
                                 elide: Text.ElideRight
                             }
                             Text {
-                                objectName: row.name
+                                objectName: row.modelData.name
                                 x: parent.width * 0.6
                                 width: parent.width * 0.4 - screen.sidePadding
                                 height: parent.height
                                 horizontalAlignment: Text.AlignRight
                                 verticalAlignment: Text.AlignVCenter
-                                text: row.value
+                                text: row.modelData.value
                                 color: screen.textColor
-                                font.pixelSize: sh * 0.024
+                                font.pixelSize: screen.sh * 0.024
                                 fontSizeMode: Text.HorizontalFit
-                                minimumPixelSize: sh * 0.012
+                                minimumPixelSize: screen.sh * 0.012
                             }
                         }
                     }
@@ -109,7 +113,7 @@ Item {
                     Rectangle {
                         x: screen.sidePadding
                         width: parent.width - 2 * screen.sidePadding
-                        height: Math.max(1, sh * 0.0015)
+                        height: Math.max(1, screen.sh * 0.0015)
                         color: screen.lineColor
                     }
                 }
@@ -118,23 +122,23 @@ Item {
             // The FTP tip, on a light box so that its dark red reads on either side.
             Item {
                 width: content.width
-                height: tipBox.height + sh * 0.025
+                height: tipBox.height + screen.sh * 0.025
                 visible: screen.controller.ftpTipShown
 
                 Rectangle {
                     id: tipBox
                     x: screen.sidePadding
-                    y: sh * 0.02
+                    y: screen.sh * 0.02
                     width: parent.width - 2 * screen.sidePadding
-                    height: tipColumn.height + sh * 0.02
-                    radius: sw * 0.025
+                    height: tipColumn.height + screen.sh * 0.02
+                    radius: screen.sw * 0.025
                     color: "#fbecec"
 
                     Column {
                         id: tipColumn
-                        width: parent.width - sw * 0.06
+                        width: parent.width - screen.sw * 0.06
                         anchors.centerIn: parent
-                        spacing: sh * 0.004
+                        spacing: screen.sh * 0.004
 
                         Text {
                             objectName: "ftpTipValue"
@@ -143,7 +147,7 @@ Item {
                             wrapMode: Text.Wrap
                             text: screen.controller.ftpTip
                             color: "#8e1414"
-                            font.pixelSize: sh * 0.02
+                            font.pixelSize: screen.sh * 0.02
                         }
                         Text {
                             objectName: "ftpTipFieldsValue"
@@ -152,7 +156,7 @@ Item {
                             wrapMode: Text.Wrap
                             text: screen.controller.ftpTipFields
                             color: "#8e1414"
-                            font.pixelSize: sh * 0.018
+                            font.pixelSize: screen.sh * 0.018
                         }
                     }
                 }
@@ -161,8 +165,8 @@ Item {
     }
 
     Image {
-        width: sw
-        height: sh
+        width: screen.sw
+        height: screen.sh
         source: "qrc:/pic/bar.png"
     }
 
@@ -172,39 +176,40 @@ Item {
             { name: "shareTab", pic: "icon_share", key: "_SHARE", at: 5 / 6 }
         ]
         Item {
-            readonly property var tab: modelData
-            readonly property real centreX: sw * tab.at
+            id: tab
+            required property var modelData
+            readonly property real centreX: screen.sw * modelData.at
 
             Image {
-                source: "qrc:/pic/" + tab.pic + ".png"
-                width: sourceSize.width * persistent.picScale
-                height: sourceSize.height * persistent.picScale
+                source: "qrc:/pic/" + tab.modelData.pic + ".png"
+                width: sourceSize.width * Persistent.picScale
+                height: sourceSize.height * Persistent.picScale
                 x: parent.centreX - width / 2
-                y: sh * 0.915 - height / 2
+                y: screen.sh * 0.915 - height / 2
                 mipmap: true
             }
             Text {
-                width: sw * 0.3
+                width: screen.sw * 0.3
                 x: parent.centreX - width / 2
-                y: sh * 0.95
+                y: screen.sh * 0.95
                 horizontalAlignment: Text.AlignHCenter
-                text: screen.controller.texts[tab.key] || ""
+                text: screen.controller.texts.get(tab.modelData.key)
                 color: "white"
-                font.pixelSize: sh * 0.02
+                font.pixelSize: screen.sh * 0.02
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: sh * 0.012
+                minimumPixelSize: screen.sh * 0.012
             }
             Rectangle {
-                objectName: tab.name
-                width: sw / 5
+                objectName: tab.modelData.name
+                width: screen.sw / 5
                 height: width
                 x: parent.centreX - width / 2
-                y: sh * 0.93 - height / 2
+                y: screen.sh * 0.93 - height / 2
                 color: "white"
-                opacity: persistent.testAlpha
+                opacity: Persistent.testAlpha
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: tab.name === "homeTab" ? screen.controller.home()
+                    onClicked: tab.modelData.name === "homeTab" ? screen.controller.home()
                                                       : screen.controller.share()
                 }
             }

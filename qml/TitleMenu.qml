@@ -1,12 +1,14 @@
 // Mode selection: power meter or smart trainer.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Spokewise.Controllers
 import "components"
 
 Item {
     id: screen
-    property var controller
-    readonly property real sw: persistent.W
-    readonly property real sh: persistent.H
+    required property TitleMenuController controller
+    readonly property real sw: Persistent.W
+    readonly property real sh: Persistent.H
 
     Image {
         anchors.fill: parent
@@ -26,40 +28,41 @@ Item {
         ]
         Item {
             anchors.fill: parent
-            readonly property var choice: modelData
+            id: choice
+            required property var modelData
             function choose() {
-                if (choice.name === "powerMeter")
-                    controller.choosePowerMeter()
+                if (choice.modelData.name === "powerMeter")
+                    screen.controller.choosePowerMeter()
                 else
-                    controller.chooseSmartTrainer()
+                    screen.controller.chooseSmartTrainer()
             }
 
             OutlineButton {
-                objectName: choice.name + "Button"
-                text: controller.texts[choice.key] || ""
-                x: (sw - width) / 2
-                y: sh * choice.buttonY - height / 2
-                onReleased: parent.choose()
+                objectName: choice.modelData.name + "Button"
+                text: screen.controller.texts.get(choice.modelData.key)
+                x: (screen.sw - width) / 2
+                y: screen.sh * choice.modelData.buttonY - height / 2
+                onReleased: choice.choose()
             }
             Image {
-                source: "qrc:/pic/" + choice.pic + ".png"
-                height: sh * choice.picH
+                source: "qrc:/pic/" + choice.modelData.pic + ".png"
+                height: screen.sh * choice.modelData.picH
                 width: sourceSize.height > 0 ? height * sourceSize.width / sourceSize.height : 0
-                x: (sw - width) / 2
-                y: sh * choice.picY - height / 2
+                x: (screen.sw - width) / 2
+                y: screen.sh * choice.modelData.picY - height / 2
                 mipmap: true
             }
             Rectangle {
-                objectName: choice.name + "Picture"
-                width: sh * 0.3
-                height: sh * 0.2
-                x: (sw - width) / 2
-                y: sh * choice.picY - height / 2
+                objectName: choice.modelData.name + "Picture"
+                width: screen.sh * 0.3
+                height: screen.sh * 0.2
+                x: (screen.sw - width) / 2
+                y: screen.sh * choice.modelData.picY - height / 2
                 color: "white"
-                opacity: persistent.testAlpha
+                opacity: Persistent.testAlpha
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: parent.parent.choose()
+                    onClicked: choice.choose()
                 }
             }
         }
@@ -67,11 +70,11 @@ Item {
 
     Text {
         objectName: "appNameValue"
-        text: controller.texts["_ANRDROID_app_name"] || ""
+        text: screen.controller.texts.get("_ANRDROID_app_name")
         color: "white"
         opacity: 0.8
-        font.pixelSize: sh * 0.036
-        x: (sw - width) / 2
-        y: sh * 0.95 - height / 2
+        font.pixelSize: screen.sh * 0.036
+        x: (screen.sw - width) / 2
+        y: screen.sh * 0.95 - height / 2
     }
 }

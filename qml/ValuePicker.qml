@@ -1,69 +1,74 @@
 // The value picker screens: a bold title, the wheels side by side across the middle, the
 // selection band framing the centre row, and the Back tab that commits.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Spokewise.Controllers
 import "components"
 
 Item {
     id: screen
-    property var controller
-    readonly property real sw: persistent.W
-    readonly property real sh: persistent.H
+    required property ValuePickerController controller
+    readonly property real sw: Persistent.W
+    readonly property real sh: Persistent.H
 
     // Sized from the screen metrics, not the parent: the headless window's content item can
     // be unsized when a screenshot is taken.
     Image {
-        width: sw
-        height: sh
+        width: screen.sw
+        height: screen.sh
         source: "qrc:/pic/BG_full.png"
     }
     // Only the tab band of the frame: BG_full has the status band already.
     Item {
-        y: sh * 0.86
-        width: sw
-        height: sh - y
+        y: screen.sh * 0.86
+        width: screen.sw
+        height: screen.sh - y
         clip: true
         Image {
-            y: -sh * 0.86
-            width: sw
-            height: sh
+            y: -screen.sh * 0.86
+            width: screen.sw
+            height: screen.sh
             source: "qrc:/pic/bar.png"
         }
     }
 
     Text {
-        objectName: controller.titleName
-        text: controller.title
-        width: sw * 0.9
-        x: (sw - width) / 2
-        y: sh * 0.1 - height / 2
+        objectName: screen.controller.titleName
+        text: screen.controller.title
+        width: screen.sw * 0.9
+        x: (screen.sw - width) / 2
+        y: screen.sh * 0.1 - height / 2
         horizontalAlignment: Text.AlignHCenter
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: sh * 0.02
-        font.pixelSize: sh * 0.042
+        minimumPixelSize: screen.sh * 0.02
+        font.pixelSize: screen.sh * 0.042
         font.bold: true
         color: "white"
     }
 
     Row {
-        x: (sw - width) / 2
-        y: sh * 0.5 - height / 2
+        x: (screen.sw - width) / 2
+        y: screen.sh * 0.5 - height / 2
 
         Repeater {
-            model: controller.wheels
+            model: screen.controller.wheels
             Item {
+                id: column
+                required property int index
+                required property var modelData
                 width: modelData.boxWidth
                 height: modelData.boxHeight
 
                 PickerWheel {
-                    wheel: modelData
-                    name: "wheel" + (index + 1)
+                    wheel: column.modelData
+                    name: "wheel" + (column.index + 1)
                 }
                 Text {
-                    visible: index > 0 && controller.separator !== ""
-                    text: controller.separator
+                    visible: column.index > 0 && screen.controller.separator !== ""
+                    text: screen.controller.separator
                     x: -width / 2
                     anchors.verticalCenter: parent.verticalCenter
-                    font.pixelSize: sw * 0.06
+                    font.pixelSize: screen.sw * 0.06
                     color: "white"
                 }
             }
@@ -74,10 +79,12 @@ Item {
     Repeater {
         model: [0.45, 0.55]
         Rectangle {
-            width: sw * 0.9
-            height: Math.max(1, sh * 0.0025)
-            x: sw * 0.05
-            y: sh * modelData - height / 2
+            id: band
+            required property var modelData
+            width: screen.sw * 0.9
+            height: Math.max(1, screen.sh * 0.0025)
+            x: screen.sw * 0.05
+            y: screen.sh * modelData - height / 2
             color: "white"
         }
     }
@@ -85,8 +92,8 @@ Item {
     Tab {
         objectName: "backTab"
         icon: "icon_back"
-        label: controller.texts["_BACK"] || ""
+        label: screen.controller.texts.get("_BACK")
         centerX: 0.5
-        onTriggered: controller.back()
+        onTriggered: screen.controller.back()
     }
 }

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(
     cmake g++ make
-    qt6-base-dev qt6-declarative-dev
+    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtqml
+    qml6-module-qtqml-models
     qml6-module-qtquick qml6-module-qtquick-shapes qml6-module-qtquick-window
     qml6-module-qtqml-workerscript qml6-module-qtquick-controls
     qml6-module-qtquick-templates qml6-module-qtquick-layouts

@@ -1,12 +1,14 @@
 // The open native alert: a dimmed screen, a rounded box with the title, the message and a
 // row of buttons.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Spokewise.Controllers
 
 Item {
     id: layer
-    readonly property real sw: persistent.W
-    readonly property real sh: persistent.H
-    visible: alerts.open
+    readonly property real sw: Persistent.W
+    readonly property real sh: Persistent.H
+    visible: Alerts.open
 
     Rectangle {
         anchors.fill: parent
@@ -19,39 +21,39 @@ Item {
 
     Rectangle {
         id: box
-        width: sw * 0.72
+        width: layer.sw * 0.72
         height: content.height + buttonRow.height
         anchors.centerIn: parent
-        radius: sw * 0.03
+        radius: layer.sw * 0.03
         color: "#f4f6fa"
 
         Column {
             id: content
             width: parent.width
-            topPadding: sw * 0.05
-            bottomPadding: sw * 0.04
-            spacing: sw * 0.015
+            topPadding: layer.sw * 0.05
+            bottomPadding: layer.sw * 0.04
+            spacing: layer.sw * 0.015
 
             Text {
                 objectName: "alertTitle"
-                width: parent.width - sw * 0.08
+                width: parent.width - layer.sw * 0.08
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                font.pixelSize: sw * 0.042
+                font.pixelSize: layer.sw * 0.042
                 font.bold: true
                 color: "#111a2c"
-                text: alerts.title
+                text: Alerts.title
             }
             Text {
                 objectName: "alertMessage"
-                width: parent.width - sw * 0.08
+                width: parent.width - layer.sw * 0.08
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                font.pixelSize: sw * 0.036
+                font.pixelSize: layer.sw * 0.036
                 color: "#26324a"
-                text: alerts.message
+                text: Alerts.message
             }
         }
 
@@ -59,13 +61,16 @@ Item {
             id: buttonRow
             anchors.bottom: parent.bottom
             width: parent.width
-            height: sw * 0.12
+            height: layer.sw * 0.12
 
             Repeater {
-                model: alerts.buttons
+                model: Alerts.buttons
                 Rectangle {
+                    id: button
+                    required property int index
+                    required property var modelData
                     objectName: "alertButton" + (index + 1)
-                    width: buttonRow.width / Math.max(1, alerts.buttons.length)
+                    width: buttonRow.width / Math.max(1, Alerts.buttons.length)
                     height: buttonRow.height
                     color: area.pressed ? "#dde3ee" : "transparent"
                     radius: box.radius
@@ -76,14 +81,14 @@ Item {
                     }
                     Text {
                         anchors.centerIn: parent
-                        text: modelData
-                        font.pixelSize: sw * 0.04
+                        text: button.modelData
+                        font.pixelSize: layer.sw * 0.04
                         color: "#1a5289"
                     }
                     MouseArea {
                         id: area
                         anchors.fill: parent
-                        onClicked: alerts.press(index + 1)
+                        onClicked: Alerts.press(button.index + 1)
                     }
                 }
             }

@@ -1,10 +1,12 @@
 // A vertical balance bar: the track with 33 segments, lit from the bottom up to `lit`.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Spokewise.Controllers
 
 Item {
     id: bar
     property int lit
-    readonly property real ps: persistent.picScale
+    readonly property real ps: Persistent.picScale
 
     width: track.width
     height: track.height
@@ -19,6 +21,8 @@ Item {
     Repeater {
         model: 33
         Image {
+            id: segment
+            required property int index
             source: "qrc:/pic/barFill.png"
             width: sourceSize.width * bar.ps
             height: sourceSize.height * bar.ps

@@ -1,13 +1,15 @@
 // The end-of-ride dialog over the whole screen: a black layer at 50 % that takes every
 // touch, the dialog picture with the question, and two invisible buttons over its Yes and No.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Spokewise.Controllers
 
 Item {
     id: dialog
-    property var ride  // the screen's ride controls
-    readonly property real sw: persistent.W
-    readonly property real sh: persistent.H
-    readonly property real ps: persistent.picScale
+    required property RideControls ride  // the screen's ride controls
+    readonly property real sw: Persistent.W
+    readonly property real sh: Persistent.H
+    readonly property real ps: Persistent.picScale
 
     visible: ride.dialogOpen
     enabled: visible
@@ -31,14 +33,14 @@ Item {
     Text {
         objectName: "endRideTitle"
         text: dialog.ride.dialogTitle
-        width: sw * 0.7
-        x: (sw - width) / 2
+        width: dialog.sw * 0.7
+        x: (dialog.sw - width) / 2
         // The picture's question area is centred 84 px above its middle.
-        y: sh / 2 - 84 * dialog.ps - height / 2
+        y: dialog.sh / 2 - 84 * dialog.ps - height / 2
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         color: "white"
-        font.pixelSize: sh * 0.03
+        font.pixelSize: dialog.sh * 0.03
     }
     AnswerButton {
         objectName: "endRideYesButton"
@@ -62,7 +64,7 @@ Item {
         // Over the picture's answer row, 146 px below its middle.
         y: dialog.sh / 2 + 146 * dialog.ps - height / 2
         color: "black"
-        opacity: area.pressed ? 0.1 : persistent.testAlpha
+        opacity: area.pressed ? 0.1 : Persistent.testAlpha
         MouseArea {
             id: area
             anchors.fill: parent

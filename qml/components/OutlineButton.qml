@@ -1,14 +1,15 @@
 // A text in a rounded white outline, as wide as its text plus 10 % of the screen height.
 import QtQuick
+import Spokewise.Controllers
 
 Item {
     id: button
     property alias text: label.text
-    property real textSize: persistent.H * 0.036
+    property real textSize: Persistent.H * 0.036
     signal released
 
-    width: label.implicitWidth + persistent.H * 0.1
-    height: label.implicitHeight + persistent.H * 0.01
+    width: label.implicitWidth + Persistent.H * 0.1
+    height: label.implicitHeight + Persistent.H * 0.01
 
     Rectangle {
         anchors.fill: parent

@@ -1,11 +1,13 @@
 // Objects that belong to no screen and lie beneath every one: backdrop, title, logo,
 // `white_debug`, the battery icons, the black waiting layer and the spinner.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Spokewise.Controllers
 
 Item {
     id: layer
-    readonly property real sw: persistent.W
-    readonly property real sh: persistent.H
+    readonly property real sw: Persistent.W
+    readonly property real sh: Persistent.H
 
     Image {
         anchors.fill: parent
@@ -24,35 +26,39 @@ Item {
         objectName: "whiteDebug"
         color: "white"
         width: 2
-        height: sh * 0.24
-        x: sw - width
-        y: sh - height
-        visible: persistent.whiteDebug
+        height: layer.sh * 0.24
+        x: layer.sw - width
+        y: layer.sh - height
+        visible: Persistent.whiteDebug
     }
 
     Repeater {
         model: 3
         Image {
+            id: icon
+            required property int index
             objectName: "batteryPic" + (index + 1)
             source: "qrc:/pic/battery_" + (index + 1) + ".png"
-            width: sw * 0.06
+            width: layer.sw * 0.06
             height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : 0
-            x: sw * 0.14 - width / 2
-            y: sh * 0.09 - height / 2
-            visible: persistent.batteryPic[index] === true
+            x: layer.sw * 0.14 - width / 2
+            y: layer.sh * 0.09 - height / 2
+            visible: Persistent.batteryPic[index] === true
             mipmap: true
         }
     }
     Repeater {
         model: 3
         Image {
+            id: iconL
+            required property int index
             objectName: "batteryPicL" + (index + 1)
             source: "qrc:/pic/battery_" + (index + 1) + ".png"
-            width: sw * 0.06
+            width: layer.sw * 0.06
             height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : 0
-            x: sw * 0.86 - width / 2
-            y: sh * 0.09 - height / 2
-            visible: persistent.batteryPicL[index] === true
+            x: layer.sw * 0.86 - width / 2
+            y: layer.sh * 0.09 - height / 2
+            visible: Persistent.batteryPicL[index] === true
             mipmap: true
         }
     }
@@ -61,8 +67,8 @@ Item {
         objectName: "blackLayer"
         anchors.fill: parent
         color: "black"
-        visible: persistent.blackLayer
-        opacity: persistent.blackLayerOpacity
+        visible: Persistent.blackLayer
+        opacity: Persistent.blackLayerOpacity
         // Takes every touch that reaches it and does nothing with it.
         MouseArea {
             anchors.fill: parent
@@ -73,12 +79,12 @@ Item {
     Image {
         objectName: "loadingPic"
         source: "qrc:/pic/loading.png"
-        width: sw * 0.1
+        width: layer.sw * 0.1
         height: width
-        x: (sw - width) / 2
-        y: (sh - height) / 2
-        rotation: persistent.loadingRotation
-        opacity: persistent.loading ? 1 : 0
+        x: (layer.sw - width) / 2
+        y: (layer.sh - height) / 2
+        rotation: Persistent.loadingRotation
+        opacity: Persistent.loading ? 1 : 0
         visible: opacity > 0
         mipmap: true
     }

@@ -2,11 +2,13 @@
 // clipped to its box and rotated about its centre. The touch area keeps the grab of a touch
 // that began on the wheel and forwards it in window coordinates, so a drag goes on when the
 // finger leaves the wheel.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Spokewise.Controllers
 
 Item {
     id: root
-    property var wheel
+    required property PickerWheelModel wheel
     property string name
     readonly property real rowH: wheel ? wheel.rowHeight : 0
 
@@ -30,22 +32,27 @@ Item {
         Repeater {
             model: root.wheel ? root.wheel.labels : []
             Item {
+                id: row
+                required property int index
+                required property var modelData
                 objectName: root.name + "Row" + (index + 1)
                 width: root.width
                 height: root.rowH
                 y: index * root.rowH - height / 2
 
                 Text {
-                    text: modelData
+                    text: row.modelData
                     anchors.verticalCenter: parent.verticalCenter
                     x: root.wheel.align === "left" ? 0
                        : root.wheel.align === "right" ? parent.width - width
                        : (parent.width - width) / 2
                     font.pixelSize: root.wheel.fontSize
+                    // The linter of Qt 6.4 takes Qt.application for its base type, which has
+                    // no font; at run time it is the Quick application object, which has.
                     font.family: root.wheel.fontFamily !== "" ? root.wheel.fontFamily
-                                                               : Qt.application.font.family
-                    color: root.wheel.highlightedRow === index + 1 ? root.wheel.fontColorSelected
-                                                                   : root.wheel.fontColor
+                                 : Qt.application.font.family // qmllint disable type
+                    color: root.wheel.highlightedRow === row.index + 1
+                           ? root.wheel.fontColorSelected : root.wheel.fontColor
                 }
             }
         }

@@ -1,7 +1,9 @@
 // A pedal-power pie: the dial, twelve 30° sectors of four rings drawn as wedges (sector 1
 // from 12 o'clock, turning clockwise; ring 1 the full radius, ring 4 the smallest, drawn
 // last), and the watts with their unit in the centre.
+pragma ComponentBehavior: Bound
 import QtQuick
+import Spokewise.Controllers
 import QtQuick.Shapes
 
 Item {
@@ -11,9 +13,9 @@ Item {
     property string unit
     property string wattsName
     property string unitName
-    readonly property real radius: persistent.W * 0.17
+    readonly property real radius: Persistent.W * 0.17
 
-    width: persistent.W * 0.338
+    width: Persistent.W * 0.338
     height: width
 
     Image {
@@ -26,13 +28,15 @@ Item {
         model: pie.sectors.length
         Item {
             id: sector
-            readonly property int number: index
+            required property int index
             readonly property var look: pie.sectors[index]
             anchors.fill: parent
 
             Repeater {
                 model: 4
                 Shape {
+                    id: ring
+                    required property int index
                     readonly property real r: pie.radius * (0.32 + (4 - index) * 0.17)
                     anchors.fill: parent
                     visible: sector.look.rings[index] === true
@@ -45,9 +49,9 @@ Item {
                         PathAngleArc {
                             centerX: pie.width / 2
                             centerY: pie.height / 2
-                            radiusX: r
-                            radiusY: r
-                            startAngle: -90 + sector.number * 30
+                            radiusX: ring.r
+                            radiusY: ring.r
+                            startAngle: -90 + sector.index * 30
                             sweepAngle: 30
                         }
                         PathLine {
@@ -76,11 +80,11 @@ Item {
         text: pie.watts
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.verticalCenter
-        anchors.bottomMargin: -persistent.H * 0.004
+        anchors.bottomMargin: -Persistent.H * 0.004
         color: "white"
         style: Text.Outline
         styleColor: "#0b1f44"
-        font.pixelSize: persistent.H * 0.034
+        font.pixelSize: Persistent.H * 0.034
         font.bold: true
     }
     FitText {
@@ -89,10 +93,10 @@ Item {
         width: pie.width * 0.5
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: wattsText.bottom
-        anchors.topMargin: -persistent.H * 0.004
+        anchors.topMargin: -Persistent.H * 0.004
         color: "white"
         style: Text.Outline
         styleColor: "#0b1f44"
-        font.pixelSize: persistent.H * 0.017
+        font.pixelSize: Persistent.H * 0.017
     }
 }

@@ -2,6 +2,7 @@
 // a fifth of the width square centred at 93 % of the height. Only a shown tab takes touches;
 // it acts when a touch ends on it.
 import QtQuick
+import Spokewise.Controllers
 
 Item {
     id: tab
@@ -10,8 +11,8 @@ Item {
     property real centerX  // share of the width
     signal triggered
 
-    readonly property real sw: persistent.W
-    readonly property real sh: persistent.H
+    readonly property real sw: Persistent.W
+    readonly property real sh: Persistent.H
 
     width: sw / 5
     height: sw / 5
@@ -22,8 +23,8 @@ Item {
     Image {
         id: iconImage
         source: "qrc:/pic/" + tab.icon + ".png"
-        width: sourceSize.width * persistent.picScale
-        height: sourceSize.height * persistent.picScale
+        width: sourceSize.width * Persistent.picScale
+        height: sourceSize.height * Persistent.picScale
         anchors.horizontalCenter: parent.horizontalCenter
         y: tab.label.length > 0 ? tab.height / 2 - height * 0.72 : (tab.height - height) / 2
         mipmap: true
@@ -31,18 +32,18 @@ Item {
     FitText {
         text: tab.label
         visible: tab.label.length > 0
-        width: sw / 3.2
+        width: tab.sw / 3.2
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: iconImage.bottom
-        anchors.topMargin: sh * 0.002
+        anchors.topMargin: tab.sh * 0.002
         color: "white"
         opacity: 0.9
-        font.pixelSize: sh * 0.017
+        font.pixelSize: tab.sh * 0.017
     }
     Rectangle {
         anchors.fill: parent
         color: area.pressed ? "black" : "white"
-        opacity: area.pressed ? 0.1 : persistent.testAlpha
+        opacity: area.pressed ? 0.1 : Persistent.testAlpha
         radius: width * 0.12
         MouseArea {
             id: area

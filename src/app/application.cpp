@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLocale>
-#include <QQmlContext>
 #include <QQuickWindow>
 #include <QStandardPaths>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "host/commandlog.h"
 #include "host/recordinghost.h"
 #include "host/simulatedhost.h"
+#include "qmltypes/singletons.h"
 
 namespace sw {
 
@@ -185,10 +185,7 @@ bool Application::start() {
     }
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    QQmlContext* root = m_engine->rootContext();
-    root->setContextProperty("persistent", &m_persistent);
-    root->setContextProperty("alerts", &m_alerts);
-    root->setContextProperty("sceneList", &m_scenes);
+    qml::provideSingletons(*m_engine, {&m_persistent, &m_alerts, &m_scenes});
     m_engine->load(QUrl("qrc:/qt/qml/Spokewise/Main.qml"));
     if (!window()) return false;
     window()->resize(m_options.size);

@@ -2,12 +2,16 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
 #include <clocale>
 #include <iostream>
 
 #include "app/application.h"
 #include "app/options.h"
 #include "app/scriptdriver.h"
+
+// The controllers' QML module is linked in statically.
+Q_IMPORT_QML_PLUGIN(SpokewiseControllersPlugin)
 
 int main(int argc, char** argv) {
     QStringList arguments;

@@ -14,7 +14,7 @@ namespace sw {
 // Bars lit at full opacity for a signal strength in dBm (the others are dimmed).
 int signalBars(double strength);
 
-class BlueConnect : public SceneController {
+class BlueConnect : public sw::SceneController {
     Q_OBJECT
     // The rows in display order: name, strength, connected, bars.
     Q_PROPERTY(QAbstractItemModel* rows READ rowModel CONSTANT)

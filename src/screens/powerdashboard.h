@@ -31,12 +31,12 @@ inline constexpr DashboardVariant kSingleDashboard{"mainMenu_single", 2, false, 
 // Lit segments (0..33) of a balance bar for a side's share: segment k when 3k < share.
 int litSegments(double share);
 
-class PowerDashboard : public SceneController {
+class PowerDashboard : public sw::SceneController {
     Q_OBJECT
     Q_PROPERTY(int pageCount READ pageCount CONSTANT)
     Q_PROPERTY(bool pedalPage READ pedalPage CONSTANT)
     Q_PROPERTY(bool balanceShown READ balanceShown CONSTANT)
-    Q_PROPERTY(RideControls* ride READ ride CONSTANT)
+    Q_PROPERTY(sw::RideControls* ride READ ride CONSTANT)
 
     Q_PROPERTY(int currentPage READ currentPage NOTIFY pageChanged)
     Q_PROPERTY(int dotPage READ dotPage NOTIFY pageChanged)

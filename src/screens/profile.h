@@ -13,7 +13,7 @@
 
 namespace sw {
 
-class Profile : public SceneController {
+class Profile : public sw::SceneController {
     Q_OBJECT
     // The fields' texts; NOTIFY on every edit, so a view field that was turned to "0" by the
     // digit rule is reset even when the text it had before was "0" too.

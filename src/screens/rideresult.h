@@ -49,7 +49,7 @@ std::string recordFileName(const nlohmann::json& record);
 ValueList buildValueList(const nlohmann::json& record, const Catalogue& lang,
                          const ValueListOptions& options);
 
-class RideResult : public SceneController {
+class RideResult : public sw::SceneController {
     Q_OBJECT
     Q_PROPERTY(bool trainer READ trainer CONSTANT)
     Q_PROPERTY(QVariantList sections READ sections NOTIFY listChanged)

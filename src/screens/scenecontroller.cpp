@@ -10,7 +10,7 @@ SceneController::SceneController(AppContext& app, QString sceneName, QString vie
     : m_app(app), m_sceneName(std::move(sceneName)), m_view(std::move(view)) {}
 
 void SceneController::setTexts(std::initializer_list<const char*> keys) {
-    for (const char* key : keys) m_texts.insert(key, text(key));
+    for (const char* key : keys) m_texts.set(key, text(key));
     emit textsChanged();
 }
 

@@ -1,5 +1,7 @@
 // Base of every screen controller: a scene of the runtime and a QObject whose properties the
-// scene's QML view binds to. `view` names the QML file that shows it.
+// scene's QML view binds to. `view` names the QML file that shows it. Controllers name this
+// base `sw::SceneController` in full: QML's type registrar finds a base class only by its
+// qualified name, and without it the views' types would lack the base's properties.
 #pragma once
 
 #include <QObject>
@@ -9,6 +11,7 @@
 
 #include "runtime/scenes.h"
 #include "screens/appcontext.h"
+#include "screens/scenetexts.h"
 
 namespace sw {
 
@@ -16,7 +19,8 @@ class SceneController : public QObject, public Scene {
     Q_OBJECT
     Q_PROPERTY(QString sceneName READ sceneName CONSTANT)
     Q_PROPERTY(QString view READ view CONSTANT)
-    Q_PROPERTY(QVariantMap texts READ texts NOTIFY textsChanged)
+    // Notifies when the screen takes its texts again, so that bindings read them anew.
+    Q_PROPERTY(sw::SceneTexts* texts READ sceneTexts NOTIFY textsChanged)
 
 public:
     // `view` is the QML file (without ".qml") that shows this scene.
@@ -26,7 +30,8 @@ public:
     QString view() const { return m_view; }
     // Catalogue texts as the screen last set them (screens keep the language they were
     // built with until they set their texts again).
-    QVariantMap texts() const { return m_texts; }
+    const QVariantMap& texts() const { return m_texts.map(); }
+    SceneTexts* sceneTexts() { return &m_texts; }
 
 signals:
     void textsChanged();
@@ -47,7 +52,7 @@ protected:
 private:
     QString m_sceneName;
     QString m_view;
-    QVariantMap m_texts;
+    SceneTexts m_texts;
     std::shared_ptr<const void> m_lifetime = std::make_shared<int>(0);
 };
 

@@ -46,6 +46,7 @@ void SceneList::sceneRemoved(const std::string& name) {
     const QString key = QString::fromStdString(name);
     for (std::size_t i = 0; i < m_rows.size(); ++i) {
         if (m_rows[i].name != key) continue;
+        emit sceneRemoving(key);
         beginRemoveRows({}, static_cast<int>(i), static_cast<int>(i));
         m_rows.erase(m_rows.begin() + static_cast<std::ptrdiff_t>(i));
         endRemoveRows();

@@ -32,6 +32,9 @@ public:
 
 signals:
     void currentChanged();
+    // Just before a scene's row goes, while its controller still lives: the view is unloaded
+    // first, so that none of its bindings runs against a controller that has gone.
+    void sceneRemoving(const QString& name);
 
 private:
     struct Row {

@@ -6,7 +6,7 @@
 
 namespace sw {
 
-class TitleMenu : public SceneController {
+class TitleMenu : public sw::SceneController {
     Q_OBJECT
 
 public:

@@ -149,9 +149,9 @@ QString ValuePicker::titleName() const {
     return name + "Title";
 }
 
-QList<QObject*> ValuePicker::wheels() const {
-    QList<QObject*> out;
-    for (const auto& w : m_wheels) out << w.get();
+QVariantList ValuePicker::wheels() const {
+    QVariantList out;
+    for (const auto& w : m_wheels) out << QVariant::fromValue<QObject*>(w.get());
     return out;
 }
 

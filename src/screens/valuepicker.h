@@ -6,9 +6,9 @@
 // on `_l` and calls `_setLanguage` in `afterSave`.)
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,13 +48,14 @@ struct PickerMember {
 // The member of that scene name, or nullptr.
 const PickerMember* pickerMember(std::string_view scene);
 
-class ValuePicker : public SceneController {
+class ValuePicker : public sw::SceneController {
     Q_OBJECT
     Q_PROPERTY(QString title READ title NOTIFY built)
     // The title's objectName: its key in lower camel case and "Title" ("birthdayTitle").
     Q_PROPERTY(QString titleName READ titleName CONSTANT)
     Q_PROPERTY(QString separator READ separator CONSTANT)
-    Q_PROPERTY(QList<QObject*> wheels READ wheels NOTIFY built)
+    // The wheels (PickerWheel objects), left to right.
+    Q_PROPERTY(QVariantList wheels READ wheels NOTIFY built)
 
 public:
     // `scene` must name a member of the table.
@@ -66,7 +67,7 @@ public:
     QString title() const { return m_title; }
     QString titleName() const;
     QString separator() const { return QString::fromUtf8(m_member.separator); }
-    QList<QObject*> wheels() const;
+    QVariantList wheels() const;
     PickerWheel& wheel(std::size_t i) const { return *m_wheels.at(i); }
     std::size_t wheelCount() const { return m_wheels.size(); }
 

@@ -33,8 +33,9 @@ execute_process(
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "script failed (${result}):\n${out}\n${err}")
 endif()
-# QML warnings mean a view is broken even when every expectation held.
-if(err MATCHES "qrc:/")
+# QML warnings mean a view is broken even when every expectation held; so does a view that
+# asks for a catalogue key that does not exist.
+if(err MATCHES "qrc:/|no catalogue text")
     message(FATAL_ERROR "QML reported problems:\n${err}")
 endif()
 # A script may come with the exact command log it must produce.

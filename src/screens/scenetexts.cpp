@@ -1,0 +1,20 @@
+#include "screens/scenetexts.h"
+
+#include <QDebug>
+#include <algorithm>
+
+#include "core/catalogue.h"
+
+namespace sw {
+
+QString SceneTexts::get(const QString& key) const {
+    const auto found = m_texts.constFind(key);
+    if (found != m_texts.constEnd()) return found->toString();
+    const std::string name = key.toStdString();
+    const auto& keys = Catalogue::keys();
+    if (std::find(keys.begin(), keys.end(), name) == keys.end())
+        qWarning().noquote() << "spokewise: no catalogue text" << key;
+    return {};
+}
+
+}  // namespace sw
