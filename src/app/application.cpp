@@ -16,6 +16,7 @@
 #include "core/rideclock.h"
 #include "core/samplelog.h"
 #include "core/settings.h"
+#include "core/settingsfields.h"
 #include "host/commandlog.h"
 #include "host/recordinghost.h"
 #include "host/simulatedhost.h"
@@ -172,7 +173,7 @@ bool Application::start() {
     startSampleLog(m_core);
     // 6: language. A stored number outside 1..11 would load no pack and leave every text
     // empty; the phone's language serves for the run instead, and the document is kept.
-    const int language = settingInt(s.decoded, "_language", 0);
+    const int language = SettingsView(s.decoded).language();
     s._l = languageCode(language).empty() ? languageFromLocale(s.localeId) : language;
     _setLanguage(m_core, s._l);
     // 8: system events.

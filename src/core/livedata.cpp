@@ -4,11 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/jsonvalues.h"
 #include "core/numbers.h"
 #include "core/piepower.h"
 #include "core/samplelog.h"
-#include "core/settings.h"
+#include "core/settingsfields.h"
 
 namespace sw {
 
@@ -82,7 +81,7 @@ void LiveData::training(const std::string& kt) {
     s.tempTime = f[3];
     const double dn = *revolutions - numberOr(s.tempCount, 0);
     s.tempCount = f[2];
-    const double circumference = memberNumber(s.decoded, "circum");
+    const double circumference = SettingsView(s.decoded).circum();
     double speed = dt == 0 ? 0 : 2048 * circumference * dn / dt / 1000000 * 3600;
     // Only an absurd stored circumference gets here.
     if (!std::isfinite(speed)) speed = 0;
@@ -152,13 +151,11 @@ void LiveData::hr(const std::string& kt) {
 // Dropped whole with fewer than twelve fields; a sector that is not a number gets level 0.
 void LiveData::pie(const std::string& kt) {
     AppState& s = m_ctx.state;
-    const auto weightField = s.decoded.find("weight");
-    if (weightField != s.decoded.end() && weightField->is_string() &&
-        weightField->get<std::string>().empty())
-        return;
+    const BodyMeasure stored = SettingsView(s.decoded).weight();
+    if (stored.emptyText()) return;
     const auto f = split(kt, ',');
     if (f.size() < 12) return;
-    const double weight = memberNumber(s.decoded, "weight");
+    const double weight = stored.number().value_or(0);
     // Sector numbers (1-based) of each slot; every sector fills two neighbouring slots.
     static constexpr int kFirst[12] = {5, 5, 1, 1, 6, 6, 2, 2, 3, 3, 4, 4};
     static constexpr int kSecond[12] = {7, 7, 9, 9, 8, 8, 10, 10, 11, 11, 12, 12};

@@ -59,8 +59,9 @@ std::string overviewRidesText(double summaryWorkouts) {
     return formatNumber(summaryWorkouts);
 }
 
-std::string overviewDistanceText(double summaryDistance, int switchKmMi) {
-    return formatNumber(switchKmMi == 2 ? inMiles(summaryDistance) : floorTo(summaryDistance, 0.1));
+std::string overviewDistanceText(double summaryDistance, UnitSystem units) {
+    return formatNumber(units == UnitSystem::Imperial ? inMiles(summaryDistance)
+                                                      : floorTo(summaryDistance, 0.1));
 }
 
 std::string overviewTimeText(double summaryTime) {
@@ -74,7 +75,7 @@ std::string overviewAvgPowerText(double summaryAvgPower, double summaryWorkouts)
 
 OverviewTexts overviewTexts(const AppState& s) {
     return {overviewRidesText(s.summaryWorkouts),
-            overviewDistanceText(s.summaryDistance, settingInt(s.decoded, "switchKmMi", 1)),
+            overviewDistanceText(s.summaryDistance, SettingsView(s.decoded).distanceUnits()),
             overviewTimeText(s.summaryTime),
             overviewAvgPowerText(s.summaryAvgPower, s.summaryWorkouts)};
 }

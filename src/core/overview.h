@@ -11,6 +11,7 @@
 
 #include "core/context.h"
 #include "core/localtime.h"
+#include "core/settingsfields.h"
 #include "core/state.h"
 
 namespace sw {
@@ -30,11 +31,11 @@ void setTotalOver(AppState& state, const nlohmann::json& records, const LocalTim
 void setTotal(CoreContext& ctx);
 void setTotal2(CoreContext& ctx);
 
-// Figure texts. Distance: km brought down to 0.1, or with `switchKmMi` 2 miles
+// Figure texts. Distance: km brought down to 0.1, or in imperial units miles
 // (km / 1.609344) brought down to 0.1. Time: H:MM:SS. Average power: the sum over the
 // number of rides brought down to 0.1, "0" when the sum is not above 0.
 std::string overviewRidesText(double summaryWorkouts);
-std::string overviewDistanceText(double summaryDistance, int switchKmMi);
+std::string overviewDistanceText(double summaryDistance, UnitSystem units);
 std::string overviewTimeText(double summaryTime);
 std::string overviewAvgPowerText(double summaryAvgPower, double summaryWorkouts);
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/jsonvalues.h"
 #include "core/numbers.h"
 #include "core/settings.h"
+#include "core/settingsfields.h"
 
 namespace sw {
 
@@ -129,7 +129,7 @@ void insertRecord(nlohmann::json& doc, const char* field, nlohmann::json record)
 
 bool endRide(CoreContext& ctx, RideKind kind) {
     AppState& s = ctx.state;
-    const RideSummary summary = computeRideSummary(s, memberNumber(s.decoded, "FTP"), kind);
+    const RideSummary summary = computeRideSummary(s, SettingsView(s.decoded).ftp(), kind);
     // The trainer's distance comes from its moving speed, not from the samples' increments.
     if (kind == RideKind::Trainer) s.totalDistance = summary.distance;
     insertRecord(s.decoded, kind == RideKind::Trainer ? "myTrainRecord" : "myRecord",

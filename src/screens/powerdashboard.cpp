@@ -5,7 +5,7 @@
 
 #include "core/numbers.h"
 #include "core/overview.h"
-#include "core/settings.h"
+#include "core/settingsfields.h"
 
 namespace sw {
 
@@ -86,7 +86,7 @@ void PowerDashboard::create() {
     takePieSlot();
     m_ride.tabSet(1);
     setTotal();
-    if (settingInt(s.decoded, "firstOpen", 0) == 1) rt().scenes().gotoScene("profile");
+    if (SettingsView(s.decoded).firstOpen()) rt().scenes().gotoScene("profile");
     rt().timers().after(
         kBatteryAdviceMs,
         [this] {
@@ -241,7 +241,7 @@ void PowerDashboard::setPies(const PieLevels& right, const PieLevels& left) {
 }
 
 bool PowerDashboard::miles() const {
-    return settingInt(state().decoded, "switchKmMi", 1) == 2;
+    return SettingsView(state().decoded).distanceUnits() == UnitSystem::Imperial;
 }
 
 void PowerDashboard::enterFrame() {

@@ -7,6 +7,7 @@
 #include "core/catalogue.h"
 #include "core/numbers.h"
 #include "core/settings.h"
+#include "core/settingsfields.h"
 
 namespace sw {
 
@@ -166,7 +167,7 @@ RideRecord RideResult::record() const {
 void RideResult::create() {
     setTexts({"_HOME", "_SHARE"});
     ValueListOptions options;
-    options.miles = settingInt(state().decoded, "switchKmMi", 1) == 2;
+    options.miles = SettingsView(state().decoded).distanceUnits() == UnitSystem::Imperial;
     options.balanceRows = !trainer();
     m_list = buildValueList(record(), m_app.lang(), options);
     emit listChanged();
