@@ -42,7 +42,7 @@ void BM_MsgWhileRiding(benchmark::State& bench) {
     sw::Commands commands(host, state);
     sw::CoreContext ctx{state, commands, effects, storage};
     sw::Dispatcher dispatcher(ctx);
-    state._playing = 3;
+    state._playing = sw::Playing::Riding;
     state._path = logToDisk ? (dir / "ride.csv").string() : "/nonexistent/ride.csv";
     const sw::NativeEvent event{"pause", "msg", "182,49.5,88.4,1234.25"};
     for (auto _ : bench) {

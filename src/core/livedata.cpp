@@ -53,7 +53,7 @@ void LiveData::msg(const std::string& kt) {
     s.table_balance.push_back(s._balance);
     s.table_cadence.push_back(s.liveCadence);
     s.table_power.push_back(s.livePower);
-    if (s._playing != 3) return;
+    if (s._playing != Playing::Riding) return;
     writeFile(s, sampleLine(s, false));
     s.table_every30s_power.push_back(s.livePower);
     s.total_30s_power += s.livePower;
@@ -95,7 +95,7 @@ void LiveData::training(const std::string& kt) {
     s.livePower = s.resisPower = *power;
     raise(s._maxPower, s.livePower);
     s.table_power.push_back(s.livePower);
-    if (s._playing != 3) return;
+    if (s._playing != Playing::Riding) return;
     // One trainer sample stands for one second.
     s.lastDistance = s.liveSpeed / 3600;
     s.totalDistance += s.lastDistance;
@@ -130,7 +130,7 @@ void LiveData::gps(const std::string& kt) {
     s.liveSpeed = s.lastSpeed;
     raise(s._maxSpeed, s.liveSpeed);
     s.table_speed.push_back(s.liveSpeed);
-    if (s._playing == 3) {
+    if (s._playing == Playing::Riding) {
         s.table_speed_Moving.push_back(s.liveSpeed);
         s.totalDistance += *distance;
     }
@@ -145,7 +145,7 @@ void LiveData::hr(const std::string& kt) {
     if (!rate) return;
     s.liveHeartRate = *rate;
     raise(s._maxHR, s.liveHeartRate);
-    if (s._playing == 3) s.table_HR.push_back(s.liveHeartRate);
+    if (s._playing == Playing::Riding) s.table_HR.push_back(s.liveHeartRate);
 }
 
 // Dropped whole with fewer than twelve fields; a sector that is not a number gets level 0.

@@ -23,12 +23,12 @@ void rideTick(AppState& s, std::int64_t wallSeconds) {
     if (s.lastOtherRPM_zero == 0 || s.lastOtherRPM_zero == -1) s.liveCadence = 0;
     // Read from the wall clock, not counted: a tick lasts 1000 ms plus a frame, and counting
     // would lose about a minute an hour. The shown clock skips a second now and then instead.
-    if (s._playing == 3) s.workoutSeconds = ridingSeconds(s, wallSeconds);
+    if (s._playing == Playing::Riding) s.workoutSeconds = ridingSeconds(s, wallSeconds);
 }
 
 void rideResumed(AppState& s, std::int64_t wallSeconds) {
     // The tick stood still in the background; the wall clock did not.
-    if (s._playing == 3) s.workoutSeconds = ridingSeconds(s, wallSeconds);
+    if (s._playing == Playing::Riding) s.workoutSeconds = ridingSeconds(s, wallSeconds);
 }
 
 }  // namespace sw

@@ -18,6 +18,9 @@ namespace sw {
 
 using PieLevels = std::array<int, 12>;
 
+// The ride state `_playing`. Stored and dumped as the numbers the app has always used.
+enum class Playing { Stopped = 2, Riding = 3, Paused = 4 };
+
 // One firmware package the host holds, parsed from its name.
 struct FirmwareEntry {
     std::string _dfuType;
@@ -43,7 +46,7 @@ struct AppState {
     std::string nowShowDate;
 
     // Ride state.
-    int _playing = 2;  // 2 stopped, 3 riding, 4 paused
+    Playing _playing = Playing::Stopped;
     double _balance = 50;
     double _maxHR = 0, _maxPower = 0, _maxSpeed = 0, _maxCadence = 0;
     double lastSpeed = 0, lastDistance = 0;

@@ -84,7 +84,7 @@ void PowerDashboard::create() {
     m_rightShare = 100 - s._balance;
     m_listener = rt().frames().add([this] { enterFrame(); });
     takePieSlot();
-    m_ride.tabSet(1);
+    m_ride.tabSet(TabBar::Navigation);
     setTotal();
     if (SettingsView(s.decoded).firstOpen()) rt().scenes().gotoScene("profile");
     rt().timers().after(
@@ -135,7 +135,7 @@ void PowerDashboard::setMenuTab() {
     m_page = 1;
     m_dot = 1;
     emit pageChanged();
-    m_ride.tabSet(1);
+    m_ride.tabSet(TabBar::Navigation);
     scrollToPage();
 }
 
@@ -173,7 +173,7 @@ void PowerDashboard::settle() {
         m_dot = m_page;
         emit pageChanged();
     }
-    m_ride.tabSet(m_page == 1 ? 1 : state()._playing);
+    m_ride.tabSet(m_page == 1 ? TabBar::Navigation : TabBar::Ride);
 }
 
 void PowerDashboard::touchBegan(double x) {
