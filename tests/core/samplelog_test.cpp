@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -35,6 +36,7 @@ TEST(SampleLog, UnwritablePathIsSilent) {
     EXPECT_NO_THROW(writeFile(h.state, "line\n"));
     h.state._path.clear();
     EXPECT_NO_THROW(writeFile(h.state, "line\n"));
+    EXPECT_TRUE(std::filesystem::is_empty(h.dir.path())) << "neither the folder nor a file";
 }
 
 TEST(SampleLog, PowerMeterRideLines) {
