@@ -1,6 +1,22 @@
 // The shared state record: every global the app's screens and core share, by its own name
 // and with its initial value. One record, owned by the app, passed by reference.
 // (`_W`, `_H` and `_WH` lose their leading underscore, which C++ reserves before a capital.)
+//
+// The system's names that do not explain themselves:
+//   _l                  the language number in use (1..11), copied from `_language`
+//   white_debug         a thin white bar at the bottom right: shown when a device link comes
+//                       up, hidden when one drops
+//   _vCirL, _vCirR      twelve pie-slot factors per crank, all 1; the core never changes them
+//   speedadada          the trainer speed of the last sample, cut down to one decimal
+//   tempTime, tempCount the trainer's last event time and revolution count, as received
+//   _zipName            the firmware catalogue: the packages the host holds, kind and version
+//   _theFW, _otherFW    firmware of the linked crank unit and of the other unit of the pair
+//   decoded, mySave     the settings document in memory, and its file name "qwerty"
+//   _path               the file the ride sample log appends to ("QAQ" until a ride starts)
+//   recode              the ride history screens (`recode`, `recode_2`; "Remove Recode?")
+//   pasueTime           a ride record's paused seconds, spelled so in every stored document
+//   handlePause, kt     the host event dispatcher (the host's events carry the phase
+//                       "pause") and an event's payload text
 #pragma once
 
 #include <array>

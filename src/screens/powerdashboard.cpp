@@ -246,7 +246,7 @@ bool PowerDashboard::miles() const {
 
 void PowerDashboard::enterFrame() {
     AppState& s = state();
-    // 1: the live slots themselves are brought down.
+    // The live slots themselves are brought down, for every reader of them.
     s.liveCadence = floorTo(s.liveCadence, 0.01);
     s.liveSpeed = floorTo(s.liveSpeed, 0.01);
 
@@ -259,7 +259,7 @@ void PowerDashboard::enterFrame() {
         m_live.speed.set = false;
     }
 
-    // 2-3: live values.
+    // The live values of the ride pages.
     bool live = false;
     if (m_live.cadence.update(s.liveCadence, numberText)) {
         m_cadenceRpm = m_live.cadence.text + " rpm";
@@ -272,8 +272,8 @@ void PowerDashboard::enterFrame() {
     const double shownSpeed = m_miles ? inMiles(s.liveSpeed) : s.liveSpeed;
     live |= m_live.speed.update(shownSpeed, numberText);
 
-    // 4-9: the shares of the previous frame place the watts, percents and pointer; the bars
-    // take this frame's.
+    // The balance: the shares of the previous frame place the watts, percents and pointer;
+    // the bars take this frame's.
     bool balance = false;
     if (m_variant.pedalPage || m_variant.balance) {
         const double rightWatts = std::floor(m_rightShare * s.livePower / 100);
