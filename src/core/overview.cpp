@@ -28,7 +28,7 @@ std::int64_t overviewLimit(const LocalTime& now) {
     return instantWithCalendarDst(limit);
 }
 
-void setTotalOver(AppState& s, const nlohmann::json& records, const LocalTime& now) {
+void setTotalOver(LiveSlots& s, const nlohmann::json& records, const LocalTime& now) {
     s.summaryWorkouts = s.summaryDistance = s.summaryTime = s.summaryAvgPower = 0;
     if (!records.is_array()) return;
     const std::int64_t limit = overviewLimit(now);

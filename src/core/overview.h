@@ -24,7 +24,7 @@ std::int64_t overviewLimit(const LocalTime& now);
 // records of `records` whose `dateTable` is strictly later than overviewLimit(now). A record
 // that is not an object or has no date table with a numeric year, month and day is skipped;
 // a missing or non-numeric `distance`, `time` or `avgPower` counts as 0.
-void setTotalOver(AppState& state, const nlohmann::json& records, const LocalTime& now);
+void setTotalOver(LiveSlots& slots, const nlohmann::json& records, const LocalTime& now);
 
 // The overview of the power-meter rides (`myRecord`) and of the trainer rides
 // (`myTrainRecord`) at the local time now.
