@@ -31,7 +31,7 @@ void BM_MsgWhileRiding(benchmark::State& bench) {
     sw::CoreRoot core(host, effects, {dir, dir, dir});
     sw::AppState& state = core.state;
     state.decoded = sw::completedSettingsDocument(2);
-    state._playing = 3;
+    state._playing = sw::Playing::Riding;
     state._path = logToDisk ? (dir / "ride.csv").string() : "/nonexistent/ride.csv";
     const sw::NativeEvent event{"pause", "msg", "182,49.5,88.4,1234.25"};
     for (auto _ : bench) {

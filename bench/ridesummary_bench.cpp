@@ -31,7 +31,7 @@ void BM_RideSummaryDayLong(benchmark::State& state) {
     const sw::AppState ride = dayLongRide();
     for (auto _ : state) {
         const sw::RideSummary summary = sw::computeRideSummary(ride, 230, sw::RideKind::PowerMeter);
-        nlohmann::json record = sw::rideRecord(ride, summary);
+        nlohmann::json record = sw::rideRecord(ride, summary).toJson();
         benchmark::DoNotOptimize(record);
     }
 }

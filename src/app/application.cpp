@@ -15,6 +15,7 @@
 #include "core/rideclock.h"
 #include "core/samplelog.h"
 #include "core/settings.h"
+#include "core/settingsfields.h"
 #include "host/commandlog.h"
 #include "host/recordinghost.h"
 #include "host/simulatedhost.h"
@@ -136,7 +137,7 @@ void Application::startTick() {
 bool Application::start() {
     AppState& s = state();
     CoreContext& core = m_core.core.ctx;
-    // 1-2: platform, metrics, constants.
+    // The platform, the screen metrics and the bitmap scale.
     s._myPlatform = m_options.os.isEmpty() ? "Linux" : m_options.os.toStdString();
     s.localeId = m_options.locale.isEmpty() ? QLocale::system().name().toStdString()
                                             : m_options.locale.toStdString();
@@ -144,10 +145,10 @@ bool Application::start() {
     s.H = m_options.size.height();
     s.WH = s.W / s.H;
     s._picScale = s.W / 1050.0;
-    // 3: launch time.
+    // The launch time stands as the start until the first ride.
     s.startTime_table = m_core.effects.localNow();
     s.startTime = returnTime(s.startTime_table);
-    // 4: the settings document.
+    // The settings document, and a word to the rider when an unreadable one was met.
     const SettingsLoadResult loaded = loadSettings(core, s.localeId, s.startTime);
     if (s.settingsLocked) {
         m_rt.alerts().show({"Message",
@@ -164,19 +165,19 @@ bool Application::start() {
                             {"OK"},
                             {}});
     }
-    // 5: the sample log's first target.
+    // "QAQ", the sample log's target until a ride starts.
     startSampleLog(core);
-    // 6: language. A stored number outside 1..11 would load no pack and leave every text
+    // The language. A stored number outside 1..11 would load no pack and leave every text
     // empty; the phone's language serves for the run instead, and the document is kept.
-    const int language = settingInt(s.decoded, "_language", 0);
+    const int language = SettingsView(s.decoded).language();
     s._l = languageCode(language).empty() ? languageFromLocale(s.localeId) : language;
     _setLanguage(core, s._l);
-    // 8: system events.
+    // Back from the background: the ride clock catches up and the keyboard goes.
     m_rt.addResumeListener([this] {
         rideResumed(state(), m_rt.wallClock().seconds());
         m_rt.focus().clear();
     });
-    // 9: persistent objects and the spinner.
+    // The persistent objects, the spinner and the scenes.
     m_persistent.startSpinner();
     m_rt.frames().add([this] { m_persistent.sync(); });
     if (m_options.headless) {
@@ -193,7 +194,7 @@ bool Application::start() {
     window()->show();
     QCoreApplication::processEvents();
 
-    // 10-11: the tick, then the first screen.
+    // The one-second tick and the devices start before the first screen shows.
     startTick();
     m_devices->start();
     m_rt.scenes().gotoScene("titleMenu");

@@ -19,16 +19,20 @@ std::string memberText(const nlohmann::json& object, const char* key) {
     return it == object.end() ? std::string() : textOf(*it);
 }
 
+std::optional<double> numberOf(const nlohmann::json& value) {
+    if (value.is_number()) {
+        const double x = value.get<double>();
+        return std::isfinite(x) ? std::optional<double>(x) : std::nullopt;
+    }
+    if (value.is_string()) return toNumber(value.get<std::string>());
+    return std::nullopt;
+}
+
 std::optional<double> findNumber(const nlohmann::json& object, const char* key) {
     if (!object.is_object()) return std::nullopt;
     const auto it = object.find(key);
     if (it == object.end()) return std::nullopt;
-    if (it->is_number()) {
-        const double x = it->get<double>();
-        return std::isfinite(x) ? std::optional<double>(x) : std::nullopt;
-    }
-    if (it->is_string()) return toNumber(it->get<std::string>());
-    return std::nullopt;
+    return numberOf(*it);
 }
 
 double memberNumber(const nlohmann::json& object, const char* key) {

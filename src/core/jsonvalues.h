@@ -14,6 +14,8 @@ namespace sw {
 std::string textOf(const nlohmann::json& value);
 // A member of an object as text; "" when the value is not an object or lacks the member.
 std::string memberText(const nlohmann::json& object, const char* key);
+// A finite number, or a text that reads as one; nullopt for anything else.
+std::optional<double> numberOf(const nlohmann::json& value);
 // A member as a finite number (numbers and numeric texts); nullopt for anything else.
 std::optional<double> findNumber(const nlohmann::json& object, const char* key);
 // The same with 0 for anything that is not a number.

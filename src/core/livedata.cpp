@@ -3,11 +3,10 @@
 #include <cmath>
 
 #include "core/hostevents.h"
-#include "core/jsonvalues.h"
 #include "core/numbers.h"
 #include "core/piepower.h"
 #include "core/samplelog.h"
-#include "core/settings.h"
+#include "core/settingsfields.h"
 
 namespace sw {
 
@@ -34,7 +33,7 @@ void LiveData::msg(const PowerSample& sample) {
     s.table_balance.push_back(s._balance);
     s.table_cadence.push_back(s.liveCadence);
     s.table_power.push_back(s.livePower);
-    if (s._playing != 3) return;
+    if (s._playing != Playing::Riding) return;
     writeFile(s, sampleLine(s, false));
     s.table_every30s_power.push_back(s.livePower);
     s.total_30s_power += s.livePower;
@@ -54,7 +53,7 @@ void LiveData::training(const TrainerSample& sample) {
     s.tempTime = sample.eventTimeText;
     const double dn = sample.revolutions - numberOr(s.tempCount, 0);
     s.tempCount = sample.revolutionsText;
-    const double circumference = memberNumber(s.decoded, "circum");
+    const double circumference = SettingsView(s.decoded).circum();
     double speed = dt == 0 ? 0 : 2048 * circumference * dn / dt / 1000000 * 3600;
     // Only an absurd stored circumference gets here.
     if (!std::isfinite(speed)) speed = 0;
@@ -68,7 +67,7 @@ void LiveData::training(const TrainerSample& sample) {
     s.livePower = s.resisPower = sample.power;
     raise(s._maxPower, s.livePower);
     s.table_power.push_back(s.livePower);
-    if (s._playing != 3) return;
+    if (s._playing != Playing::Riding) return;
     // One trainer sample stands for one second.
     s.lastDistance = s.liveSpeed / 3600;
     s.totalDistance += s.lastDistance;
@@ -95,7 +94,7 @@ void LiveData::gps(const GpsFix& fix) {
     s.liveSpeed = s.lastSpeed;
     raise(s._maxSpeed, s.liveSpeed);
     s.table_speed.push_back(s.liveSpeed);
-    if (s._playing == 3) {
+    if (s._playing == Playing::Riding) {
         s.table_speed_Moving.push_back(s.liveSpeed);
         s.totalDistance += fix.distance;
     }
@@ -107,17 +106,15 @@ void LiveData::hr(const HeartRate& rate) {
     AppState& s = m_ctx.state;
     s.liveHeartRate = rate.bpm;
     raise(s._maxHR, s.liveHeartRate);
-    if (s._playing == 3) s.table_HR.push_back(s.liveHeartRate);
+    if (s._playing == Playing::Riding) s.table_HR.push_back(s.liveHeartRate);
 }
 
 // A sector that is not a number gets level 0.
 void LiveData::pie(const PedalSectors& sectors) {
     AppState& s = m_ctx.state;
-    const auto weightField = s.decoded.find("weight");
-    if (weightField != s.decoded.end() && weightField->is_string() &&
-        weightField->get<std::string>().empty())
-        return;
-    const double weight = memberNumber(s.decoded, "weight");
+    const BodyMeasure stored = SettingsView(s.decoded).weight();
+    if (stored.emptyText()) return;
+    const double weight = stored.number().value_or(0);
     // Sector numbers (1-based) of each slot; every sector fills two neighbouring slots.
     static constexpr int kFirst[12] = {5, 5, 1, 1, 6, 6, 2, 2, 3, 3, 4, 4};
     static constexpr int kSecond[12] = {7, 7, 9, 9, 8, 8, 10, 10, 11, 11, 12, 12};

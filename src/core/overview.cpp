@@ -1,7 +1,7 @@
 #include "core/overview.h"
 
-#include "core/jsonvalues.h"
 #include "core/numbers.h"
+#include "core/riderecord.h"
 #include "core/settings.h"
 
 namespace sw {
@@ -20,11 +20,6 @@ std::int64_t instantWithCalendarDst(LocalTime t) {
     return at;
 }
 
-bool hasNumber(const nlohmann::json& j, const char* key) {
-    const auto it = j.find(key);
-    return it != j.end() && it->is_number();
-}
-
 }  // namespace
 
 std::int64_t overviewLimit(const LocalTime& now) {
@@ -33,26 +28,21 @@ std::int64_t overviewLimit(const LocalTime& now) {
     return instantWithCalendarDst(limit);
 }
 
-void setTotalOver(AppState& s, const nlohmann::json& records, const LocalTime& now) {
+void setTotalOver(LiveSlots& s, const nlohmann::json& records, const LocalTime& now) {
     s.summaryWorkouts = s.summaryDistance = s.summaryTime = s.summaryAvgPower = 0;
     if (!records.is_array()) return;
     const std::int64_t limit = overviewLimit(now);
-    for (const nlohmann::json& record : records) {
-        if (!record.is_object()) continue;
-        const auto table = record.find("dateTable");
-        if (table == record.end() || !table->is_object()) continue;
-        if (!hasNumber(*table, "year") || !hasNumber(*table, "month") || !hasNumber(*table, "day"))
-            continue;
-        const LocalTime start = localTimeFromJson(*table);
+    for (const nlohmann::json& stored : records) {
+        const RideRecord record = RideRecord::fromJson(stored);
+        if (!record.dateTable) continue;
         // A stored flag is the ride's own; without one the calendar decides.
-        const auto dst = table->find("isdst");
-        const bool storedDst = dst != table->end() && dst->is_boolean();
-        const std::int64_t at = storedDst ? fromLocalTime(start) : instantWithCalendarDst(start);
+        const std::int64_t at = record.dstStored ? fromLocalTime(*record.dateTable)
+                                                 : instantWithCalendarDst(*record.dateTable);
         if (at <= limit) continue;
         s.summaryWorkouts += 1;
-        s.summaryDistance += memberNumber(record, "distance");
-        s.summaryTime += memberNumber(record, "time");
-        s.summaryAvgPower += memberNumber(record, "avgPower");
+        s.summaryDistance += record.distance;
+        s.summaryTime += record.time;
+        s.summaryAvgPower += record.avgPower;
     }
 }
 
@@ -69,8 +59,9 @@ std::string overviewRidesText(double summaryWorkouts) {
     return formatNumber(summaryWorkouts);
 }
 
-std::string overviewDistanceText(double summaryDistance, int switchKmMi) {
-    return formatNumber(switchKmMi == 2 ? inMiles(summaryDistance) : floorTo(summaryDistance, 0.1));
+std::string overviewDistanceText(double summaryDistance, UnitSystem units) {
+    return formatNumber(units == UnitSystem::Imperial ? inMiles(summaryDistance)
+                                                      : floorTo(summaryDistance, 0.1));
 }
 
 std::string overviewTimeText(double summaryTime) {
@@ -84,7 +75,7 @@ std::string overviewAvgPowerText(double summaryAvgPower, double summaryWorkouts)
 
 OverviewTexts overviewTexts(const AppState& s) {
     return {overviewRidesText(s.summaryWorkouts),
-            overviewDistanceText(s.summaryDistance, settingInt(s.decoded, "switchKmMi", 1)),
+            overviewDistanceText(s.summaryDistance, SettingsView(s.decoded).distanceUnits()),
             overviewTimeText(s.summaryTime),
             overviewAvgPowerText(s.summaryAvgPower, s.summaryWorkouts)};
 }

@@ -11,6 +11,7 @@
 
 #include "core/context.h"
 #include "core/localtime.h"
+#include "core/settingsfields.h"
 #include "core/state.h"
 
 namespace sw {
@@ -23,18 +24,18 @@ std::int64_t overviewLimit(const LocalTime& now);
 // records of `records` whose `dateTable` is strictly later than overviewLimit(now). A record
 // that is not an object or has no date table with a numeric year, month and day is skipped;
 // a missing or non-numeric `distance`, `time` or `avgPower` counts as 0.
-void setTotalOver(AppState& state, const nlohmann::json& records, const LocalTime& now);
+void setTotalOver(LiveSlots& slots, const nlohmann::json& records, const LocalTime& now);
 
 // The overview of the power-meter rides (`myRecord`) and of the trainer rides
 // (`myTrainRecord`) at the local time now.
 void setTotal(CoreContext& ctx);
 void setTotal2(CoreContext& ctx);
 
-// Figure texts. Distance: km brought down to 0.1, or with `switchKmMi` 2 miles
+// Figure texts. Distance: km brought down to 0.1, or in imperial units miles
 // (km / 1.609344) brought down to 0.1. Time: H:MM:SS. Average power: the sum over the
 // number of rides brought down to 0.1, "0" when the sum is not above 0.
 std::string overviewRidesText(double summaryWorkouts);
-std::string overviewDistanceText(double summaryDistance, int switchKmMi);
+std::string overviewDistanceText(double summaryDistance, UnitSystem units);
 std::string overviewTimeText(double summaryTime);
 std::string overviewAvgPowerText(double summaryAvgPower, double summaryWorkouts);
 

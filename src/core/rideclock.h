@@ -6,11 +6,19 @@
 
 namespace sw {
 
+// What the ride clock works on: the ride's zero counters, state and start, and the live
+// slots it zeroes or counts. Made from the whole record without a word at the call.
+struct RideClockParts {
+    RideClockParts(AppState& state) : ride(state), live(state) {}
+    RideState& ride;
+    LiveSlots& live;
+};
+
 // One tick: the three zero counters count down and zero their stale values; riding sets
 // `workoutSeconds` from the wall clock (`wallSeconds`, whole seconds since the epoch).
-void rideTick(AppState& state, std::int64_t wallSeconds);
+void rideTick(RideClockParts state, std::int64_t wallSeconds);
 // The app came back from the background: riding recomputes `workoutSeconds` from the wall
 // clock. (Dropping keyboard focus is the caller's part.)
-void rideResumed(AppState& state, std::int64_t wallSeconds);
+void rideResumed(RideClockParts state, std::int64_t wallSeconds);
 
 }  // namespace sw

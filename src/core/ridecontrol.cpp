@@ -6,7 +6,7 @@ namespace sw {
 
 bool ridePlay(CoreContext& ctx, bool withGps) {
     AppState& s = ctx.state;
-    if (s._playing != 2) return false;
+    if (s._playing != Playing::Stopped) return false;
 
     s.startTime_table = ctx.effects.localNow();
     s.startTime = returnTime(s.startTime_table);
@@ -29,34 +29,34 @@ bool ridePlay(CoreContext& ctx, bool withGps) {
     s.liveCadence = s.liveHeartRate = s.livePower = s.workoutSeconds = s.liveSpeed = 0;
     s.livePowerLeft = s.livePowerRight = s.pauseSeconds = 0;
 
-    s._playing = 3;
+    s._playing = Playing::Riding;
     if (withGps) ctx.commands.send_to_GPS_start();
     return true;
 }
 
 bool ridePause(CoreContext& ctx) {
     AppState& s = ctx.state;
-    if (s._playing != 3) return false;
+    if (s._playing != Playing::Riding) return false;
     s.osTimePause_s = ctx.effects.wallSeconds();
-    s._playing = 4;
+    s._playing = Playing::Paused;
     return true;
 }
 
 bool rideResume(CoreContext& ctx) {
     AppState& s = ctx.state;
-    if (s._playing != 4) return false;
+    if (s._playing != Playing::Paused) return false;
     // A wall clock set back during the pause adds nothing rather than a negative pause.
     const auto paused = ctx.effects.wallSeconds() - s.osTimePause_s;
     if (paused > 0) s.pauseSeconds += static_cast<double>(paused);
-    s._playing = 3;
+    s._playing = Playing::Riding;
     return true;
 }
 
 bool rideConfirmEnd(CoreContext& ctx, RideKind kind) {
     AppState& s = ctx.state;
-    if (s._playing != 3 && s._playing != 4) return false;
+    if (s._playing == Playing::Stopped) return false;
     endRide(ctx, kind);
-    s._playing = 2;
+    s._playing = Playing::Stopped;
     return true;
 }
 

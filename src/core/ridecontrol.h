@@ -14,18 +14,18 @@ namespace sw {
 
 // Play, while stopped: the new start time and stamp, the ride's sample log, every sample
 // table and the open 30-sample block emptied, the start positions and wall-clock second,
-// distance, maxima and live slots at 0, `_playing` = 3, and `GPS_start` when `withGps`
+// distance, maxima and live slots at 0, `_playing` Riding, and `GPS_start` when `withGps`
 // (the power-meter dashboards; the trainer screen has no GPS track).
 bool ridePlay(CoreContext& ctx, bool withGps);
 
-// Pause, while riding: the wall-clock second of the pause, `_playing` = 4.
+// Pause, while riding: the wall-clock second of the pause, `_playing` Paused.
 bool ridePause(CoreContext& ctx);
 
-// Resume, while paused: the pause's seconds added to `pauseSeconds`, `_playing` = 3.
+// Resume, while paused: the pause's seconds added to `pauseSeconds`, `_playing` Riding.
 bool rideResume(CoreContext& ctx);
 
 // Yes of the end-of-ride dialog, while riding or paused: the ride summary and record of
-// `kind` stored and saved (endRide), then `_playing` = 2. A pause still running is not
+// `kind` stored and saved (endRide), then `_playing` Stopped. A pause still running is not
 // counted. `GPS_end` is the screen's to send: it hides its dialog and opens the result
 // first, and that order stays with the screen.
 bool rideConfirmEnd(CoreContext& ctx, RideKind kind);

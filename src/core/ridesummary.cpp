@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/jsonvalues.h"
 #include "core/numbers.h"
 #include "core/settings.h"
+#include "core/settingsfields.h"
 
 namespace sw {
 
@@ -31,16 +31,12 @@ double finiteOrZero(double x) {
     return std::isfinite(x) ? x : 0;
 }
 
-bool looksLikeRecord(const nlohmann::json& j) {
-    return j.contains("dateTable") || j.contains("date");
-}
-
 // The records a damaged list field still holds: an object keyed "1", "2", ... (a list
 // written as a map) gives its object members in key order; a lone record gives itself.
 nlohmann::json recoveredRecords(const nlohmann::json& damaged) {
     nlohmann::json list = nlohmann::json::array();
     if (!damaged.is_object()) return list;
-    if (looksLikeRecord(damaged)) {
+    if (RideRecord::looksLikeRecord(damaged)) {
         list.push_back(damaged);
         return list;
     }
@@ -99,29 +95,29 @@ RideSummary computeRideSummary(const AppState& s, double ftp, RideKind kind) {
     return r;
 }
 
-nlohmann::json rideRecord(const AppState& s, const RideSummary& r) {
-    return {
-        {"dateTable", toJson(s.startTime_table)},
-        {"date", s.startTime},
-        {"time", jsonNumber(s.workoutSeconds)},
-        {"pasueTime", jsonNumber(s.pauseSeconds)},
-        {"distance", jsonNumber(r.distance)},
-        {"avgPower", jsonNumber(r.avgPower)},
-        {"avgHR", jsonNumber(r.avgHR)},
-        {"avgCadence", jsonNumber(r.avgCadence)},
-        {"avgSpeed", jsonNumber(r.avgSpeed)},
-        {"avgSpeedMoving", jsonNumber(r.avgSpeedMoving)},
-        {"maxHR", jsonNumber(s._maxHR)},
-        {"maxPower", jsonNumber(s._maxPower)},
-        {"maxSpeed", jsonNumber(s._maxSpeed)},
-        {"maxCadence", jsonNumber(s._maxCadence)},
-        {"pedalBalance", jsonNumber(r.pedalBalance)},
-        {"NormalizedPower", jsonNumber(r.NormalizedPower)},
-        {"IntensityFactor", jsonNumber(r.IntensityFactor)},
-        {"TrainingStressScore", jsonNumber(r.TrainingStressScore)},
-        {"FTP", jsonNumber(r.FTP)},
-        {"cal", jsonNumber(r.cal)},
-    };
+RideRecord rideRecord(const AppState& s, const RideSummary& r) {
+    RideRecord record;
+    record.dateTable = s.startTime_table;
+    record.date = s.startTime;
+    record.time = s.workoutSeconds;
+    record.pasueTime = s.pauseSeconds;
+    record.distance = r.distance;
+    record.avgPower = r.avgPower;
+    record.avgHR = r.avgHR;
+    record.avgCadence = r.avgCadence;
+    record.avgSpeed = r.avgSpeed;
+    record.avgSpeedMoving = r.avgSpeedMoving;
+    record.maxHR = s._maxHR;
+    record.maxPower = s._maxPower;
+    record.maxSpeed = s._maxSpeed;
+    record.maxCadence = s._maxCadence;
+    record.pedalBalance = r.pedalBalance;
+    record.NormalizedPower = r.NormalizedPower;
+    record.IntensityFactor = r.IntensityFactor;
+    record.TrainingStressScore = r.TrainingStressScore;
+    record.FTP = r.FTP;
+    record.cal = r.cal;
+    return record;
 }
 
 void insertRecord(nlohmann::json& doc, const char* field, nlohmann::json record) {
@@ -133,11 +129,11 @@ void insertRecord(nlohmann::json& doc, const char* field, nlohmann::json record)
 
 bool endRide(CoreContext& ctx, RideKind kind) {
     AppState& s = ctx.state;
-    const RideSummary summary = computeRideSummary(s, memberNumber(s.decoded, "FTP"), kind);
+    const RideSummary summary = computeRideSummary(s, SettingsView(s.decoded).ftp(), kind);
     // The trainer's distance comes from its moving speed, not from the samples' increments.
     if (kind == RideKind::Trainer) s.totalDistance = summary.distance;
     insertRecord(s.decoded, kind == RideKind::Trainer ? "myTrainRecord" : "myRecord",
-                 rideRecord(s, summary));
+                 rideRecord(s, summary).toJson());
     return saveSettings(ctx);
 }
 

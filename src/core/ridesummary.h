@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/context.h"
+#include "core/riderecord.h"
 #include "core/state.h"
 
 namespace sw {
@@ -39,7 +40,7 @@ double zeroRule(double x);
 RideSummary computeRideSummary(const AppState& state, double ftp, RideKind kind);
 
 // The ride record of `summary` with the start stamps, times and maxima of `state`.
-nlohmann::json rideRecord(const AppState& state, const RideSummary& summary);
+RideRecord rideRecord(const AppState& state, const RideSummary& summary);
 
 // Puts `record` first in the list `field` of `doc`. A list that is missing or damaged (not
 // a list) is rebuilt from the records it still holds, so none of them is lost.

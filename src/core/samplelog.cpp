@@ -29,8 +29,8 @@ void startRideLog(CoreContext& ctx, const std::string& stamp) {
     writeFile(ctx.state, std::string(kSampleLogHeader) + "\n");
 }
 
-void writeFile(const AppState& state, const std::string& text) {
-    writeWith(state._path, "ab", text);
+void writeFile(const RideState& ride, const std::string& text) {
+    writeWith(ride._path, "ab", text);
 }
 
 std::string sampleLine(const AppState& s, bool trainer) {

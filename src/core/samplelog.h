@@ -16,7 +16,7 @@ void startSampleLog(CoreContext& ctx);
 // Points `_path` at "<stamp>.csv" in the documents directory and appends the header line.
 void startRideLog(CoreContext& ctx, const std::string& stamp);
 // Appends `text` to the file at `_path`; a failed write is not reported.
-void writeFile(const AppState& state, const std::string& text);
+void writeFile(const RideState& ride, const std::string& text);
 
 // One data line of nine fields, line feed included. `trainer` picks the trainer form of the
 // first and fourth fields.

@@ -23,7 +23,7 @@ nlohmann::json stateToJson(const AppState& s) {
     SW_MEMBER(nowShowRecord);
     SW_MEMBER(nowShowDate);
 
-    SW_MEMBER(_playing);
+    j["_playing"] = static_cast<int>(s._playing);
     SW_MEMBER(_balance);
     SW_MEMBER(_maxHR);
     SW_MEMBER(_maxPower);

@@ -1,6 +1,22 @@
 // The shared state record: every global the app's screens and core share, by its own name
 // and with its initial value. One record, owned by the app, passed by reference.
 // (`_W`, `_H` and `_WH` lose their leading underscore, which C++ reserves before a capital.)
+//
+// The system's names that do not explain themselves:
+//   _l                  the language number in use (1..11), copied from `_language`
+//   white_debug         a thin white bar at the bottom right: shown when a device link comes
+//                       up, hidden when one drops
+//   _vCirL, _vCirR      twelve pie-slot factors per crank, all 1; the core never changes them
+//   speedadada          the trainer speed of the last sample, cut down to one decimal
+//   tempTime, tempCount the trainer's last event time and revolution count, as received
+//   _zipName            the firmware catalogue: the packages the host holds, kind and version
+//   _theFW, _otherFW    firmware of the linked crank unit and of the other unit of the pair
+//   decoded, mySave     the settings document in memory, and its file name "qwerty"
+//   _path               the file the ride sample log appends to ("QAQ" until a ride starts)
+//   recode              the ride history screens (`recode`, `recode_2`; "Remove Recode?")
+//   pasueTime           a ride record's paused seconds, spelled so in every stored document
+//   handlePause, kt     the host event dispatcher (the host's events carry the phase
+//                       "pause") and an event's payload text
 #pragma once
 
 #include <array>
@@ -18,14 +34,20 @@ namespace sw {
 
 using PieLevels = std::array<int, 12>;
 
+// The ride state `_playing`. Stored and dumped as the numbers the app has always used.
+enum class Playing { Stopped = 2, Riding = 3, Paused = 4 };
+
 // One firmware package the host holds, parsed from its name.
 struct FirmwareEntry {
     std::string _dfuType;
     std::string _dfuVer;
 };
 
-struct AppState {
-    // Screen metrics and display constants.
+// The record is made of named parts, one per kind of state, so that a module can take only
+// the parts it works on. AppState joins them, and its members keep their own names
+// (`state.nowPage`), as the state dump does.
+
+struct ScreenMetrics {
     double W = 450;
     double H = 800;
     double WH = 450.0 / 800.0;
@@ -33,17 +55,25 @@ struct AppState {
     double testAlpha = 0.01;
     std::string _myPlatform;
     std::string localeId;
+};
 
-    // Navigation.
+// Where the app is, which screens exist, and the language shown.
+struct Navigation {
     std::string nowPage;
     int nowMenu = 1;
     int _nowSingle = 0;
     int _l = 2;
     int nowShowRecord = 0;
     std::string nowShowDate;
+    // Screen-presence flags: the core calls a screen's slot only while its flag is up.
+    int _infoPageLoad = 0, _menu2Load = 0, inCalibration = 0, inSpindown = 0;
+    int _calibrationClick = 0, _calibrationSuccess = 0;
+    Catalogue lang;
+};
 
-    // Ride state.
-    int _playing = 2;  // 2 stopped, 3 riding, 4 paused
+// The ride: its state, start, maxima, the latest samples and the sample log's target.
+struct RideState {
+    Playing _playing = Playing::Stopped;
     double _balance = 50;
     double _maxHR = 0, _maxPower = 0, _maxSpeed = 0, _maxCadence = 0;
     double lastSpeed = 0, lastDistance = 0;
@@ -57,24 +87,31 @@ struct AppState {
     LocalTime startTime_table;
     std::string startTime;
 
-    // Live metric slots.
-    double summaryWorkouts = 0, summaryDistance = 0, summaryTime = 0, summaryAvgPower = 0;
-    double liveCadence = 0, liveHeartRate = 0, livePower = 0, workoutSeconds = 0, liveSpeed = 0;
-    double livePowerLeft = 0, livePowerRight = 0, pauseSeconds = 0;
-    std::array<double, 12> _vCirL{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-    std::array<double, 12> _vCirR{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
-
-    // Sample tables.
-    std::vector<double> table_power, table_balance, table_cadence, table_speed, table_speed_Moving,
-        table_HR, table_every30s_power, table_30s_power;
-
     // Trainer sample values.
     std::string tempTime = "0", tempCount = "0";
     std::string otherRpm;
     double resisPower = 0;  // trainer power as received
     double speedadada = 0;  // trainer speed cut down to one decimal
 
-    // Device links and firmware.
+    std::string _path;
+};
+
+// The live metric slots the screens show.
+struct LiveSlots {
+    double summaryWorkouts = 0, summaryDistance = 0, summaryTime = 0, summaryAvgPower = 0;
+    double liveCadence = 0, liveHeartRate = 0, livePower = 0, workoutSeconds = 0, liveSpeed = 0;
+    double livePowerLeft = 0, livePowerRight = 0, pauseSeconds = 0;
+    std::array<double, 12> _vCirL{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    std::array<double, 12> _vCirR{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+};
+
+struct SampleTables {
+    std::vector<double> table_power, table_balance, table_cadence, table_speed, table_speed_Moving,
+        table_HR, table_every30s_power, table_30s_power;
+};
+
+// Device links, firmware, and the scan list of the connection screen.
+struct DeviceLinkState {
     std::string blueName, blueUid, blueType;
     std::string blueName_2, blueUid_2, blueType_2;
     std::string blueName_3, blueUid_3, blueType_3;
@@ -87,16 +124,23 @@ struct AppState {
     int _vantorinSingle = 0;
     std::string _appVer = "v0.1";
 
-    // Scan list of the connection screen.
     nlohmann::json device_name_list = "";
     std::vector<std::string> deviceName, deviceUid, deviceType;
     std::vector<double> devicePower;
+};
 
-    // Screen-presence flags.
-    int _infoPageLoad = 0, _menu2Load = 0, inCalibration = 0, inSpindown = 0;
-    int _calibrationClick = 0, _calibrationSuccess = 0;
+// Persistent display objects that the core shows and hides.
+struct DisplayObjects {
+    bool white_debug = false;
+    std::array<bool, 3> batteryPic{};    // left of the title
+    std::array<bool, 3> batteryPic_L{};  // right of the title
+    bool BG_black = false;
+    double BG_black_alpha = 0.5;
+    bool loading_pic = false;
+};
 
-    // Callback slots; an empty slot does nothing when called.
+// Callback slots; an empty slot does nothing when called.
+struct CallbackSlots {
     std::function<void()> ble_listBack;
     std::function<void(const PieLevels&, const PieLevels&)> piePower_back;
     std::function<void(const std::string&)> ERG_SIM_back;
@@ -105,26 +149,27 @@ struct AppState {
     std::function<void(const std::string&)> spindown_back;
     std::function<void(int, const std::string&)> BLEver_back;
     std::function<void(const std::string&)> DFU_back;
+};
 
-    // Persistent display objects that the core shows and hides.
-    bool white_debug = false;
-    std::array<bool, 3> batteryPic{};    // left of the title
-    std::array<bool, 3> batteryPic_L{};  // right of the title
-    bool BG_black = false;
-    double BG_black_alpha = 0.5;
-    bool loading_pic = false;
-
-    // Settings document and the ride sample log target.
+// The settings document and how saving it stands.
+struct SettingsState {
     nlohmann::json decoded = nlohmann::json::object();
     std::string mySave = "qwerty";
     // Set when an unreadable "qwerty" could not be kept aside: no save may replace it.
     bool settingsLocked = false;
     // Set when the rider was told that a save failed; once a run is enough.
     bool saveFailureShown = false;
-    std::string _path;
-
-    Catalogue lang;
 };
+
+struct AppState : ScreenMetrics,
+                  Navigation,
+                  RideState,
+                  LiveSlots,
+                  SampleTables,
+                  DeviceLinkState,
+                  DisplayObjects,
+                  CallbackSlots,
+                  SettingsState {};
 
 // Calls a callback slot when a screen has filled it.
 template <typename Slot, typename... Args>

@@ -5,7 +5,7 @@
 
 #include "core/numbers.h"
 #include "core/overview.h"
-#include "core/settings.h"
+#include "core/settingsfields.h"
 
 namespace sw {
 
@@ -84,9 +84,9 @@ void PowerDashboard::create() {
     m_rightShare = 100 - s._balance;
     m_listener = rt().frames().add([this] { enterFrame(); });
     takePieSlot();
-    m_ride.tabSet(1);
+    m_ride.tabSet(TabBar::Navigation);
     setTotal();
-    if (settingInt(s.decoded, "firstOpen", 0) == 1) rt().scenes().gotoScene("profile");
+    if (SettingsView(s.decoded).firstOpen()) rt().scenes().gotoScene("profile");
     rt().timers().after(
         kBatteryAdviceMs,
         [this] {
@@ -135,7 +135,7 @@ void PowerDashboard::setMenuTab() {
     m_page = 1;
     m_dot = 1;
     emit pageChanged();
-    m_ride.tabSet(1);
+    m_ride.tabSet(TabBar::Navigation);
     scrollToPage();
 }
 
@@ -173,7 +173,7 @@ void PowerDashboard::settle() {
         m_dot = m_page;
         emit pageChanged();
     }
-    m_ride.tabSet(m_page == 1 ? 1 : state()._playing);
+    m_ride.tabSet(m_page == 1 ? TabBar::Navigation : TabBar::Ride);
 }
 
 void PowerDashboard::touchBegan(double x) {
@@ -241,12 +241,12 @@ void PowerDashboard::setPies(const PieLevels& right, const PieLevels& left) {
 }
 
 bool PowerDashboard::miles() const {
-    return settingInt(state().decoded, "switchKmMi", 1) == 2;
+    return SettingsView(state().decoded).distanceUnits() == UnitSystem::Imperial;
 }
 
 void PowerDashboard::enterFrame() {
     AppState& s = state();
-    // 1: the live slots themselves are brought down.
+    // The live slots themselves are brought down, for every reader of them.
     s.liveCadence = floorTo(s.liveCadence, 0.01);
     s.liveSpeed = floorTo(s.liveSpeed, 0.01);
 
@@ -259,7 +259,7 @@ void PowerDashboard::enterFrame() {
         m_live.speed.set = false;
     }
 
-    // 2-3: live values.
+    // The live values of the ride pages.
     bool live = false;
     if (m_live.cadence.update(s.liveCadence, numberText)) {
         m_cadenceRpm = m_live.cadence.text + " rpm";
@@ -272,8 +272,8 @@ void PowerDashboard::enterFrame() {
     const double shownSpeed = m_miles ? inMiles(s.liveSpeed) : s.liveSpeed;
     live |= m_live.speed.update(shownSpeed, numberText);
 
-    // 4-9: the shares of the previous frame place the watts, percents and pointer; the bars
-    // take this frame's.
+    // The balance: the shares of the previous frame place the watts, percents and pointer;
+    // the bars take this frame's.
     bool balance = false;
     if (m_variant.pedalPage || m_variant.balance) {
         const double rightWatts = std::floor(m_rightShare * s.livePower / 100);

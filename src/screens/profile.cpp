@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <tuple>
 
-#include "core/jsonvalues.h"
 #include "core/numbers.h"
 #include "core/settings.h"
+#include "core/settingsfields.h"
 #include "screens/appconfig.h"
 
 namespace sw {
@@ -26,10 +27,10 @@ std::optional<Profile::Field> fieldNamed(const QString& name) {
 }
 
 // Shown in the other unit: a number converted and rounded; anything else as it is stored.
-QString converted(const nlohmann::json& doc, const char* key, bool convert, double factor) {
-    const std::optional<double> n = findNumber(doc, key);
+QString converted(const BodyMeasure& stored, bool convert, double factor) {
+    const std::optional<double> n = stored.number();
     if (convert && n) return QString::fromStdString(formatNumber(roundHalfUp(*n * factor)));
-    return QString::fromStdString(memberText(doc, key));
+    return QString::fromStdString(stored.text());
 }
 
 bool digitsOnly(const QString& text) {
@@ -39,28 +40,28 @@ bool digitsOnly(const QString& text) {
 }  // namespace
 
 bool Profile::imperialHeight() const {
-    return settingInt(state().decoded, "switchCM", 1) == 2;
+    return SettingsView(state().decoded).heightUnits() == UnitSystem::Imperial;
 }
 bool Profile::imperialWeight() const {
-    return settingInt(state().decoded, "switchKG", 1) == 2;
+    return SettingsView(state().decoded).weightUnits() == UnitSystem::Imperial;
 }
 
 void Profile::create() {
     setTexts({"_USER_INFORMATION", "_USER_NAME", "_HEIGHT", "_Weight", "_GENDER", "_DATE_OF_BIRTH",
               "_FTP", "_BY_SAVE_YOU_AGREE", "_DONE"});
-    const nlohmann::json& doc = state().decoded;
-    fieldText(Field::Name) = QString::fromStdString(memberText(doc, "name"));
-    fieldText(Field::Height) = converted(doc, "height", imperialHeight(), 1 / kCmPerInch);
-    fieldText(Field::Weight) = converted(doc, "weight", imperialWeight(), kLbPerKg);
-    for (const auto& [field, key] :
-         {std::pair{Field::Height, "height"}, {Field::Weight, "weight"}}) {
+    const SettingsView settings(state().decoded);
+    fieldText(Field::Name) = QString::fromStdString(settings.name());
+    for (const auto& [field, stored, convert, factor] :
+         {std::tuple{Field::Height, settings.height(), imperialHeight(), 1 / kCmPerInch},
+          {Field::Weight, settings.weight(), imperialWeight(), kLbPerKg}}) {
         const auto i = static_cast<int>(field);
+        m_text[i] = converted(stored, convert, factor);
         m_builtText[i] = m_text[i];
-        m_builtValue[i] = doc.value(key, nlohmann::json());
+        m_builtValue[i] = stored;
     }
-    fieldText(Field::Ftp) = QString::fromStdString(memberText(doc, "FTP"));
-    m_gender = QString::fromStdString(memberText(doc, "gender"));
-    m_birth = QString::fromStdString(memberText(doc, "birth"));
+    fieldText(Field::Ftp) = QString::fromStdString(settings.ftpText());
+    m_gender = QString::fromStdString(settings.gender());
+    m_birth = QString::fromStdString(settings.birth());
     // A keyboard still open from another screen goes.
     rt().focus().clear();
     emit fieldsChanged();
@@ -71,31 +72,31 @@ void Profile::didHide() {
     rt().focus().clear();
 }
 
-nlohmann::json Profile::fromImperial(Field field, const QString& text, double metric) const {
+BodyMeasure Profile::fromImperial(Field field, const QString& text, double metric) const {
     const auto i = static_cast<int>(field);
     if (text == m_builtText[i]) return m_builtValue[i];
-    return jsonNumber(roundHalfUp(metric));
+    return BodyMeasure::fromImperial(metric);
 }
 
 void Profile::store(Field field, const QString& qtext) {
-    nlohmann::json& doc = state().decoded;
+    SettingsEditor settings(state().decoded);
     const std::string text = qtext.toStdString();
     const std::optional<double> n = toNumber(text);
     switch (field) {
         case Field::Name:
-            doc["name"] = text;
+            settings.setName(text);
             break;
         case Field::Height:
             // Only a number is converted; an empty field stores the empty text in either system.
-            doc["height"] = imperialHeight() && n ? fromImperial(field, qtext, *n * kCmPerInch)
-                                                  : nlohmann::json(text);
+            settings.setHeight(imperialHeight() && n ? fromImperial(field, qtext, *n * kCmPerInch)
+                                                     : BodyMeasure::typed(text));
             break;
         case Field::Weight:
-            doc["weight"] = imperialWeight() && n ? fromImperial(field, qtext, *n / kLbPerKg)
-                                                  : nlohmann::json(text);
+            settings.setWeight(imperialWeight() && n ? fromImperial(field, qtext, *n / kLbPerKg)
+                                                     : BodyMeasure::typed(text));
             break;
         case Field::Ftp:
-            doc["FTP"] = jsonNumber(n.value_or(0));
+            settings.setFtp(n.value_or(0));
             break;
     }
     saveSettings(m_app.core);
@@ -179,8 +180,9 @@ void Profile::done() {
         rt().alerts().show({"Message", text("_INFORMATION_REQUIRED").toStdString(), {"OK"}, {}});
         return;
     }
-    if (settingInt(state().decoded, "firstOpen", 0) == 1) {
-        state().decoded["firstOpen"] = 0;
+    SettingsEditor settings(state().decoded);
+    if (settings.firstOpen()) {
+        settings.setFirstOpenDone();
         saveSettings(m_app.core);
         rt().scenes().gotoScene("mainMenu");
         return;

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include <nlohmann/json.hpp>
+#include "core/settingsfields.h"
 
 #include "runtime/tweens.h"
 #include "screens/scenecontroller.h"
@@ -72,7 +72,7 @@ private:
     // Writes the settings field from the text and saves the document.
     void store(Field field, const QString& text);
     // The stored height or weight for `text` in inches or pounds, `metric` its conversion.
-    nlohmann::json fromImperial(Field field, const QString& text, double metric) const;
+    BodyMeasure fromImperial(Field field, const QString& text, double metric) const;
     void slideTo(double lift);
     void endInput();
     QString& fieldText(Field field) { return m_text[static_cast<int>(field)]; }
@@ -82,7 +82,7 @@ private:
     // from: storing that text unchanged keeps the value, where converting the shown inches
     // or pounds back would round twice and move it.
     QString m_builtText[4];
-    nlohmann::json m_builtValue[4];
+    BodyMeasure m_builtValue[4];
     QString m_gender, m_birth;
     double m_lift = 0;
     TweenId m_slide = 0;

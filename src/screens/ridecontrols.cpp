@@ -7,10 +7,25 @@ namespace sw {
 RideControls::RideControls(AppContext& app, RideSetup setup, QObject* parent)
     : QObject(parent), m_app(app), m_setup(setup) {}
 
-void RideControls::tabSet(int state) {
-    if (state == m_tabState) return;
-    m_tabState = state;
+void RideControls::tabSet(TabBar bar) {
+    m_bar = bar;
     emit tabsChanged();
+}
+
+int RideControls::tabState() const {
+    switch (m_bar) {
+        case TabBar::None:
+            return 0;
+        case TabBar::Navigation:
+            return 1;
+        case TabBar::Ride:
+            break;
+    }
+    return static_cast<int>(m_app.state()._playing);
+}
+
+bool RideControls::ridePlaying(Playing playing) const {
+    return m_bar == TabBar::Ride && m_app.state()._playing == playing;
 }
 
 void RideControls::setDialogTitle(const QString& title) {
@@ -27,22 +42,21 @@ void RideControls::showDialog(bool open) {
 
 void RideControls::play() {
     if (m_dialogOpen) return;
-    if (ridePlay(m_app.core, m_setup.withGps)) tabSet(3);
+    if (ridePlay(m_app.core, m_setup.withGps)) tabSet(TabBar::Ride);
 }
 
 void RideControls::pause() {
     if (m_dialogOpen) return;
-    if (ridePause(m_app.core)) tabSet(4);
+    if (ridePause(m_app.core)) tabSet(TabBar::Ride);
 }
 
 void RideControls::resume() {
     if (m_dialogOpen) return;
-    if (rideResume(m_app.core)) tabSet(3);
+    if (rideResume(m_app.core)) tabSet(TabBar::Ride);
 }
 
 void RideControls::stop() {
-    const int playing = m_app.state()._playing;
-    if (playing == 3 || playing == 4) showDialog(true);
+    if (m_app.state()._playing != Playing::Stopped) showDialog(true);
 }
 
 void RideControls::confirmEnd() {
@@ -51,7 +65,7 @@ void RideControls::confirmEnd() {
         showDialog(false);
         return;
     }
-    tabSet(2);
+    tabSet(TabBar::Ride);
     showDialog(false);
     m_app.rt.scenes().gotoScene(m_setup.resultScene);
     if (m_setup.withGps) m_app.commands().send_to_GPS_end();

@@ -1,7 +1,8 @@
 // The screen side of ride control, shared by the power-meter dashboards and the trainer
 // workout screen: the seven-slot tab bar's states, the end-of-ride dialog, and the order of a
 // confirmed end (core end, tabs to stopped, dialog hidden, result shown, then `GPS_end`).
-// The ride's state itself is the core's (core/ridecontrol.h).
+// The ride's state itself is the core's (core/ridecontrol.h): the ride tabs show `_playing`
+// as it stands, so this keeps only which of the two tab sets is up.
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,9 @@
 #include "screens/appcontext.h"
 
 namespace sw {
+
+// Which tabs the bar shows: none yet, the navigation tabs (page 1), or the ride tabs.
+enum class TabBar { None, Navigation, Ride };
 
 struct RideSetup {
     RideKind kind;
@@ -33,16 +37,16 @@ class RideControls : public QObject {
 public:
     RideControls(AppContext& app, RideSetup setup, QObject* parent = nullptr);
 
-    // `tabSet`: every slot hidden, then those of `state` shown.
-    void tabSet(int state);
+    // `tabSet`: every slot hidden, then those of `bar` shown.
+    void tabSet(TabBar bar);
     void setDialogTitle(const QString& title);
 
-    int tabState() const { return m_tabState; }
-    bool navigationShown() const { return m_tabState == 1; }
-    bool playShown() const { return m_tabState == 2; }
-    bool stopShown() const { return m_tabState == 3 || m_tabState == 4; }
-    bool pauseShown() const { return m_tabState == 3; }
-    bool resumeShown() const { return m_tabState == 4; }
+    int tabState() const;
+    bool navigationShown() const { return m_bar == TabBar::Navigation; }
+    bool playShown() const { return ridePlaying(Playing::Stopped); }
+    bool stopShown() const { return m_bar == TabBar::Ride && !ridePlaying(Playing::Stopped); }
+    bool pauseShown() const { return ridePlaying(Playing::Riding); }
+    bool resumeShown() const { return ridePlaying(Playing::Paused); }
     bool dialogOpen() const { return m_dialogOpen; }
     QString dialogTitle() const { return m_dialogTitle; }
 
@@ -60,10 +64,12 @@ signals:
 
 private:
     void showDialog(bool open);
+    // The ride tabs are up and the ride is in `playing`.
+    bool ridePlaying(Playing playing) const;
 
     AppContext& m_app;
     RideSetup m_setup;
-    int m_tabState = 0;
+    TabBar m_bar = TabBar::None;
     bool m_dialogOpen = false;
     QString m_dialogTitle;
 };

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "core/catalogue.h"
-#include "core/jsonvalues.h"
 #include "core/numbers.h"
 #include "core/settings.h"
+#include "core/settingsfields.h"
 
 namespace sw {
 
@@ -17,9 +17,8 @@ constexpr double joulesPerCalorie = 4.186;
 
 // What a value text is made from: the record's numbers and the display choices.
 struct Source {
-    const nlohmann::json& record;
+    const RideRecord& rec;
     const ValueListOptions& options;
-    double operator()(const char* member) const { return memberNumber(record, member); }
 };
 
 using ValueFn = std::function<std::string(const Source&)>;
@@ -28,13 +27,13 @@ std::string withUnit(double x, const char* unit) {
     return formatNumber(x) + unit;
 }
 
-std::string speed(const Source& r, const char* member) {
-    if (!r.options.miles) return withUnit(r(member), " km/h");
-    return withUnit(inMiles(r(member)), " mi/h");
+std::string speed(const Source& r, double kmh) {
+    if (!r.options.miles) return withUnit(kmh, " km/h");
+    return withUnit(inMiles(kmh), " mi/h");
 }
 
 double leftBalance(const Source& r) {
-    return r.options.balanceRows ? r("pedalBalance") : 0;
+    return r.options.balanceRows ? r.rec.pedalBalance : 0;
 }
 
 std::string rightBalance(const Source& r) {
@@ -66,67 +65,67 @@ const std::vector<SectionSpec>& layout() {
          {
              {"_DISTANCE", "distanceValue", "", false,
               [](const Source& r) {
-                  const double km = floorTo(r("distance"), 0.1);
+                  const double km = floorTo(r.rec.distance, 0.1);
                   if (!r.options.miles) return withUnit(km, " km");
                   return withUnit(inMiles(km), " mi");
               }},
              {"_TIME", "timeValue", "", false,
-              [](const Source& r) { return timeText(r("time") + r("pasueTime")); }},
+              [](const Source& r) { return timeText(r.rec.time + r.rec.pasueTime); }},
              {"_MOVING_TIME", "movingTimeValue", "", false,
-              [](const Source& r) { return timeText(r("time")); }},
+              [](const Source& r) { return timeText(r.rec.time); }},
              {"_ELAPSED_TIME", "elapsedTimeValue", "", false,
-              [](const Source& r) { return timeText(r("pasueTime")); }},
+              [](const Source& r) { return timeText(r.rec.pasueTime); }},
              {"_AVG_SPEED", "avgSpeedValue", "", false,
-              [](const Source& r) { return speed(r, "avgSpeed"); }},
+              [](const Source& r) { return speed(r, r.rec.avgSpeed); }},
              {"_AVG_MOVING", "avgMovingValue", "", false,
-              [](const Source& r) { return speed(r, "avgSpeedMoving"); }},
+              [](const Source& r) { return speed(r, r.rec.avgSpeedMoving); }},
              {"_MAX_SPEED", "maxSpeedValue", "", false,
-              [](const Source& r) { return speed(r, "maxSpeed"); }},
+              [](const Source& r) { return speed(r, r.rec.maxSpeed); }},
          }},
         {"_POWER",
          {
              {"_AVG_POWER", "avgPowerValue", "", false,
-              [](const Source& r) { return withUnit(r("avgPower"), " watts"); }},
+              [](const Source& r) { return withUnit(r.rec.avgPower, " watts"); }},
              {"_MAX_POWER", "maxPowerValue", "", false,
-              [](const Source& r) { return withUnit(r("maxPower"), " watts"); }},
+              [](const Source& r) { return withUnit(r.rec.maxPower, " watts"); }},
              {"_PEDAL_BALANCE", "pedalBalanceValue", "", false,
               [](const Source& r) {
                   return r.options.balanceRows ? withUnit(leftBalance(r), " % L") : "0";
               }},
              {"", "pedalBalanceRightValue", "", false, rightBalance},
              {"_NORMALIZED_POWER", "normalizedPowerValue", "®", true,
-              [](const Source& r) { return withUnit(r("NormalizedPower"), " watts"); }},
+              [](const Source& r) { return withUnit(r.rec.NormalizedPower, " watts"); }},
              {"_INTENSITY_FACTOR", "intensityFactorValue", "®(IF®)", true,
-              [](const Source& r) { return formatNumber(r("IntensityFactor")); }},
+              [](const Source& r) { return formatNumber(r.rec.IntensityFactor); }},
              {"_TRAINING_STRESS_SCORE", "trainingStressScoreValue", "®", true,
-              [](const Source& r) { return formatNumber(r("TrainingStressScore")); }},
+              [](const Source& r) { return formatNumber(r.rec.TrainingStressScore); }},
              {"_FTP", "ftpValue", "", true,
-              [](const Source& r) { return withUnit(r("FTP"), " watts"); }},
+              [](const Source& r) { return withUnit(r.rec.FTP, " watts"); }},
              {"_POWER", "powerValue", "", false,
               [](const Source& r) {
-                  const double kj = r.options.energyFromCal ? r("cal") * joulesPerCalorie
-                                                            : r("avgPower") * r("time") / 1000;
+                  const double kj = r.options.energyFromCal ? r.rec.cal * joulesPerCalorie
+                                                            : r.rec.avgPower * r.rec.time / 1000;
                   return withUnit(floorTo(kj, 0.01), " kJ");
               }},
          }},
         {"_BIKE_CADENCE",
          {
              {"_AVG_CADENCE", "avgCadenceValue", "", false,
-              [](const Source& r) { return withUnit(r("avgCadence"), " rpm"); }},
+              [](const Source& r) { return withUnit(r.rec.avgCadence, " rpm"); }},
              {"_MAX_CADENCE", "maxCadenceValue", "", false,
-              [](const Source& r) { return withUnit(r("maxCadence"), " rpm"); }},
+              [](const Source& r) { return withUnit(r.rec.maxCadence, " rpm"); }},
          }},
         {"_HEART_RATE",
          {
              {"_AVG_HR", "avgHrValue", "", false,
-              [](const Source& r) { return withUnit(r("avgHR"), " bpm"); }},
+              [](const Source& r) { return withUnit(r.rec.avgHR, " bpm"); }},
              {"_MAX_HR", "maxHrValue", "", false,
-              [](const Source& r) { return withUnit(r("maxHR"), " bpm"); }},
+              [](const Source& r) { return withUnit(r.rec.maxHR, " bpm"); }},
          }},
         {"_CALORIES",
          {
              {"_CALORIES", "caloriesValue", "", false,
-              [](const Source& r) { return withUnit(r("cal"), " Kcal"); }},
+              [](const Source& r) { return withUnit(r.rec.cal, " Kcal"); }},
          }},
     };
     return table;
@@ -134,17 +133,11 @@ const std::vector<SectionSpec>& layout() {
 
 }  // namespace
 
-std::string recordFileName(const nlohmann::json& record) {
-    const std::string date = memberText(record, "date");
-    return date.empty() ? "" : date + ".csv";
-}
-
-ValueList buildValueList(const nlohmann::json& record, const Catalogue& lang,
+ValueList buildValueList(const RideRecord& record, const Catalogue& lang,
                          const ValueListOptions& options) {
-    static const nlohmann::json none = nlohmann::json::object();
-    const Source source{record.is_object() ? record : none, options};
+    const Source source{record, options};
     ValueList list;
-    list.ftpTipShown = source("FTP") == 0;
+    list.ftpTipShown = record.FTP == 0;
     for (const SectionSpec& spec : layout()) {
         ResultSection section{QString::fromStdString(lang.text(spec.key)), {}};
         for (const RowSpec& row : spec.rows) {
@@ -165,16 +158,16 @@ ValueList buildValueList(const nlohmann::json& record, const Catalogue& lang,
 RideResult::RideResult(AppContext& app, Side side)
     : SceneController(app, side == Side::Trainer ? "result_2" : "result", "Result"), m_side(side) {}
 
-nlohmann::json RideResult::record() const {
+RideRecord RideResult::record() const {
     const nlohmann::json& list =
         settingList(state().decoded, trainer() ? "myTrainRecord" : "myRecord");
-    return list.empty() ? nlohmann::json() : list.front();
+    return RideRecord::fromJson(list.empty() ? nlohmann::json() : list.front());
 }
 
 void RideResult::create() {
     setTexts({"_HOME", "_SHARE"});
     ValueListOptions options;
-    options.miles = settingInt(state().decoded, "switchKmMi", 1) == 2;
+    options.miles = SettingsView(state().decoded).distanceUnits() == UnitSystem::Imperial;
     options.balanceRows = !trainer();
     m_list = buildValueList(record(), m_app.lang(), options);
     emit listChanged();
@@ -203,7 +196,7 @@ void RideResult::home() {
 }
 
 void RideResult::share() {
-    const std::string file = recordFileName(record());
+    const std::string file = record().sampleFileName();
     if (!file.empty()) commands().send_to_mail(file);
 }
 

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
+#include "core/riderecord.h"
 #include "screens/scenecontroller.h"
 
 namespace sw {
@@ -42,11 +41,8 @@ struct ValueList {
     QString ftpTipFields;
 };
 
-// The mail attachment of a record: its `date` followed by ".csv"; "" without a date.
-std::string recordFileName(const nlohmann::json& record);
-
-// The list of a stored ride. A record that is not an object reads as all zeros.
-ValueList buildValueList(const nlohmann::json& record, const Catalogue& lang,
+// The list of a stored ride.
+ValueList buildValueList(const RideRecord& record, const Catalogue& lang,
                          const ValueListOptions& options);
 
 class RideResult : public sw::SceneController {
@@ -80,8 +76,8 @@ signals:
     void listChanged();
 
 private:
-    // The newest record of this side's list; null when the list is empty.
-    nlohmann::json record() const;
+    // The newest record of this side's list; an empty record when the list is empty.
+    RideRecord record() const;
 
     Side m_side;
     ValueList m_list;

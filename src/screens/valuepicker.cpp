@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/settings.h"
+#include "core/settingsfields.h"
 
 namespace sw {
 
@@ -27,10 +28,8 @@ std::vector<WheelLabel> twoDigits(int from, int to) {
 
 // The three unit switches always move together.
 void writeUnits(AppState& s, const std::vector<Picked>& picked) {
-    const int system = picked.at(0).index;
-    s.decoded["switchKG"] = system;
-    s.decoded["switchCM"] = system;
-    s.decoded["switchKmMi"] = system;
+    SettingsEditor(s.decoded).setUnits(picked.at(0).index == 2 ? UnitSystem::Imperial
+                                                               : UnitSystem::Metric);
 }
 
 const std::vector<PickerMember>& members() {
@@ -46,19 +45,21 @@ const std::vector<PickerMember>& members() {
          // The day is not checked against the month or the year.
          .write =
              [](AppState& s, const std::vector<Picked>& p) {
-                 s.decoded["birth"] = p.at(0).value + " / " + p.at(1).value + " / " + p.at(2).value;
+                 SettingsEditor(s.decoded).setBirth(p.at(0).value + " / " + p.at(1).value + " / " +
+                                                    p.at(2).value);
              },
          .next = "profile"},
         {.scene = "genderPick",
          .titleKey = "_GENDER",
          .columns =
              [](const AppState& s) {
-                 const auto it = s.decoded.find("gender");
-                 const bool female = it != s.decoded.end() && *it == "Female";
+                 const bool female = SettingsView(s.decoded).gender() == "Female";
                  return std::vector<PickerColumn>{{0.5, {"Male", "Female"}, female ? 2 : 1}};
              },
-         .write = [](AppState& s,
-                     const std::vector<Picked>& p) { s.decoded["gender"] = p.at(0).value; },
+         .write =
+             [](AppState& s, const std::vector<Picked>& p) {
+                 SettingsEditor(s.decoded).setGender(p.at(0).value);
+             },
          .next = "profile"},
         // Both unit screens open on the metric row, whatever the current system.
         {.scene = "cmPick",

@@ -177,7 +177,7 @@ TEST_F(BridgeTest, AnyPayloadOfAnyModeLeavesAValidState) {
     for (int side : {1, 2}) {
         for (int playing : {2, 3, 4}) {
             state.nowMenu = side;
-            state._playing = playing;
+            state._playing = static_cast<Playing>(playing);
             state.nowPage = playing == 3 ? "blueConnect" : "mainMenu";
             state.decoded["weight"] = playing == 4 ? nlohmann::json("") : nlohmann::json(60);
             for (const char* mode : modes)

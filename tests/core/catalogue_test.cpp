@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -125,33 +126,12 @@ TEST(CatalogueTest, UnknownKeyReadsEmpty) {
 }
 
 TEST(CatalogueTest, HostTextsFollowThePlatformOrderInEveryLanguage) {
-    const std::vector<std::string> androidKeys{
-        "_ANRDROID_app_name",
-        "_ANRDROID_title_activity_device_list",
-        "_ANRDROID_title_activity_device_control",
-        "_ANRDROID_back",
-        "_ANRDROID_logo",
-        "_ANRDROID_title",
-        "_ANRDROID_battery_notify",
-        "_ANRDROID_connect_again",
-        "_ANRDROID_title_message",
-        "_ANRDROID_select_r_power",
-        "_ANRDROID_select_l_power",
-        "_ANRDROID_dfu_starting",
-        "_ANRDROID_dfu_error",
-        "_ANRDROID_dfu_complete",
-        "_ANRDROID_dfu_not_support",
-        "_ANRDROID_dfu_file_not_found",
-        "_ANRDROID_ask_start_dfu",
-        "_ANRDROID_unknown_device",
-        "_ANRDROID_bluetooth_not_support",
-        "_FULLY_ROTATE",
-    };
-    const std::vector<std::string> otherKeys{
-        "_IOS_message_1", "_IOS_message_2", "_IOS_message_3",  "_IOS_message_4",
-        "_IOS_message_5", "_IOS_message_6", "_IOS_message_7",  "_IOS_message_8",
-        "_IOS_message_9", "_FULLY_ROTATE",  "_IOS_message_11",
-    };
+    // The keys of the texts handed to the host, in the order the host reads them.
+    std::ifstream in(std::string(SW_TEST_DATA) + "/host-text-keys.json");
+    const auto order = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(order.is_object());
+    const auto androidKeys = order.at("android").get<std::vector<std::string>>();
+    const auto otherKeys = order.at("other").get<std::vector<std::string>>();
     struct Platform {
         bool android;
         const std::vector<std::string>& keys;

@@ -117,11 +117,11 @@ TEST(PowerBlocks, ThirtyRidingSamplesMakeOneMean) {
         CoreHarness h;
         int power = 0;
         const auto ride = [&](int n) {
-            h.state._playing = 3;
+            h.state._playing = Playing::Riding;
             for (int i = 0; i < n; ++i) h.event("msg", std::to_string(++power) + ",50,80,1");
         };
         ride(c.before);
-        h.state._playing = 4;
+        h.state._playing = Playing::Paused;
         for (int i = 0; i < c.paused; ++i) h.event("msg", "999,50,80,1");
         ride(c.after);
         EXPECT_EQ(h.state.table_30s_power, c.blocks);
@@ -138,7 +138,7 @@ TEST(RideState, PausedSamplesGoOnlyToTheAlwaysTables) {
     CoreHarness h;
     startRideLog(h.ctx, "20190314162205");
     const std::string header = corefx::readText(h.state._path);
-    h.state._playing = 4;
+    h.state._playing = Playing::Paused;
     h.event("msg", "200,48,90,10");
     h.event("training", "150,0,2,2048");
     h.event("GPS", "24.15,120.68,0.01,25");
@@ -156,7 +156,7 @@ TEST(RideState, PausedSamplesGoOnlyToTheAlwaysTables) {
     EXPECT_EQ(h.state._maxHR, 130);
     EXPECT_EQ(corefx::readText(h.state._path), header);
 
-    h.state._playing = 3;
+    h.state._playing = Playing::Riding;
     h.event("GPS", "24.16,120.69,0.02,26.77");
     h.event("HR", "131");
     EXPECT_EQ(h.state.table_speed_Moving, std::vector<double>{h.state.liveSpeed});
@@ -313,7 +313,7 @@ TEST(BadPayload, DroppedWholeOrInPart) {
         CoreHarness h;
         PieCapture pie;
         pie.attach(h.state);
-        h.state._playing = 3;
+        h.state._playing = Playing::Riding;
         const nlohmann::json before = stateToJson(h.state);
         h.event(c.mode, c.payload);
         EXPECT_EQ(stateToJson(h.state) != before || pie.calls > 0, c.taken);
@@ -360,7 +360,7 @@ TEST(BadPayload, NoNonFiniteValueAndNoThrow) {
         SCOPED_TRACE(playing);
         CoreHarness h;
         startRideLog(h.ctx, "20200301000000");
-        h.state._playing = playing;
+        h.state._playing = static_cast<Playing>(playing);
         h.state._infoPageLoad = 1;
         h.state._menu2Load = 1;
         h.state.nowPage = "blueConnect";

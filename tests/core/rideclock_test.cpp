@@ -74,7 +74,7 @@ TEST(RideClock, StoppedOrPausedTicksLeaveTheClock) {
     for (const int playing : {2, 4}) {
         SCOPED_TRACE(playing);
         AppState s;
-        s._playing = playing;
+        s._playing = static_cast<Playing>(playing);
         s.osTimeStart_s = 1000;
         s.workoutSeconds = 10;
         for (int i = 0; i < 3; ++i) rideTick(s, 1100 + i);
@@ -142,7 +142,7 @@ TEST(RideClock, ResumeSetsWorkoutSecondsFromTheWallClock) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.playing);
         AppState s;
-        s._playing = c.playing;
+        s._playing = static_cast<Playing>(c.playing);
         s.osTimeStart_s = 1000;
         s.pauseSeconds = 60;
         s.workoutSeconds = 7;

@@ -49,7 +49,7 @@ TEST(RideControl, PlayStartsACleanRideWithItsOwnLog) {
         ASSERT_TRUE(ridePlay(h.ctx, withGps));
 
         const AppState& s = h.state;
-        EXPECT_EQ(s._playing, 3);
+        EXPECT_EQ(s._playing, Playing::Riding);
         EXPECT_EQ(s.startTime, "20160105090307");
         EXPECT_EQ(toJson(s.startTime_table), toJson(h.effects.local));
         EXPECT_EQ(s._path, h.dir.file("20160105090307.csv"));
@@ -100,7 +100,7 @@ TEST(RideControl, PausesCountOnlyWhenCompleted) {
         }
         ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter));
 
-        EXPECT_EQ(h.state._playing, 2);
+        EXPECT_EQ(h.state._playing, Playing::Stopped);
         EXPECT_EQ(h.state.pauseSeconds, c.pauseSeconds);
         EXPECT_EQ(h.state.workoutSeconds, c.workoutSeconds);
         const nlohmann::json& record = h.state.decoded["myRecord"][0];
@@ -132,7 +132,7 @@ TEST(RideControl, StepsOutsideTheirStateChangeNothing) {
         SCOPED_TRACE(c.what);
         CoreHarness h;
         dirty(h.state);
-        h.state._playing = c.playing;
+        h.state._playing = static_cast<Playing>(c.playing);
         h.state.osTimePause_s = 500;
         h.effects.wall = 1000;
         const nlohmann::json before = stateToJson(h.state);
@@ -151,7 +151,7 @@ TEST(RideControl, ResumeAfterTheWallClockWasSetBackAddsNoPause) {
     h.effects.wall = 4000;
     ASSERT_TRUE(rideResume(h.ctx));
     EXPECT_EQ(h.state.pauseSeconds, 0);
-    EXPECT_EQ(h.state._playing, 3);
+    EXPECT_EQ(h.state._playing, Playing::Riding);
 }
 
 TEST(RideControl, SecondRideStartsCleanWithItsOwnStamp) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -35,13 +36,14 @@ TEST(SampleLog, UnwritablePathIsSilent) {
     EXPECT_NO_THROW(writeFile(h.state, "line\n"));
     h.state._path.clear();
     EXPECT_NO_THROW(writeFile(h.state, "line\n"));
+    EXPECT_TRUE(std::filesystem::is_empty(h.dir.path())) << "neither the folder nor a file";
 }
 
 TEST(SampleLog, PowerMeterRideLines) {
     CoreHarness h;
     startRideLog(h.ctx, "20190314162205");
     EXPECT_EQ(h.state._path, h.dir.file("20190314162205.csv"));
-    h.state._playing = 3;
+    h.state._playing = Playing::Riding;
     h.state._startTimePosition = 1200;
     h.event("HR", "131");
     h.event("GPS", "24.150001,120.680002,0.0123456,25.37");
@@ -56,7 +58,7 @@ TEST(SampleLog, PowerMeterRideLines) {
 TEST(SampleLog, TrainerRideLine) {
     CoreHarness h;
     startRideLog(h.ctx, "20190314162205");
-    h.state._playing = 3;
+    h.state._playing = Playing::Riding;
     h.state.workoutSeconds = 12;
     h.state.totalDistance = 1.2345;
     h.state.tempCount = "100";
@@ -75,7 +77,7 @@ TEST(SampleLog, TrainerRideLine) {
 TEST(SampleLog, StoppedRideWritesNothing) {
     CoreHarness h;
     startRideLog(h.ctx, "20190314162205");
-    h.state._playing = 2;
+    h.state._playing = Playing::Stopped;
     h.event("msg", "210,48,90,1234");
     h.event("training", "150,3,102,3048");
     EXPECT_EQ(readText(h.state._path), "secs,cad,hr,km,km/h,power,balance,lon,lat\n");

@@ -72,7 +72,7 @@ TEST(Dispatch, OtherPhasesChangeNothing) {
         h.state.ble_listBack = [&] { ++calls; };
         h.state.DFU_back = [&](const std::string&) { ++calls; };
         h.state.nowPage = "blueConnect";
-        h.state._playing = 3;
+        h.state._playing = Playing::Riding;
         const nlohmann::json before = stateToJson(h.state);
         for (const auto& [mode, payload] : events) EXPECT_FALSE(h.event(mode, payload, phase));
         EXPECT_EQ(stateToJson(h.state), before);

@@ -177,24 +177,19 @@ TEST_F(PickerWheelTest, CoastingSlowsBy19Over20PerFrameThenSnapsToTheNearestRow)
     EXPECT_EQ(w->getIndex(), 1) << "while coasting the last selection stands";
     EXPECT_EQ(w->getValue(), "row1");
 
-    // It coasts until |speed| <= height/100 = 2, then snaps on that same frame.
-    double offset = w->offset(), speed = w->speed();
-    int coasting = 0;
-    while (std::abs(speed) > 2) {
-        offset -= speed;
-        speed = speed * 19 / 20;
-        ++coasting;
-    }
-    frames(coasting);
+    // It coasts while the speed 40 × 0.95^k is above height/100 = 2: for k = 0..58, since
+    // 40 × 0.95^59 = 1.94. The 59 frames cover 40 × (1 − 0.95^59) / 0.05 = 761.20, from
+    // -80 to -841.20; the next frame snaps to the nearest row, 841.20 / 40 + 1 = 22.03 → 22.
+    frames(59 - 2);
     EXPECT_FALSE(w->settled());
-    EXPECT_DOUBLE_EQ(w->offset(), offset);
+    EXPECT_NEAR(w->offset(), -841.204, 0.001);
+    EXPECT_NEAR(w->speed(), 1.94, 0.001);
     frames(1);
     EXPECT_TRUE(w->settled());
-    const int nearest = static_cast<int>(std::floor(-offset / 40 + 1.5));
-    EXPECT_EQ(w->getIndex(), nearest);
-    EXPECT_EQ(w->highlightedRow(), nearest);
+    EXPECT_EQ(w->getIndex(), 22);
+    EXPECT_EQ(w->highlightedRow(), 22);
     frames(18);
-    EXPECT_DOUBLE_EQ(w->offset(), -40.0 * (nearest - 1));
+    EXPECT_DOUBLE_EQ(w->offset(), -40.0 * 21);
 }
 
 TEST_F(PickerWheelTest, PastEitherEndSpeedHalvesEachFrameOutsideAndTheSnapClampsThenGlidesBack) {

@@ -159,7 +159,7 @@ TEST_F(PowerDashboardTest, LivePagesShowRideControlsAndComingBackShowsPageOneWit
     EXPECT_TRUE(ride->pauseShown());
 
     go("titleMenu");
-    EXPECT_EQ(state._playing, 3) << "the ride goes on";
+    EXPECT_EQ(state._playing, Playing::Riding) << "the ride goes on";
     open();
     EXPECT_EQ(dash->currentPage(), 1);
     EXPECT_EQ(dash->dotPage(), 1);
@@ -171,7 +171,7 @@ TEST_F(PowerDashboardTest, LivePagesShowRideControlsAndComingBackShowsPageOneWit
     ride->pause();
     swipe(dash, state.W / 2);
     EXPECT_TRUE(ride->navigationShown()) << "page 1 hides the ride controls";
-    EXPECT_EQ(state._playing, 4);
+    EXPECT_EQ(state._playing, Playing::Paused);
     swipe(dash, -state.W / 2);
     EXPECT_TRUE(ride->resumeShown());
     EXPECT_TRUE(ride->stopShown());
@@ -361,34 +361,34 @@ TEST_F(PowerDashboardTest, RideRunsThroughPlayPauseResumeStopNoAndYes) {
     host.sent.clear();
 
     ride->play();
-    EXPECT_EQ(state._playing, 3);
+    EXPECT_EQ(state._playing, Playing::Riding);
     EXPECT_EQ(ride->tabState(), 3);
     EXPECT_EQ(host.modes(), std::vector<std::string>{"GPS_start"});
     wait(10000);
     ride->pause();
-    EXPECT_EQ(state._playing, 4);
+    EXPECT_EQ(state._playing, Playing::Paused);
     EXPECT_EQ(ride->tabState(), 4);
     wait(20000);
     ride->resume();
-    EXPECT_EQ(state._playing, 3);
+    EXPECT_EQ(state._playing, Playing::Riding);
     EXPECT_EQ(ride->tabState(), 3);
     EXPECT_EQ(state.pauseSeconds, 20);
 
     ride->stop();
     EXPECT_TRUE(ride->dialogOpen());
-    EXPECT_EQ(state._playing, 3) << "the ride counts on behind the dialog";
+    EXPECT_EQ(state._playing, Playing::Riding) << "the ride counts on behind the dialog";
     ride->play();
     ride->pause();
-    EXPECT_EQ(state._playing, 3) << "the dialog takes every touch";
+    EXPECT_EQ(state._playing, Playing::Riding) << "the dialog takes every touch";
     ride->cancelEnd();
     EXPECT_FALSE(ride->dialogOpen());
-    EXPECT_EQ(state._playing, 3);
+    EXPECT_EQ(state._playing, Playing::Riding);
     EXPECT_EQ(ride->tabState(), 3);
 
     wait(30000);
     ride->stop();
     ride->confirmEnd();
-    EXPECT_EQ(state._playing, 2);
+    EXPECT_EQ(state._playing, Playing::Stopped);
     EXPECT_EQ(ride->tabState(), 2);
     EXPECT_FALSE(ride->dialogOpen());
     EXPECT_EQ(rt.scenes().current(), "result");
@@ -413,7 +413,7 @@ TEST_F(PowerDashboardTest, PausedRideEndsWithoutTheRunningPause) {
     dash->ride()->stop();
     dash->ride()->confirmEnd();
     EXPECT_EQ(state.decoded["myRecord"][0]["pasueTime"], 0);
-    EXPECT_EQ(state._playing, 2);
+    EXPECT_EQ(state._playing, Playing::Stopped);
 }
 
 TEST_F(PowerDashboardTest, SecondRideStartsClean) {
@@ -520,14 +520,14 @@ TEST_F(PowerDashboardTest, HidingTheDashboardClosesItsEndOfRideDialog) {
     wait(300);
     ASSERT_EQ(rt.scenes().current(), "mainMenu_single");
     EXPECT_FALSE(dual->ride()->dialogOpen());
-    EXPECT_EQ(state._playing, 3) << "the ride goes on";
+    EXPECT_EQ(state._playing, Playing::Riding) << "the ride goes on";
 
     // Back on the dual dashboard the controls answer again, and the ride ends from them.
     open("mainMenu");
     swipeToPage(dual, 3);
     EXPECT_TRUE(dual->ride()->stopShown());
     dual->ride()->pause();
-    EXPECT_EQ(state._playing, 4);
+    EXPECT_EQ(state._playing, Playing::Paused);
 }
 
 TEST_F(PowerDashboardTest, RideStartedOnTheSingleDashboardIsAPowerMeterRide) {

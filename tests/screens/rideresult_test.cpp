@@ -352,20 +352,12 @@ TEST_F(RideResultTest, TitlesComeInTheLanguageShown) {
     EXPECT_EQ(screen->texts().value("_SHARE").toString(), "Teilen");
 }
 
-TEST(RideRecordFile, NamesTheSampleFileByTheDate) {
-    EXPECT_EQ(recordFileName({{"date", "20190314162205"}}), "20190314162205.csv");
-    // An old document that stored the stamp as a number still names its file.
-    EXPECT_EQ(recordFileName({{"date", 20190314162205.0}}), "20190314162205.csv");
-    EXPECT_EQ(recordFileName({{"time", 5}}), "");
-    EXPECT_EQ(recordFileName(nlohmann::json()), "");
-}
-
 TEST(RideValueList, RideDetailDerivesEnergyFromWork) {
     Catalogue lang;
     lang.initial("en");
     ValueListOptions options;
     options.energyFromCal = false;
-    const auto list = buildValueList(sampleRecord(), lang, options);
+    const auto list = buildValueList(RideRecord::fromJson(sampleRecord()), lang, options);
     const auto& power = list.sections.at(1).rows;
     ASSERT_EQ(power.back().name, "powerValue");
     EXPECT_EQ(power.back().value, "540 kJ");  // 150 W for 3600 s
