@@ -25,7 +25,8 @@ constexpr std::size_t kSecsField = 0;
 constexpr std::size_t kKmField = 3;
 
 // Names that must not reach the file system: anything but a plain name in the data
-// directory, and control characters, which would break the message's headers.
+// directory, and control characters (a NUL cuts the path short, a line break splits the log
+// line and the outbox's file name).
 struct NameRule {
     bool (*breaks)(std::string_view name);
     const char* reason;

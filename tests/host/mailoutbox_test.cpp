@@ -156,6 +156,24 @@ TEST(MailOutbox, BodyTakesTimeAndDistanceFromTheLastSample) {
     }
 }
 
+TEST(MailOutbox, NamesBeyondPlainAsciiAreEncodedInTheHeaders) {
+    const std::filesystem::path dir = freshDirectory("utf8");
+    const std::string name = "Fahrt \"\xC3\xBC\".csv";
+    writeFile(dir / name, kHeader);
+    const std::filesystem::path message = MailOutbox(dir).send({{name, "text/csv"}}, 1709294400);
+    ASSERT_FALSE(message.empty());
+    const std::string text = readFile(message);
+    // Encoded words (RFC 2047) and parameter values (RFC 2231) as Python's email package
+    // decodes them back to the name.
+    for (const char* part :
+         {"Subject: =?UTF-8?B?U3Bva2V3aXNlIHJpZGUgRmFocnQgIsO8Ig==?=\r\n",
+          "name*=UTF-8''Fahrt%20%22%C3%BC%22.csv\r\n",
+          "filename*=UTF-8''Fahrt%20%22%C3%BC%22.csv\r\n",
+          "Message-ID: <Fahrt=20=22=C3=BC=22-20240301120000@spokewise.invalid>"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+    }
+}
+
 TEST(MimeMessage, DateCarriesTheLocalOffset) {
     struct Case {
         const char* zone;
