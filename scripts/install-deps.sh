@@ -10,6 +10,7 @@ packages=(
     qml6-module-qtquick-templates qml6-module-qtquick-layouts
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk fonts-dejavu-core
+    python3
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,56 +1,168 @@
 #include "host/mailoutbox.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <fstream>
+#include <iostream>
+#include <iterator>
 #include <string_view>
 #include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "core/atomicfile.h"
+#include "core/localtime.h"
+#include "core/numbers.h"
+#include "host/mimemessage.h"
 
 namespace sw {
 
 namespace {
 
-constexpr std::string_view kPrefix = "mail-";
+constexpr const char* kFrom = "Spokewise <spokewise@spokewise.invalid>";
+constexpr const char* kTo = "Rider <rider@spokewise.invalid>";
+constexpr std::size_t kStampDigits = 14;
+constexpr std::size_t kSecsField = 0;
+constexpr std::size_t kKmField = 3;
+
+// Names that must not reach the file system: anything but a plain name in the data
+// directory, and control characters (a NUL cuts the path short, a line break splits the log
+// line and the outbox's file name).
+struct NameRule {
+    bool (*breaks)(std::string_view name);
+    const char* reason;
+};
+constexpr NameRule kNameRules[] = {
+    {[](std::string_view n) { return n.empty(); }, "the name is empty"},
+    {[](std::string_view n) { return n.find_first_of("/\\") != std::string_view::npos; },
+     "the name has a path separator"},
+    {[](std::string_view n) { return n.find("..") != std::string_view::npos; },
+     "the name has \"..\""},
+    {[](std::string_view n) { return n.front() == '.'; }, "the name starts with a dot"},
+    {[](std::string_view n) {
+         return std::any_of(n.begin(), n.end(), [](char c) {
+             return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+         });
+     },
+     "the name has a control character"},
+};
+
+void logRefusal(const std::string& name, const std::string& reason) {
+    const std::string quoted =
+        nlohmann::json(name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    std::cerr << "spokewise: mail not written: " << reason << ": " << quoted << "\n";
+}
+
+std::optional<std::string> readAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+// "20190314162205" as "2019-03-14 16:22:05"; nullopt for anything but fourteen digits.
+std::optional<std::string> stampDate(std::string_view stamp) {
+    if (stamp.size() != kStampDigits ||
+        !std::all_of(stamp.begin(), stamp.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const auto part = [&](std::size_t at, std::size_t n) {
+        return std::string(stamp.substr(at, n));
+    };
+    return part(0, 4) + "-" + part(4, 2) + "-" + part(6, 2) + " " + part(8, 2) + ":" + part(10, 2) +
+           ":" + part(12, 2);
+}
+
+// The ride's time and distance so far: the secs and km of the sample file's last line (0 for
+// a file with no samples).
+struct RideFacts {
+    double seconds = 0;
+    double km = 0;
+};
+
+RideFacts rideFacts(std::string_view csv) {
+    while (!csv.empty() && (csv.back() == '\n' || csv.back() == '\r')) csv.remove_suffix(1);
+    const std::size_t start = csv.find_last_of('\n');
+    const std::string_view last = start == std::string_view::npos ? csv : csv.substr(start + 1);
+    const std::vector<std::string> fields = split(last, ',');
+    const auto field = [&](std::size_t i) {
+        return i < fields.size() ? numberOr(fields[i], 0) : 0.0;
+    };
+    return {field(kSecsField), field(kKmField)};
+}
+
+std::string bodyText(const std::string& stamp, const std::string& date, const RideFacts& ride,
+                     const std::string& fileName) {
+    return "Spokewise ride " + stamp + "\n\nDate: " + date +
+           "\nDistance: " + formatNumber(floorTo(ride.km, 0.01)) +
+           " km\nTime: " + timeText(ride.seconds) + "\n\nThe ride's samples are attached as " +
+           fileName + ".\n";
+}
 
 }  // namespace
 
 MailOutbox::MailOutbox(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)) {}
 
-int MailOutbox::nextNumber() const {
-    // One past the highest mail already there, so mails of earlier runs are kept.
-    int highest = 0;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder(), ec), end; !ec && it != end;
-         it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.rfind(kPrefix, 0) != 0) continue;
-        int n = 0;
-        if (std::sscanf(name.c_str() + kPrefix.size(), "%d", &n) == 1 && n > highest) highest = n;
+std::optional<std::string> MailOutbox::refusal(const std::string& name) const {
+    for (const NameRule& rule : kNameRules) {
+        if (rule.breaks(name)) return rule.reason;
     }
-    return highest + 1;
+    // The name itself, not what a link points at, must be a regular file.
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(m_dataDir / name, ec);
+    if (!std::filesystem::exists(status)) return "no such file in the data directory";
+    if (!std::filesystem::is_regular_file(status)) return "not a regular file";
+    return std::nullopt;
 }
 
-std::filesystem::path MailOutbox::send(const std::string& attachment) {
+std::filesystem::path MailOutbox::freeName(const std::string& stem) const {
+    // Sends in one second share the stem; a counter keeps every earlier message.
+    std::error_code ec;
+    for (int n = 1;; ++n) {
+        const std::string suffix = n == 1 ? "" : "-" + std::to_string(n);
+        std::filesystem::path path = folder() / (stem + suffix + ".eml");
+        if (!std::filesystem::exists(path, ec)) return path;
+    }
+}
+
+std::filesystem::path MailOutbox::send(const std::vector<MailAttachment>& attachments,
+                                       std::int64_t sentAt) const {
+    if (attachments.empty()) {
+        logRefusal("", "nothing to attach");
+        return {};
+    }
+    MimeMessage message;
+    for (const MailAttachment& a : attachments) {
+        if (const auto reason = refusal(a.file)) {
+            logRefusal(a.file, *reason);
+            return {};
+        }
+        auto bytes = readAll(m_dataDir / a.file);
+        if (!bytes) {
+            logRefusal(a.file, "the file cannot be read");
+            return {};
+        }
+        message.attachments.push_back({a.file, a.mimeType, std::move(*bytes)});
+    }
+
+    const std::string& rideFile = attachments.front().file;
+    const std::string rideStamp = std::filesystem::path(rideFile).stem().string();
+    const std::optional<std::string> rideDate = stampDate(rideStamp);
     std::error_code ec;
     std::filesystem::create_directories(folder(), ec);
-    if (ec) return {};
-    char name[32];
-    std::snprintf(name, sizeof name, "%s%04d.txt", kPrefix.data(), nextNumber());
-    const std::filesystem::path path = folder() / name;
+    const std::filesystem::path path = freeName(rideStamp + "-" + returnTime(toLocalTime(sentAt)));
 
-    const std::filesystem::path file = m_dataDir / attachment;
-    const bool found = !attachment.empty() && std::filesystem::is_regular_file(file, ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return {};
-    out << "Subject: Spokewise ride " << std::filesystem::path(attachment).stem().string() << "\n"
-        << "Attachment: " << attachment << "\n"
-        << "Path: " << file.string() << "\n";
-    if (found) {
-        out << "Size: " << std::filesystem::file_size(file, ec) << " bytes\n";
-    } else {
-        out << "Missing: no such file in the data directory\n";
+    message.from = kFrom;
+    message.to = kTo;
+    message.subject = "Spokewise ride " + rideDate.value_or(rideStamp);
+    message.sentAt = sentAt;
+    message.uniqueId = path.stem().string();
+    message.text = bodyText(rideStamp, rideDate.value_or("unknown"),
+                            rideFacts(message.attachments.front().bytes), rideFile);
+    if (!writeFileAtomically(path.string(), composeMime(message))) {
+        logRefusal(rideFile, "the outbox cannot be written");
+        return {};
     }
-    out.flush();
-    return out ? path : std::filesystem::path{};
+    return path;
 }
 
 }  // namespace sw

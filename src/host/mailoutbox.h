@@ -1,23 +1,39 @@
-// The simulated mail composer: each "mail" request becomes one text file in the data
-// directory's outbox/ folder, naming the ride file it would attach, so a run can be checked
-// for what it tried to send.
+// The simulated mail composer: each "mail" request becomes one MIME message in the data
+// directory's outbox/ folder, with the ride's sample file attached, so the rider can open it
+// in a mail program and a run can be checked for what it sent.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace sw {
+
+struct MailAttachment {
+    std::string file;      // a plain file name in the data directory
+    std::string mimeType;  // "text/csv"
+};
 
 class MailOutbox {
 public:
     explicit MailOutbox(std::filesystem::path dataDir);
 
-    // Writes the next "mail-NNNN.txt"; returns its path, or an empty path when it cannot.
-    std::filesystem::path send(const std::string& attachment);
+    // Writes the message of the ride whose sample file comes first in `attachments` (its last
+    // line gives the body's distance and time), sent at `sentAt` (epoch seconds), atomically to
+    // "outbox/<ride stamp>-<send stamp>.eml", or "...-2.eml" and on when that name is taken.
+    // Each attachment must name a regular file directly in the data directory; otherwise, or
+    // when writing fails, nothing is written and one line on stderr says why. Returns the
+    // message's path, or an empty path when nothing was written.
+    std::filesystem::path send(const std::vector<MailAttachment>& attachments,
+                               std::int64_t sentAt) const;
     std::filesystem::path folder() const { return m_dataDir / "outbox"; }
 
 private:
-    int nextNumber() const;
+    // Why `name` cannot be attached, or nullopt when it can.
+    std::optional<std::string> refusal(const std::string& name) const;
+    std::filesystem::path freeName(const std::string& stem) const;
 
     std::filesystem::path m_dataDir;
 };

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "hosttest.h"
 
@@ -575,40 +573,6 @@ TEST(SimulatedHost, FirmwareUpdateInstallsThePackage) {
     h.send("BLE_ver3");
     h.run(300);
     EXPECT_EQ(h.of("BLE_ver3").back().kt, "1.0.8");
-}
-
-TEST(SimulatedHost, MailGoesToTheOutbox) {
-    HostHarness h;
-    {
-        std::ofstream ride(h.dataDir / "20240301120000.csv");
-        ride << "secs,cad,hr,km,km/h,power,balance,lon,lat\n";
-    }
-    h.send("mail", "20240301120000.csv");
-    h.send("mail", "20240302120000.csv");
-    std::vector<std::filesystem::path> mails;
-    for (const auto& e : std::filesystem::directory_iterator(h.dataDir / "outbox"))
-        mails.push_back(e.path());
-    std::sort(mails.begin(), mails.end());
-    ASSERT_EQ(mails.size(), 2u);
-    auto read = [](const std::filesystem::path& p) {
-        std::ifstream in(p);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    };
-    const std::string first = read(mails[0]);
-    EXPECT_NE(first.find("Attachment: 20240301120000.csv"), std::string::npos) << first;
-    EXPECT_NE(first.find("Size: "), std::string::npos) << first;
-    const std::string second = read(mails[1]);
-    EXPECT_NE(second.find("Attachment: 20240302120000.csv"), std::string::npos) << second;
-    EXPECT_NE(second.find("Missing"), std::string::npos) << second;
-
-    // A later run keeps the earlier mails.
-    HostHarness later(1, h.dataDir);
-    later.send("mail", "20240303120000.csv");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(h.dataDir / "outbox"),
-                            std::filesystem::directory_iterator()),
-              3);
 }
 
 TEST(SimulatedHost, SmallCommands) {

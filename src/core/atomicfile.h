@@ -1,0 +1,14 @@
+// Replacing a file so that a crash never leaves it half written: the settings document and
+// the mail outbox both need a file that is either the old one or the whole new one.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sw {
+
+// Writes `bytes` to a temporary file beside `path` ("<path>.saving"), flushes it to disk and
+// renames it over `path`. False when any step fails; `path` is then as it was.
+bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace sw

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""Runs a headless ride that mails its sample file, then reads every message of the outbox
+back with Python's own mail parser: the headers, the body's ride facts, and an attachment
+byte-identical to the sample file.
+
+usage: mail_parse.py APP SCRIPT WORKDIR
+"""
+import email
+import email.policy
+import email.utils
+import math
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+
+NAME = re.compile(r"^(\d{14})-(\d{14})(?:-(\d+))?\.eml$")
+
+
+def fail(message):
+    sys.exit(f"mail_parse: {message}")
+
+
+def check(condition, message):
+    if not condition:
+        fail(message)
+
+
+def time_text(seconds):
+    s = int(seconds)
+    return f"{s // 3600}:{s // 60 % 60:02d}:{s % 60:02d}"
+
+
+def km_text(km):
+    hundredths = math.floor(round(km * 100, 9))
+    return f"{hundredths // 100}.{hundredths % 100:02d}".rstrip("0").rstrip(".") + " km"
+
+
+def check_message(path, csv_path, send_stamp):
+    raw = path.read_bytes()
+    message = email.message_from_bytes(raw, policy=email.policy.default)
+    for part in message.walk():
+        check(not part.defects, f"{path.name}: defects {part.defects}")
+    check(message["MIME-Version"] == "1.0", f"{path.name}: MIME-Version")
+    check(message.get_content_type() == "multipart/mixed", f"{path.name}: not multipart/mixed")
+    for header in ("From", "To"):
+        addresses = message[header].addresses
+        check(len(addresses) == 1 and "@" in addresses[0].addr_spec, f"{path.name}: {header}")
+    sent = email.utils.parsedate_to_datetime(message["Date"])
+    check(sent.tzinfo is not None, f"{path.name}: Date without a zone")
+    check(sent.astimezone().strftime("%Y%m%d%H%M%S") == send_stamp,
+          f"{path.name}: Date {message['Date']} is not the send time {send_stamp}")
+    check(re.fullmatch(r"<[^<>@\s]+@[^<>@\s]+>", message["Message-ID"]),
+          f"{path.name}: Message-ID {message['Message-ID']}")
+
+    stamp = csv_path.stem
+    date = f"{stamp[0:4]}-{stamp[4:6]}-{stamp[6:8]} {stamp[8:10]}:{stamp[10:12]}:{stamp[12:14]}"
+    check(date in message["Subject"], f"{path.name}: Subject {message['Subject']}")
+
+    parts = list(message.iter_parts())
+    check(len(parts) == 2, f"{path.name}: {len(parts)} parts")
+    body, attachment = parts
+    check(body.get_content_type() == "text/plain" and body.get_content_charset() == "utf-8",
+          f"{path.name}: body is {body['Content-Type']}")
+    csv = csv_path.read_bytes()
+    last = csv.decode().rstrip("\n").split("\n")[-1].split(",")
+    facts = [stamp, f"Date: {date}", f"Distance: {km_text(float(last[3]))}",
+             f"Time: {time_text(float(last[0]))}"]
+    text = body.get_content()
+    for fact in facts:
+        check(fact in text, f"{path.name}: body lacks {fact!r}:\n{text}")
+
+    check(attachment.get_content_type() == "text/csv", f"{path.name}: attachment type")
+    check(attachment.get_content_disposition() == "attachment", f"{path.name}: disposition")
+    check(attachment.get_filename() == csv_path.name, f"{path.name}: attachment name")
+    check(attachment["Content-Transfer-Encoding"] == "base64", f"{path.name}: not base64")
+    check(attachment.get_payload(decode=True) == csv, f"{path.name}: attachment differs")
+    encoded = attachment.get_payload().splitlines()
+    check(all(len(line) <= 76 for line in encoded), f"{path.name}: base64 line over 76")
+    check(all(len(line) == 76 for line in encoded[:-1] if line), f"{path.name}: short line")
+    return message["Message-ID"]
+
+
+def main():
+    app, script, work = sys.argv[1], sys.argv[2], pathlib.Path(sys.argv[3])
+    shutil.rmtree(work, ignore_errors=True)
+    data = work / "data"
+    data.mkdir(parents=True)
+    run = subprocess.run([app, "--headless", "--script", script, "--data-dir", str(data),
+                          "--clock", "2026-03-02T10:00:00"],
+                         cwd=work, capture_output=True, text=True)
+    check(run.returncode == 0, f"script failed ({run.returncode}):\n{run.stderr}")
+
+    rides = sorted(data.glob("*.csv"))
+    check(len(rides) == 1, f"expected one ride file, found {rides}")
+    ride = rides[0]
+    mails = sorted((data / "outbox").iterdir())
+    names = [NAME.match(m.name) for m in mails]
+    check(len(mails) == 3 and all(names), f"outbox holds {[m.name for m in mails]}")
+    check(all(n.group(1) == ride.stem for n in names), "a message is not named by the ride")
+    check(len({(n.group(2), n.group(3)) for n in names}) == 3, "send stamps not unique")
+    ids = {check_message(m, ride, n.group(2)) for m, n in zip(mails, names)}
+    check(len(ids) == 3, "Message-IDs not unique")
+    print(f"mail_parse: {len(mails)} messages read back with {ride.name} attached")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,198 @@
+#include "host/mailoutbox.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "core/ridefixture.h"
+#include "host/mimemessage.h"
+#include "hosttest.h"
+
+namespace sw::test {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kHeader = "secs,cad,hr,km,km/h,power,balance,lon,lat\n";
+constexpr double kMarch1Noon = 1709294400000;  // 2024-03-01 12:00:00 UTC, in ms
+
+void writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> outboxNames(const std::filesystem::path& dataDir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dataDir / "outbox", ec), end; !ec && it != end;
+         it.increment(ec))
+        names.push_back(it->path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(MailOutbox, RefusesAnythingButAPlainFileOfTheDataDirectory) {
+    HostHarness h;
+    const std::filesystem::path outside = h.dataDir.parent_path() / "spokewise-outside.csv";
+    writeFile(outside, kHeader);
+    std::filesystem::create_directories(h.dataDir / "sub");
+    writeFile(h.dataDir / "sub" / "20240301120000.csv", kHeader);
+    writeFile(h.dataDir / ".hidden.csv", kHeader);
+    writeFile(h.dataDir / "a..csv", kHeader);
+    writeFile(h.dataDir / "x\\y.csv", kHeader);
+    writeFile(h.dataDir / "line\nbreak.csv", kHeader);
+    std::filesystem::create_directories(h.dataDir / "folder.csv");
+    std::filesystem::create_symlink(outside, h.dataDir / "link.csv");
+
+    struct Case {
+        std::optional<json> payload;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {json(""), "the name is empty"},
+        {std::nullopt, "the name is empty"},
+        {json("sub/20240301120000.csv"), "path separator"},
+        {json(outside.string()), "path separator"},
+        {json("x\\y.csv"), "path separator"},
+        {json(".."), "\"..\""},
+        {json("a..csv"), "\"..\""},
+        {json("."), "starts with a dot"},
+        {json(".hidden.csv"), "starts with a dot"},
+        {json("line\nbreak.csv"), "control character"},
+        {json(std::string("20240301120000.csv\0.txt", 23)), "control character"},
+        {json("20240301120000.csv"), "no such file"},
+        {json(12), "no such file"},
+        {json("folder.csv"), "not a regular file"},
+        {json("link.csv"), "not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.payload ? c.payload->dump() : "absent");
+        ::testing::internal::CaptureStderr();
+        h.host.command("mail", c.payload);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("mail not written: "), std::string::npos) << err;
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+    }
+    EXPECT_FALSE(std::filesystem::exists(h.dataDir / "outbox"));
+    EXPECT_TRUE(h.runtime.openedUrls().empty());
+}
+
+TEST(MailOutbox, MailingARideTwiceKeepsBothMessages) {
+    HostHarness h;
+    h.runtime.wallClock().setMs(kMarch1Noon);
+    writeFile(h.dataDir / "20240301110000.csv", std::string(kHeader) +
+                                                    "1,80,120,0.01,20,150,50,13.4,52.5\n"
+                                                    "605,88,140,12.3456,22,180,49,13.5,52.6\n");
+    // Two sends in one second, one a second later, and one in a later run of the app.
+    h.send("mail", "20240301110000.csv");
+    h.send("mail", "20240301110000.csv");
+    h.runtime.wallClock().advance(1000);
+    h.send("mail", "20240301110000.csv");
+    {
+        HostHarness later(1, h.dataDir);
+        later.runtime.wallClock().setMs(kMarch1Noon);
+        later.send("mail", "20240301110000.csv");
+    }
+
+    const std::vector<std::string> want{
+        "20240301110000-20240301120000-2.eml", "20240301110000-20240301120000-3.eml",
+        "20240301110000-20240301120000.eml", "20240301110000-20240301120001.eml"};
+    EXPECT_EQ(outboxNames(h.dataDir), want);
+    const std::filesystem::path outbox = std::filesystem::absolute(h.dataDir / "outbox");
+    EXPECT_EQ(h.runtime.openedUrls(),
+              (std::vector<std::string>{
+                  "file://" + (outbox / "20240301110000-20240301120000.eml").string(),
+                  "file://" + (outbox / "20240301110000-20240301120000-2.eml").string(),
+                  "file://" + (outbox / "20240301110000-20240301120001.eml").string()}));
+
+    const std::string first = readFile(outbox / "20240301110000-20240301120000.eml");
+    for (const char* part : {"Date: Fri, 01 Mar 2024 12:00:00 +0000\r\n",
+                             "Message-ID: <20240301110000-20240301120000@spokewise.invalid>\r\n",
+                             "Subject: Spokewise ride 2024-03-01 11:00:00\r\n",
+                             "Date: 2024-03-01 11:00:00\r\nDistance: 12.34 km\r\nTime: 0:10:05\r\n",
+                             "filename=\"20240301110000.csv\""}) {
+        EXPECT_NE(first.find(part), std::string::npos) << part << " in\n" << first;
+    }
+    const std::string second = readFile(outbox / "20240301110000-20240301120000-2.eml");
+    EXPECT_NE(second.find("<20240301110000-20240301120000-2@spokewise.invalid>"),
+              std::string::npos);
+}
+
+TEST(MailOutbox, BodyTakesTimeAndDistanceFromTheLastSample) {
+    struct Case {
+        const char* label;
+        std::string csv;
+        const char* facts;
+    };
+    const Case cases[] = {
+        {"header only: a ride of no samples", kHeader, "Distance: 0 km\r\nTime: 0:00:00\r\n"},
+        {"empty file", "", "Distance: 0 km\r\nTime: 0:00:00\r\n"},
+        {"CRLF lines, brought down to 0.01 km", std::string(kHeader) + "3725,0,0,5.999,0,0,0,,\r\n",
+         "Distance: 5.99 km\r\nTime: 1:02:05\r\n"},
+        {"short last line", std::string(kHeader) + "61\n", "Distance: 0 km\r\nTime: 0:01:01\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::filesystem::path dir = freshDirectory("facts");
+        writeFile(dir / "notes.csv", c.csv);
+        const std::filesystem::path message =
+            MailOutbox(dir).send({{"notes.csv", "text/csv"}}, 1709294400);
+        ASSERT_FALSE(message.empty());
+        EXPECT_EQ(message.filename(), "notes-20240301120000.eml");
+        const std::string text = readFile(message);
+        EXPECT_NE(text.find("Subject: Spokewise ride notes\r\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("Date: unknown\r\n"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.facts), std::string::npos) << text;
+    }
+}
+
+TEST(MailOutbox, NamesBeyondPlainAsciiAreEncodedInTheHeaders) {
+    const std::filesystem::path dir = freshDirectory("utf8");
+    const std::string name = "Fahrt \"\xC3\xBC\".csv";
+    writeFile(dir / name, kHeader);
+    const std::filesystem::path message = MailOutbox(dir).send({{name, "text/csv"}}, 1709294400);
+    ASSERT_FALSE(message.empty());
+    const std::string text = readFile(message);
+    // Encoded words (RFC 2047) and parameter values (RFC 2231) as Python's email package
+    // decodes them back to the name.
+    for (const char* part :
+         {"Subject: =?UTF-8?B?U3Bva2V3aXNlIHJpZGUgRmFocnQgIsO8Ig==?=\r\n",
+          "name*=UTF-8''Fahrt%20%22%C3%BC%22.csv\r\n",
+          "filename*=UTF-8''Fahrt%20%22%C3%BC%22.csv\r\n",
+          "Message-ID: <Fahrt=20=22=C3=BC=22-20240301120000@spokewise.invalid>"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+    }
+}
+
+TEST(MimeMessage, DateCarriesTheLocalOffset) {
+    struct Case {
+        const char* zone;
+        const char* date;
+    };
+    const Case cases[] = {
+        {"UTC0", "Fri, 01 Mar 2024 12:00:00 +0000"},
+        {"CET-1", "Fri, 01 Mar 2024 13:00:00 +0100"},
+        {"EST5", "Fri, 01 Mar 2024 07:00:00 -0500"},
+        {"NST3:30", "Fri, 01 Mar 2024 08:30:00 -0330"},
+        {"ACST-9:30", "Fri, 01 Mar 2024 21:30:00 +0930"},
+        {"LINT-14", "Sat, 02 Mar 2024 02:00:00 +1400"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.zone);
+        ridefx::ScopedTimeZone zone(c.zone);
+        EXPECT_EQ(mailDate(1709294400), c.date);
+    }
+}
+
+}  // namespace
+}  // namespace sw::test
