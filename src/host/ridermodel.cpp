@@ -1,5 +1,7 @@
 #include "host/ridermodel.h"
 
+#include "host/pedalstroke.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -20,23 +22,19 @@ constexpr EffortSpec kEfforts[] = {
     {110, 145, 80, 84, 30, 75},   // recovery
 };
 
-// Share of a crank's mean power in each 60-degree sector, clockwise from the top: the push
-// peaks at three o'clock, the up-stroke drags slightly. The six average to 1.
-constexpr double kStroke[6] = {1.6, 2.8, 1.5, -0.05, -0.15, 0.3};
-// Where each sector of the stroke goes in the "pie" payload (0-based), right then left crank.
+// Where each sector of the stroke, clockwise from the top, goes in the "pie" payload (0-based),
+// right then left crank.
 constexpr int kRightSlots[6] = {4, 0, 5, 1, 2, 3};
 constexpr int kLeftSlots[6] = {6, 8, 7, 9, 10, 11};
 
-// Road load: rider and bike, rolling resistance, drag area, air density.
-constexpr double kMassKg = 82;
-constexpr double kGravity = 9.81;
-constexpr double kRolling = 0.005;
-constexpr double kDragArea = 0.38;
-constexpr double kAirDensity = 1.2;
-constexpr double kResistanceNewtons = 30;  // extra brake force at resistance level 100
-
-constexpr double kSprintKmh = 48;
+// A sprint the flywheel at resistance 0 would end at about 51 km/h.
+constexpr double kSprintPower = 600;
+constexpr double kSprintCadence = 105;
 constexpr double kSprintHoldKmh = 47;
+constexpr double kSprintHoldSeconds = 3;
+constexpr double kStoppedKmh = 0.5;
+// An ERG trainer's brake evens out the stroke: less scatter in the power it holds.
+constexpr double kHeldNoiseShare = 0.3;
 
 double settle(double dt, double tau) {
     return 1 - std::exp(-dt / tau);
@@ -51,7 +49,6 @@ RiderModel::RiderModel(SimRandom& random) : m_random(random) {
     m_cadence = m_effortCadence;
     m_powerOut = std::round(m_power);
     m_cadenceOut = std::round(m_cadence);
-    m_speedKmh = roadSpeedKmh(m_power);
 }
 
 void RiderModel::nextEffort() {
@@ -72,24 +69,7 @@ void RiderModel::nextEffort() {
     m_effortLeft = m_random.uniform(spec.secondsLo, spec.secondsHi);
 }
 
-double RiderModel::roadSpeedKmh(double watts) const {
-    const double force = kMassKg * kGravity * (kRolling + m_gradePercent / 100) +
-                         kResistanceNewtons * m_resistance / 100;
-    auto needed = [&](double v) {
-        const double air = v + m_windMps;
-        return v * force + 0.5 * kAirDensity * kDragArea * air * std::abs(air) * v;
-    };
-    // Bisection: the power needed grows with speed over the range that matters.
-    double lo = 0, hi = 25;
-    if (needed(hi) < watts) return hi * 3.6;
-    for (int i = 0; i < 40; ++i) {
-        const double mid = (lo + hi) / 2;
-        (needed(mid) < watts ? lo : hi) = mid;
-    }
-    return lo * 3.6;
-}
-
-void RiderModel::step(double dt) {
+void RiderModel::step(double dt, double speedKmh) {
     m_effortLeft -= dt;
     if (m_effortLeft <= 0) nextEffort();
     // Drawn on every step whatever the phase, so one phase never shifts another's chances.
@@ -100,38 +80,37 @@ void RiderModel::step(double dt) {
 
     switch (m_phase) {
         case Phase::Riding: {
-            const double target = m_ergTarget && *m_ergTarget > 0 ? *m_ergTarget : m_effortPower;
-            m_power += (target - m_power) * settle(dt, 2.5);
+            // A trainer in ERG has already given its power its response time.
+            if (m_demand) {
+                m_power = *m_demand;
+            } else {
+                m_power += (m_effortPower - m_power) * settle(dt, 2.5);
+            }
             m_cadence += (m_effortCadence - m_cadence) * settle(dt, 3);
-            m_speedKmh += (roadSpeedKmh(m_power) - m_speedKmh) * settle(dt, 4);
-            m_powerOut = std::max(0.0, std::round(m_power + powerNoise));
+            const double scatter = m_demand ? powerNoise * kHeldNoiseShare : powerNoise;
+            m_powerOut = std::max(0.0, std::round(m_power + scatter));
             m_cadenceOut = std::clamp(std::round(m_cadence + cadenceNoise), 80.0, 95.0);
             break;
         }
         case Phase::SpinUp:
-            m_power += (380 - m_power) * settle(dt, 1.5);
-            m_cadence += (102 - m_cadence) * settle(dt, 2);
-            m_speedKmh = std::min(kSprintKmh, m_speedKmh + 2.5 * dt);
+            m_power += (kSprintPower - m_power) * settle(dt, 1.5);
+            m_cadence += (kSprintCadence - m_cadence) * settle(dt, 2);
             m_powerOut = std::max(0.0, std::round(m_power + powerNoise));
             m_cadenceOut = std::round(m_cadence + cadenceNoise);
-            if (m_speedKmh >= kSprintHoldKmh) m_holdSeconds += dt;
-            if (m_holdSeconds >= 3) {
+            if (speedKmh >= kSprintHoldKmh || m_holdSeconds > 0) m_holdSeconds += dt;
+            if (m_holdSeconds >= kSprintHoldSeconds) {
                 m_phase = Phase::Coast;
                 m_coastSeconds = 0;
                 m_stoppedSeconds = 0;
             }
             break;
         case Phase::Coast:
-            // The flywheel's losses: bearings, air growing with speed, and the brake.
             m_power = 0;
             m_cadence = 0;
-            m_speedKmh = std::max(
-                0.0,
-                m_speedKmh - (1.2 + 0.0015 * m_speedKmh * m_speedKmh + 0.05 * m_resistance) * dt);
             m_powerOut = 0;
             m_cadenceOut = 0;
             m_coastSeconds += dt;
-            if (m_speedKmh == 0) m_stoppedSeconds += dt;
+            if (speedKmh < kStoppedKmh) m_stoppedSeconds += dt;
             if (m_stoppedSeconds >= 5) m_phase = Phase::Riding;  // nobody took the run
             break;
     }
@@ -145,21 +124,15 @@ void RiderModel::step(double dt) {
 std::array<double, 12> RiderModel::sectorPowers() {
     std::array<double, 12> out{};
     const double left = m_powerOut * m_balanceOut / 100;
-    const double right = m_powerOut - left;
+    const auto rightStroke = pedalStroke(m_powerOut - left, m_cadenceOut, m_massKg);
+    const auto leftStroke = pedalStroke(left, m_cadenceOut, m_massKg);
     for (int i = 0; i < 6; ++i) {
-        const double r = m_random.noise(2);
-        const double l = m_random.noise(2);
-        out[kRightSlots[i]] = right > 0 ? std::round(right * kStroke[i] + r) : 0;
-        out[kLeftSlots[i]] = left > 0 ? std::round(left * kStroke[i] + l) : 0;
+        const double r = m_random.noise(1);
+        const double l = m_random.noise(1);
+        out[kRightSlots[i]] = rightStroke[i] != 0 ? std::round(rightStroke[i] + r) : 0;
+        out[kLeftSlots[i]] = leftStroke[i] != 0 ? std::round(leftStroke[i] + l) : 0;
     }
     return out;
-}
-
-void RiderModel::clearLoad() {
-    m_ergTarget.reset();
-    m_gradePercent = 0;
-    m_windMps = 0;
-    m_resistance = 0;
 }
 
 void RiderModel::startSpinUp() {

@@ -22,7 +22,6 @@ constexpr int kTicksPerSecond = 4;
 constexpr std::uint64_t kBatteryEvery = 120;        // ticks: 30 s
 constexpr std::uint64_t kBatteryFirst = 8;          // ticks after the link: 2 s
 constexpr std::uint64_t kBatteryDrainEvery = 2400;  // ticks: a level lost every 10 min
-constexpr double kWheelMetres = 2.096;
 constexpr int kWeakest = -95;
 constexpr int kStrongest = -40;
 
@@ -72,10 +71,17 @@ SimulatedHost::SimulatedHost(Runtime& runtime, std::uint32_t seed, std::filesyst
         s.firmware = d.firmware;
         m_state.emplace(d.uid, std::move(s));
     }
+    m_bike.cruise(m_rider.power(), m_rider.cadence());
 }
 
 void SimulatedHost::start() {
     send(FirmwarePackages::kMode, kFirmwarePackages);
+}
+
+void SimulatedHost::setRiderSetup(const RiderSetup& setup) {
+    m_setup = usableSetup(setup);
+    m_rider.setMass(m_setup.massKg);
+    m_bike.setSetup(m_setup);
 }
 
 const std::map<std::string, SimulatedHost::Handler>& SimulatedHost::handlers() {
@@ -266,7 +272,8 @@ void SimulatedHost::unlink(const std::string& uid) {
     if (isTrainer(device.kind)) {
         // The trainer forgets its load; the rider is off it.
         m_trainer.reset();
-        m_rider.clearLoad();
+        m_bike.setTrainer(std::nullopt);
+        m_rider.setDemand(std::nullopt);
         m_rider.endCoast();
     }
     send(LinkChange{false, device.name, device.uid, device.dType});
@@ -310,14 +317,16 @@ void SimulatedHost::stopTickingWhenIdle() {
 }
 
 void SimulatedHost::tick() {
-    m_rider.step(kTickSeconds);
+    m_bike.step(kTickSeconds, m_rider.power(), m_rider.cadence());
+    m_rider.setDemand(m_bike.heldPower());
+    m_rider.step(kTickSeconds, m_bike.speedKmh());
     // By index and by value: a sink that answers at once may drop links meanwhile.
     for (std::size_t i = 0; i < m_links.size(); ++i) {
         const std::uint64_t ticks = ++m_links[i].ticks;
         stream(*m_links[i].device, ticks);
     }
     if (m_gps) {
-        m_gpsMetres += m_rider.speedKmh() / 3.6 * kTickSeconds;
+        m_gpsMetres += m_bike.speedMps() * kTickSeconds;
         if (++m_gpsTicks % kTicksPerSecond == 0) gpsFix();
     }
 }
@@ -374,39 +383,21 @@ void SimulatedHost::powerMeterSample(const SimDevice& device, std::uint64_t tick
 }
 
 void SimulatedHost::trainerSample(std::uint64_t ticks, DeviceState& state) {
-    // Whole revolutions and the time of the last one, as a wheel sensor counts them.
-    const double metresPerSecond = m_rider.speedKmh() / 3.6;
-    const double revs = metresPerSecond * kTickSeconds / kWheelMetres;
-    if (revs > 0) {
-        const double before = state.revolutions;
-        const double after = before + revs;
-        if (std::floor(after) > std::floor(before))
-            state.lastWheelEvent =
-                state.wheelClock + kTickSeconds * (std::floor(after) - before) / revs;
-        state.revolutions = after;
-    }
-    state.wheelClock += kTickSeconds;
+    const double metresPerSecond = m_bike.speedMps();
+    state.wheel.advance(kTickSeconds, metresPerSecond, m_setup.circumferenceMm);
     if (ticks % kTicksPerSecond != 0) return;
 
     const double power = m_rider.power();
-    const double wheelRadius = kWheelMetres / (2 * std::numbers::pi);
+    const double wheelRadius = m_setup.circumferenceMm / 1000 / (2 * std::numbers::pi);
     const double torque =
         metresPerSecond > 0.5 ? rounded(power * wheelRadius / metresPerSecond, 0.01) : 0;
-    // In 1/2048 s, wrapping at 65536 as the 16-bit field does.
-    const auto eventTime =
-        static_cast<std::int64_t>(std::floor(state.lastWheelEvent * 2048)) % 65536;
-    send(TrainerSample{
-        power, torque, std::floor(state.revolutions), static_cast<double>(eventTime), {}, {}});
+    send(TrainerSample{power, torque, state.wheel.revolutions(), state.wheel.eventTime(), {}, {}});
     const double cadence = m_rider.cadence();
     send(TrainerCadence{formatNumber(cadence), cadence});
 }
 
 void SimulatedHost::applyLoad() {
-    const TrainerLoad& load = m_trainer.load();
-    m_rider.setErgTarget(load.ergWatts ? std::optional<double>(*load.ergWatts) : std::nullopt);
-    m_rider.setGrade(load.gradePercent);
-    m_rider.setWind(load.windMps);
-    m_rider.setResistance(load.resistance);
+    m_bike.setTrainer(m_trainer.load());
 }
 
 // --- GPS -------------------------------------------------------------------------------------
@@ -433,7 +424,7 @@ void SimulatedHost::gpsFix() {
     const double lat = p.lat + m_random.noise(0.000008);
     const double lon = p.lon + m_random.noise(0.000012);
     send(GpsFix{fixed6(lat), fixed6(lon), rounded(m_gpsMetres / 1000, 1e-6),
-                rounded(m_rider.speedKmh(), 0.01)});
+                rounded(m_bike.speedKmh(), 0.01)});
     m_gpsMetres = 0;
 }
 

@@ -18,13 +18,16 @@
 
 #include "core/hostevents.h"
 #include "core/nativehost.h"
+#include "host/bikephysics.h"
 #include "host/gpsroute.h"
 #include "host/hostcommand.h"
 #include "host/mailoutbox.h"
 #include "host/ridermodel.h"
+#include "host/ridersetup.h"
 #include "host/simdevices.h"
 #include "host/simrandom.h"
 #include "host/trainercontrol.h"
+#include "host/wheelsensor.h"
 #include "runtime/runtime.h"
 
 namespace sw {
@@ -36,6 +39,9 @@ public:
 
     // Once, after the event sink is wired: reports the firmware packages ("zipName").
     void start();
+    // The rider's mass and the wheel the trainer counts with; values out of any rider's or
+    // wheel's range keep their defaults.
+    void setRiderSetup(const RiderSetup& setup);
 
     nlohmann::json command(const std::string& mode,
                            const std::optional<nlohmann::json>& text) override;
@@ -52,6 +58,7 @@ public:
     int pwmLevel() const { return m_pwmLevel; }  // the last "PWM" level asked for
     const TrainerLoad& trainerLoad() const { return m_trainer.load(); }
     const RiderModel& rider() const { return m_rider; }
+    const BikePhysics& bike() const { return m_bike; }
     std::string firmwareOf(const std::string& uid) const;
     std::filesystem::path outboxFolder() const { return m_outbox.folder(); }
 
@@ -86,10 +93,8 @@ private:
         double rssi = -70;
         double sensorSeconds = 0;  // power meters' running time
         int battery = 90;
-        int battery2 = 90;          // the older pair's left unit
-        double revolutions = 0;     // trainer wheel, cumulative
-        double wheelClock = 0;      // trainer's own clock, s
-        double lastWheelEvent = 0;  // time of the last whole revolution, s
+        int battery2 = 90;  // the older pair's left unit
+        WheelSensor wheel;  // the trainer's
         std::string firmware;
     };
     struct Link {
@@ -123,6 +128,8 @@ private:
     Runtime& m_runtime;
     SimRandom m_random;
     RiderModel m_rider;
+    BikePhysics m_bike;
+    RiderSetup m_setup;
     GpsRoute m_route;
     TrainerControl m_trainer;
     MailOutbox m_outbox;

@@ -93,6 +93,7 @@ std::optional<std::string> TrainerControl::controlPoint(const std::string& hex) 
     if (b.size() != spec->length) return hexBytes({kResponse, op, kBadParameter}, true);
 
     if (op == 0x05) {
+        m_load.simulation = false;
         const int watts = signed16(b[1], b[2]);
         if (watts > 0) {
             m_load.ergWatts = watts;
@@ -101,6 +102,7 @@ std::optional<std::string> TrainerControl::controlPoint(const std::string& hex) 
         }
     } else if (op == 0x11) {
         m_load.ergWatts.reset();  // simulation takes over from ERG
+        m_load.simulation = true;
         m_load.windMps = signed16(b[1], b[2]) / 1000.0;
         m_load.gradePercent = signed16(b[3], b[4]) / 100.0;
     } else if (op == 0x01) {
@@ -118,6 +120,7 @@ SpindownAnswer TrainerControl::spindown(const std::string& hex, double coastSeco
     if (spec == std::end(kSpindown) || b.size() != spec->length) return {};
 
     SpindownAnswer answer{spec->action, std::nullopt};
+    if (spec->action == SpindownAction::StartRun) m_load = {};
     if (spec->opcode == 0xA8) m_load.resistance = std::min<int>(b[1], 100);
     if (spec->action == SpindownAction::EndCoast) {
         const auto tenths =

@@ -15,6 +15,9 @@ struct TrainerLoad {
     std::optional<int> ergWatts;  // target power while ERG holds
     double gradePercent = 0;      // SIM slope
     double windMps = 0;           // SIM head wind
+    // From a simulation request until a target-power request or a reset: the trainer rides a
+    // simulated road, not its bare flywheel.
+    bool simulation = false;
 };
 
 enum class SpindownAction { None, StartRun, EndCoast };
@@ -32,8 +35,9 @@ public:
     // result code (01 done, 02 opcode unknown, 03 bad parameter); nullopt for text that is not
     // hexadecimal.
     std::optional<std::string> controlPoint(const std::string& hex);
-    // One spin-down step. The answer to the end of a coast-down is lower-case hex: "c2", the
-    // resistance level the run ended at, then the coast-down time in 0.1 s, low byte first.
+    // One spin-down step; a run starts on the bare flywheel, ERG and simulation off. The answer to
+    // the end of a coast-down is lower-case hex: "c2", the resistance level the run ended at, then
+    // the coast-down time in 0.1 s, low byte first.
     SpindownAnswer spindown(const std::string& hex, double coastSeconds);
 
     const TrainerLoad& load() const { return m_load; }

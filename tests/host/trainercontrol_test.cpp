@@ -39,8 +39,12 @@ TEST(TrainerControl, SimulationEndsErgAndLevelsAreClamped) {
     TrainerControl t;
     t.controlPoint("05C800");
     ASSERT_EQ(t.load().ergWatts, 200);
+    EXPECT_FALSE(t.load().simulation);
     t.controlPoint("11000000000000");
     EXPECT_FALSE(t.load().ergWatts.has_value());
+    EXPECT_TRUE(t.load().simulation) << "a flat road is still a simulated one";
+    t.controlPoint("050000");
+    EXPECT_FALSE(t.load().simulation) << "ERG's reset leaves the bare flywheel";
 
     EXPECT_EQ(t.setLevel("35"), 35);
     EXPECT_EQ(t.setLevel("150"), 100);
@@ -68,6 +72,8 @@ TEST(TrainerControl, SpindownAnswersEachCoastWithTheLevelItRanAt) {
         {"B", 0, SpindownAction::None, std::nullopt},
     };
     TrainerControl t;
+    t.controlPoint("110000F4010000");
+    t.controlPoint("05C800");
     for (const Step& s : steps) {
         SCOPED_TRACE(s.command);
         const SpindownAnswer a = t.spindown(s.command, s.coastSeconds);
@@ -75,6 +81,9 @@ TEST(TrainerControl, SpindownAnswersEachCoastWithTheLevelItRanAt) {
         EXPECT_EQ(a.reply, s.reply);
     }
     EXPECT_EQ(t.load().resistance, 30);
+    EXPECT_FALSE(t.load().ergWatts.has_value()) << "a run is on the bare flywheel";
+    EXPECT_FALSE(t.load().simulation);
+    EXPECT_EQ(t.load().gradePercent, 0);
 }
 
 }  // namespace
