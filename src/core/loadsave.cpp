@@ -28,26 +28,29 @@ std::string LoadSave::pathOf(const std::string& file, Location where) const {
     return dir(where, "Attempted to load a table from an invalid location") + "/" + file;
 }
 
-bool LoadSave::saveTable(const nlohmann::json& doc, const std::string& file, Location where) const {
-    const std::string path =
-        dir(where, "Attempted to save a table to an invalid location") + "/" + file;
-    const std::string text = encodeJson(doc);
+bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string temp = path + ".saving";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n <= 0) break;
         written += static_cast<std::size_t>(n);
     }
-    const bool ok = written == text.size() && ::fsync(fd) == 0;
+    const bool ok = written == bytes.size() && ::fsync(fd) == 0;
     ::close(fd);
     if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
         std::remove(temp.c_str());
         return false;
     }
     return true;
+}
+
+bool LoadSave::saveTable(const nlohmann::json& doc, const std::string& file, Location where) const {
+    const std::string path =
+        dir(where, "Attempted to save a table to an invalid location") + "/" + file;
+    return writeFileAtomically(path, encodeJson(doc));
 }
 
 std::optional<nlohmann::json> LoadSave::loadTable(const std::string& file, Location where) const {

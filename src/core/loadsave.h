@@ -4,12 +4,17 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 namespace sw {
 
 enum class Location { Documents, Caches, Temporary };
+
+// Replaces the file at `path` with `bytes`: a temporary file in the same directory, flushed
+// to disk, then renamed over the old one. False when it cannot be written; nothing changes.
+bool writeFileAtomically(const std::string& path, std::string_view bytes);
 
 struct Directories {
     std::string documents;
