@@ -221,6 +221,36 @@ TEST_F(ActivityFiles, RideWithoutSamplesOrPauses) {
     EXPECT_EQ(m["sessionMesgs"].size(), 1u);
 }
 
+// Values beyond what a field holds are clamped below its invalid value, so the file stays
+// valid and the figure reads as the field's maximum, not as missing.
+TEST_F(ActivityFiles, OutOfRangeValuesAreClampedIntoTheirFields) {
+    RideExport ride;
+    ride.start = ridefx::at(2019, 3, 14, 16, 22, 5);
+    ExportSample s;
+    s.power = 1e9;
+    s.cad = 500;
+    s.hr = 300;
+    s.kmh = 1e6;
+    s.balance = -20;  // a left share below 0: the right crank's 100 %
+    s.hasPosition = true;
+    s.lat = -90;
+    s.lon = 180;
+    ride.samples = {s};
+    ride.totals.time = 1;
+    ride.totals.maxPower = 1e12;
+    const json m = decoded(ride);
+    ASSERT_EQ(m["recordMesgs"].size(), 1u);
+    const json& r = m["recordMesgs"][0];
+    EXPECT_EQ(r["power"], 65534);
+    EXPECT_EQ(r["cadence"], 254);
+    EXPECT_EQ(r["heartRate"], 254);
+    EXPECT_DOUBLE_EQ(r["speed"].get<double>(), 65.534);
+    EXPECT_EQ(r["leftRightBalance"], 128 + 100);
+    EXPECT_EQ(r["positionLat"], -1073741824);  // -2^30
+    EXPECT_EQ(r["positionLong"], 2147483646);  // 2^31 does not fit: the largest valid value
+    EXPECT_EQ(m["sessionMesgs"][0]["maxPower"], 65534);
+}
+
 TEST_F(ActivityFiles, TcxIsWellFormedAndReadsBack) {
     decoded(powerRide());
     ASSERT_EQ(fitfx::xmllintCheck(tcxPath()), 0);
