@@ -1,0 +1,278 @@
+#include "core/fitactivity.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <ctime>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "core/activitycreator.h"
+#include "core/fitencoder.h"
+
+namespace sw {
+
+namespace {
+
+using fit::BaseType;
+using fit::Field;
+using fit::kInvalid;
+
+// Global message numbers of the FIT profile.
+constexpr std::uint16_t kFileIdMessage = 0;
+constexpr std::uint16_t kSessionMessage = 18;
+constexpr std::uint16_t kLapMessage = 19;
+constexpr std::uint16_t kRecordMessage = 20;
+constexpr std::uint16_t kEventMessage = 21;
+constexpr std::uint16_t kDeviceInfoMessage = 23;
+constexpr std::uint16_t kActivityMessage = 34;
+
+constexpr std::uint8_t kTimestampField = 253;
+constexpr std::uint8_t kMessageIndexField = 254;
+
+// Events and records repeat, so each keeps a local type of its own; one-off messages use 0.
+constexpr std::uint8_t kEventLocal = 1;
+constexpr std::uint8_t kRecordLocal = 2;
+
+constexpr std::int64_t kFileTypeActivity = 4;
+constexpr std::int64_t kManufacturerDevelopment = 255;
+
+constexpr std::int64_t kEventTimer = 0;
+constexpr std::int64_t kEventSession = 8;
+constexpr std::int64_t kEventLap = 9;
+constexpr std::int64_t kEventActivity = 26;
+constexpr std::int64_t kEventTypeStart = 0;
+constexpr std::int64_t kEventTypeStop = 1;
+constexpr std::int64_t kEventTypeStopAll = 4;
+constexpr std::int64_t kTimerTriggerManual = 0;
+
+constexpr std::int64_t kSportCycling = 2;
+constexpr std::int64_t kSubSportGeneric = 0;
+constexpr std::int64_t kSubSportIndoorCycling = 6;
+constexpr std::int64_t kLapTriggerSessionEnd = 7;
+constexpr std::int64_t kSessionTriggerActivityEnd = 0;
+constexpr std::int64_t kActivityManual = 0;
+
+constexpr double kMetresPerSecondPerKmh = 1 / 3.6;
+constexpr double kSemicirclesPerDegree = 2147483648.0 / 180.0;
+constexpr std::int64_t kRightBit = 0x80;
+
+std::int64_t fitTime(std::int64_t utc) {
+    return utc - fit::kFitEpoch;
+}
+
+// v × scale rounded to a whole number; kInvalid for a value no field can hold (NaN, huge).
+std::int64_t scaled(double v, double scale) {
+    const double x = std::round(v * scale);
+    return std::isfinite(x) && std::fabs(x) < 1e15 ? static_cast<std::int64_t>(x) : kInvalid;
+}
+
+// Seconds east of UTC in the process time zone at `utc`.
+std::int64_t utcOffset(std::int64_t utc) {
+    const std::time_t t = static_cast<std::time_t>(utc);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return tm.tm_gmtoff;
+}
+
+// The app's version "1.2.3" as FIT's software version, in hundredths: 102.
+std::int64_t softwareVersion() {
+    const CreatorVersion v = creatorVersion();
+    return v.major * 100 + v.minor;
+}
+
+// The log's balance is the left crank's share; FIT states the right crank's share and marks
+// it so with its "right" bit (a value without that bit names no side).
+std::int64_t rightBalance(double leftShare) {
+    const std::int64_t right = scaled(100 - leftShare, 1);
+    return right == kInvalid ? kInvalid : std::clamp<std::int64_t>(right, 0, 100) | kRightBit;
+}
+
+struct RecordLayout {
+    bool position = false;  // rides with a GPS fix
+    bool balance = false;   // power-meter rides: the trainer measures no balance
+};
+
+std::size_t recordFields(const ExportSample& s, std::int64_t utc, RecordLayout layout,
+                         std::array<Field, 9>& out) {
+    std::size_t n = 0;
+    out[n++] = {kTimestampField, BaseType::Uint32, fitTime(utc)};
+    if (layout.position) {
+        out[n++] = {0, BaseType::Sint32,
+                    s.hasPosition ? scaled(s.lat, kSemicirclesPerDegree) : kInvalid};
+        out[n++] = {1, BaseType::Sint32,
+                    s.hasPosition ? scaled(s.lon, kSemicirclesPerDegree) : kInvalid};
+    }
+    // A heart rate of 0 is the log's word for no strap.
+    out[n++] = {3, BaseType::Uint8, s.hr > 0 ? scaled(s.hr, 1) : kInvalid};
+    out[n++] = {4, BaseType::Uint8, scaled(s.cad, 1)};
+    out[n++] = {5, BaseType::Uint32, scaled(s.km, 100000)};                          // cm
+    out[n++] = {6, BaseType::Uint16, scaled(s.kmh, 1000 * kMetresPerSecondPerKmh)};  // mm/s
+    out[n++] = {7, BaseType::Uint16, scaled(s.power, 1)};
+    if (layout.balance) out[n++] = {30, BaseType::Uint8, rightBalance(s.balance)};
+    return n;
+}
+
+void timerEvent(fit::Encoder& enc, std::int64_t utc, std::int64_t type) {
+    const std::array<Field, 4> fields{{
+        {kTimestampField, BaseType::Uint32, fitTime(utc)},
+        {0, BaseType::Enum, kEventTimer},
+        {1, BaseType::Enum, type},
+        {3, BaseType::Uint32, kTimerTriggerManual},
+    }};
+    enc.data(kEventLocal, fields);
+}
+
+// A figure of the totals in the lap and the session, by its field number in each.
+struct TotalsField {
+    std::uint8_t lap;
+    std::uint8_t session;
+    BaseType type;
+    double scale;
+    double RideTotals::*member;
+    bool needsFtp = false;    // meaningless while FTP is 0: left out
+    bool zeroIsNone = false;  // 0 stands for a missing sensor: left out
+};
+constexpr std::uint8_t kNoField = 0xFF;
+
+const std::array<TotalsField, 15> kTotalsFields{{
+    {8, 8, BaseType::Uint32, 1000, &RideTotals::time},
+    {9, 9, BaseType::Uint32, 100000, &RideTotals::distance},
+    {11, 11, BaseType::Uint16, 1, &RideTotals::cal},
+    {13, 14, BaseType::Uint16, 1000 * kMetresPerSecondPerKmh, &RideTotals::avgSpeedMoving},
+    {14, 15, BaseType::Uint16, 1000 * kMetresPerSecondPerKmh, &RideTotals::maxSpeed},
+    {15, 16, BaseType::Uint8, 1, &RideTotals::avgHR, false, true},
+    {16, 17, BaseType::Uint8, 1, &RideTotals::maxHR, false, true},
+    {17, 18, BaseType::Uint8, 1, &RideTotals::avgCadence},
+    {18, 19, BaseType::Uint8, 1, &RideTotals::maxCadence},
+    {19, 20, BaseType::Uint16, 1, &RideTotals::avgPower},
+    {20, 21, BaseType::Uint16, 1, &RideTotals::maxPower},
+    {33, 34, BaseType::Uint16, 1, &RideTotals::NormalizedPower, true},
+    {kNoField, 35, BaseType::Uint16, 10, &RideTotals::TrainingStressScore, true},
+    {kNoField, 36, BaseType::Uint16, 1000, &RideTotals::IntensityFactor, true},
+    {kNoField, 45, BaseType::Uint16, 1, &RideTotals::FTP, true},
+}};
+
+// The fields the lap and the session share: when, the ride's span and the totals.
+std::vector<Field> summaryFields(const RideTimeline& line, const RideTotals& totals, bool lap) {
+    std::vector<Field> fields{
+        {kTimestampField, BaseType::Uint32, fitTime(line.end)},
+        {0, BaseType::Enum, lap ? kEventLap : kEventSession},
+        {1, BaseType::Enum, kEventTypeStop},
+        {2, BaseType::Uint32, fitTime(line.start)},
+        {7, BaseType::Uint32, (line.end - line.start) * 1000},  // elapsed, ms
+    };
+    const bool hasFtp = totals.FTP > 0;
+    for (const TotalsField& t : kTotalsFields) {
+        const std::uint8_t number = lap ? t.lap : t.session;
+        const double value = totals.*(t.member);
+        if (number == kNoField || (t.needsFtp && !hasFtp) || (t.zeroIsNone && !(value > 0)))
+            continue;
+        fields.push_back({number, t.type, scaled(value, t.scale)});
+    }
+    return fields;
+}
+
+}  // namespace
+
+std::string encodeFitActivity(const RideExport& ride) {
+    const RideTimeline line = rideTimeline(ride);
+    const bool trainer = ride.kind == RideKind::Trainer;
+    const std::int64_t subSport = trainer ? kSubSportIndoorCycling : kSubSportGeneric;
+    fit::Encoder enc;
+
+    const std::array<Field, 6> fileId{{
+        {0, BaseType::Enum, kFileTypeActivity},
+        {1, BaseType::Uint16, kManufacturerDevelopment},
+        {2, BaseType::Uint16, kCreatorProduct},
+        {3, BaseType::Uint32z, kCreatorSerial},
+        {4, BaseType::Uint32, fitTime(line.start)},
+        {8, BaseType::String, 0, kCreatorName},
+    }};
+    enc.message(kFileIdMessage, fileId);
+
+    const std::array<Field, 7> deviceInfo{{
+        {kTimestampField, BaseType::Uint32, fitTime(line.start)},
+        {0, BaseType::Uint8, 0},  // device index 0: the creator
+        {2, BaseType::Uint16, kManufacturerDevelopment},
+        {3, BaseType::Uint32z, kCreatorSerial},
+        {4, BaseType::Uint16, kCreatorProduct},
+        {5, BaseType::Uint16, softwareVersion()},
+        {27, BaseType::String, 0, kCreatorName},
+    }};
+    enc.message(kDeviceInfoMessage, deviceInfo);
+
+    // Play starts the timer, each pause stops it and its resume starts it again; a pause
+    // that lasted to the end of the ride has no resume.
+    struct TimerMark {
+        std::int64_t utc;
+        std::int64_t type;
+    };
+    std::vector<TimerMark> marks{{line.start, kEventTypeStart}};
+    for (const PauseInterval& p : line.pauses) {
+        marks.push_back({p.start, kEventTypeStop});
+        if (p.end < line.end) marks.push_back({p.end, kEventTypeStart});
+    }
+    std::array<Field, 4> eventLayout{{{kTimestampField, BaseType::Uint32},
+                                      {0, BaseType::Enum},
+                                      {1, BaseType::Enum},
+                                      {3, BaseType::Uint32}}};
+    enc.define(kEventLocal, kEventMessage, eventLayout);
+
+    RecordLayout layout;
+    layout.balance = !trainer;
+    for (const TrackPoint& p : line.points) layout.position |= ride.samples[p.sample].hasPosition;
+    std::array<Field, 9> record{};
+    const ExportSample none;
+    const std::size_t recordCount = recordFields(none, 0, layout, record);
+    enc.define(kRecordLocal, kRecordMessage, std::span(record.data(), recordCount));
+    enc.reserve(line.points.size() * (1 + recordCount * 4) + 1024);
+
+    // A record in the second a pause begins comes before its stop; one in the second the
+    // timer starts comes after the start.
+    std::size_t next = 0;
+    for (const TrackPoint& p : line.points) {
+        while (next < marks.size() &&
+               (marks[next].utc < p.utc ||
+                (marks[next].utc == p.utc && marks[next].type == kEventTypeStart))) {
+            timerEvent(enc, marks[next].utc, marks[next].type);
+            ++next;
+        }
+        const std::size_t n = recordFields(ride.samples[p.sample], p.utc, layout, record);
+        enc.data(kRecordLocal, std::span(record.data(), n));
+    }
+    for (; next < marks.size(); ++next) timerEvent(enc, marks[next].utc, marks[next].type);
+    timerEvent(enc, line.end, kEventTypeStopAll);
+
+    std::vector<Field> lap = summaryFields(line, ride.totals, true);
+    lap.insert(lap.end(), {{24, BaseType::Enum, kLapTriggerSessionEnd},
+                           {25, BaseType::Enum, kSportCycling},
+                           {39, BaseType::Enum, subSport},
+                           {kMessageIndexField, BaseType::Uint16, 0}});
+    enc.message(kLapMessage, lap);
+
+    std::vector<Field> session = summaryFields(line, ride.totals, false);
+    session.insert(session.end(), {{5, BaseType::Enum, kSportCycling},
+                                   {6, BaseType::Enum, subSport},
+                                   {25, BaseType::Uint16, 0},  // first lap index
+                                   {26, BaseType::Uint16, 1},  // number of laps
+                                   {28, BaseType::Enum, kSessionTriggerActivityEnd},
+                                   {kMessageIndexField, BaseType::Uint16, 0}});
+    enc.message(kSessionMessage, session);
+
+    const std::array<Field, 7> activity{{
+        {kTimestampField, BaseType::Uint32, fitTime(line.end)},
+        {0, BaseType::Uint32, scaled(ride.totals.time, 1000)},
+        {1, BaseType::Uint16, 1},  // number of sessions
+        {2, BaseType::Enum, kActivityManual},
+        {3, BaseType::Enum, kEventActivity},
+        {4, BaseType::Enum, kEventTypeStop},
+        {5, BaseType::Uint32, fitTime(line.end) + utcOffset(line.end)},  // local timestamp
+    }};
+    enc.message(kActivityMessage, activity);
+
+    return enc.finish();
+}
+
+}  // namespace sw

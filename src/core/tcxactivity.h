@@ -1,0 +1,18 @@
+// The TCX file of a stored ride (Training Center Database v2, watts and speed in the activity
+// extension v2), the second form that training sites read: one Activity, one Lap with the
+// ride's totals, a Trackpoint per second of riding, a new Track after each pause.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/rideexport.h"
+
+namespace sw {
+
+std::string encodeTcxActivity(const RideExport& ride);
+
+// `text` with the five characters that XML reserves written as entities.
+std::string xmlEscaped(std::string_view text);
+
+}  // namespace sw
