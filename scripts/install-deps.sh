@@ -9,6 +9,7 @@ packages=(
     qml6-module-qtquick-templates qml6-module-qtquick-layouts
     nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk fonts-dejavu-core
+    qt6-connectivity-dev dbus-daemon python3-dbus python3-gi
 )
 missing=()
 for p in "${packages[@]}"; do
