@@ -12,6 +12,7 @@ packages=(
     libxml2-utils
     fonts-noto-cjk fonts-dejavu-core
     python3
+    qt6-connectivity-dev dbus-daemon python3-dbus python3-gi
 )
 missing=()
 for p in "${packages[@]}"; do
