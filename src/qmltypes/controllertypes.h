@@ -9,6 +9,7 @@
 
 #include "screens/blueconnect.h"
 #include "screens/devicerows.h"
+#include "screens/overviewfigures.h"
 #include "screens/pickerwheel.h"
 #include "screens/powerdashboard.h"
 #include "screens/profile.h"
@@ -42,6 +43,7 @@ SW_CONTROLLER_TYPE(RideControls, RideControls);
 SW_CONTROLLER_TYPE(PickerWheel, PickerWheelModel);
 SW_CONTROLLER_TYPE(DeviceRows, DeviceRows);
 SW_CONTROLLER_TYPE(SceneTexts, SceneTexts);
+SW_CONTROLLER_TYPE(OverviewFigures, OverviewFigures);
 
 #undef SW_CONTROLLER_TYPE
 

@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "runtime/framelisteners.h"
 #include "runtime/tweens.h"
+#include "screens/overviewfigures.h"
 #include "screens/ridecontrols.h"
 #include "screens/scenecontroller.h"
 
@@ -37,16 +38,11 @@ class PowerDashboard : public sw::SceneController {
     Q_PROPERTY(bool pedalPage READ pedalPage CONSTANT)
     Q_PROPERTY(bool balanceShown READ balanceShown CONSTANT)
     Q_PROPERTY(sw::RideControls* ride READ ride CONSTANT)
+    Q_PROPERTY(sw::OverviewFigures* overview READ overview CONSTANT)
 
     Q_PROPERTY(int currentPage READ currentPage NOTIFY pageChanged)
     Q_PROPERTY(int dotPage READ dotPage NOTIFY pageChanged)
     Q_PROPERTY(double pageOffset READ pageOffset NOTIFY offsetChanged)
-
-    Q_PROPERTY(QString workouts READ workouts NOTIFY overviewChanged)
-    Q_PROPERTY(QString distance READ distance NOTIFY overviewChanged)
-    Q_PROPERTY(QString totalTime READ totalTime NOTIFY overviewChanged)
-    Q_PROPERTY(QString avgPower READ avgPower NOTIFY overviewChanged)
-    Q_PROPERTY(QString avgPowerUnit READ avgPowerUnit NOTIFY textsChanged)
 
     Q_PROPERTY(QString cadence READ cadence NOTIFY liveChanged)
     Q_PROPERTY(QString cadenceRpm READ cadenceRpm NOTIFY liveChanged)
@@ -55,7 +51,6 @@ class PowerDashboard : public sw::SceneController {
     Q_PROPERTY(QString workoutTime READ workoutTime NOTIFY liveChanged)
     Q_PROPERTY(QString speed READ speed NOTIFY liveChanged)
     Q_PROPERTY(QString speedUnit READ speedUnit NOTIFY unitsChanged)
-    Q_PROPERTY(QString distanceUnit READ distanceUnit NOTIFY unitsChanged)
 
     Q_PROPERTY(QString leftWatts READ leftWatts NOTIFY balanceChanged)
     Q_PROPERTY(QString rightWatts READ rightWatts NOTIFY balanceChanged)
@@ -87,16 +82,11 @@ public:
     bool pedalPage() const { return m_variant.pedalPage; }
     bool balanceShown() const { return m_variant.balance; }
     RideControls* ride() { return &m_ride; }
+    OverviewFigures* overview() { return &m_overview; }
 
     int currentPage() const { return m_page; }
     int dotPage() const { return m_dot; }
     double pageOffset() const { return m_offset; }
-
-    QString workouts() const { return m_workouts; }
-    QString distance() const { return m_distance; }
-    QString totalTime() const { return m_totalTime; }
-    QString avgPower() const { return m_avgPower; }
-    QString avgPowerUnit() const { return m_avgPowerUnit; }
 
     QString cadence() const { return m_live.cadence.text; }
     QString cadenceRpm() const { return m_cadenceRpm; }
@@ -105,7 +95,6 @@ public:
     QString workoutTime() const { return m_live.workoutTime.text; }
     QString speed() const { return m_live.speed.text; }
     QString speedUnit() const { return m_miles ? "  mph" : "  kph"; }
-    QString distanceUnit() const { return m_miles ? " mi" : " km"; }
 
     QString leftWatts() const { return m_balance.leftWatts.text; }
     QString rightWatts() const { return m_balance.rightWatts.text; }
@@ -136,7 +125,6 @@ public:
 signals:
     void pageChanged();
     void offsetChanged();
-    void overviewChanged();
     void liveChanged();
     void unitsChanged();
     void balanceChanged();
@@ -177,6 +165,7 @@ private:
 
     DashboardVariant m_variant;
     RideControls m_ride;
+    OverviewFigures m_overview;
     ListenerId m_listener = 0;
     std::string m_scrollTag;
 
@@ -186,8 +175,6 @@ private:
     double m_touchStartX = 0;
     double m_touchBaseOffset = 0;
     bool m_touching = false;
-
-    QString m_workouts, m_distance, m_totalTime, m_avgPower, m_avgPowerUnit;
 
     LiveFigures m_live;
     QString m_cadenceRpm;
