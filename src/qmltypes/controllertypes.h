@@ -18,6 +18,7 @@
 #include "screens/scenecontroller.h"
 #include "screens/scenetexts.h"
 #include "screens/titlemenu.h"
+#include "screens/trainerdashboard.h"
 #include "screens/valuepicker.h"
 
 namespace sw::qml {
@@ -44,6 +45,7 @@ SW_CONTROLLER_TYPE(PickerWheel, PickerWheelModel);
 SW_CONTROLLER_TYPE(DeviceRows, DeviceRows);
 SW_CONTROLLER_TYPE(SceneTexts, SceneTexts);
 SW_CONTROLLER_TYPE(OverviewFigures, OverviewFigures);
+SW_CONTROLLER_TYPE(TrainerDashboard, TrainerDashboardController);
 
 #undef SW_CONTROLLER_TYPE
 

@@ -9,6 +9,7 @@
 #include "screens/profile.h"
 #include "screens/rideresult.h"
 #include "screens/titlemenu.h"
+#include "screens/trainerdashboard.h"
 #include "screens/valuepicker.h"
 
 namespace sw {
@@ -30,11 +31,13 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"genderPick", make<ValuePicker>(app, "genderPick")},
         {"cmPick", make<ValuePicker>(app, "cmPick")},
         {"kgPick", make<ValuePicker>(app, "kgPick")},
+        {"cirPick", make<ValuePicker>(app, "cirPick")},
         {"mainMenu", make<PowerDashboard>(app, kDualDashboard)},
         {"mainMenu_single", make<PowerDashboard>(app, kSingleDashboard)},
         {"result", make<RideResult>(app, RideResult::Side::PowerMeter)},
         {"result_2", make<RideResult>(app, RideResult::Side::Trainer)},
         {"blueConnect", make<BlueConnect>(app)},
+        {"mainMenu_2", make<TrainerDashboard>(app)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
 }

@@ -5,6 +5,7 @@
 
 #include "core/settings.h"
 #include "core/settingsfields.h"
+#include "core/tyretable.h"
 
 namespace sw {
 
@@ -13,6 +14,12 @@ namespace {
 std::vector<WheelLabel> numbers(int from, int to) {
     std::vector<WheelLabel> out;
     for (int n = from; n <= to; ++n) out.emplace_back(n);
+    return out;
+}
+
+std::vector<WheelLabel> tyreSizes() {
+    std::vector<WheelLabel> out;
+    for (const std::string_view label : cir_str) out.emplace_back(std::string(label));
     return out;
 }
 
@@ -78,6 +85,21 @@ const std::vector<PickerMember>& members() {
              },
          .write = writeUnits,
          .next = "profile"},
+        // Opens on the first tyre whatever is stored; "other" stores its table value.
+        {.scene = "cirPick",
+         .fixedTitle = "Circumference",
+         .columns =
+             [](const AppState&) {
+                 return std::vector<PickerColumn>{{0.5, tyreSizes()}};
+             },
+         .write =
+             [](AppState& s, const std::vector<Picked>& p) {
+                 const int index = p.at(0).index;
+                 SettingsEditor settings(s.decoded);
+                 settings.setCirIndex(index);
+                 settings.setCircum(cir_value.at(static_cast<std::size_t>(index - 1)));
+             },
+         .next = "mainMenu_2"},
     };
     return table;
 }
