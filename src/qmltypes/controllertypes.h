@@ -17,6 +17,7 @@
 #include "screens/rideresult.h"
 #include "screens/scenecontroller.h"
 #include "screens/scenetexts.h"
+#include "screens/spindown.h"
 #include "screens/titlemenu.h"
 #include "screens/trainerdashboard.h"
 #include "screens/valuepicker.h"
@@ -46,6 +47,7 @@ SW_CONTROLLER_TYPE(DeviceRows, DeviceRows);
 SW_CONTROLLER_TYPE(SceneTexts, SceneTexts);
 SW_CONTROLLER_TYPE(OverviewFigures, OverviewFigures);
 SW_CONTROLLER_TYPE(TrainerDashboard, TrainerDashboardController);
+SW_CONTROLLER_TYPE(Spindown, SpindownController);
 
 #undef SW_CONTROLLER_TYPE
 

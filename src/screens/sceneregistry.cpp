@@ -8,6 +8,7 @@
 #include "screens/powerdashboard.h"
 #include "screens/profile.h"
 #include "screens/rideresult.h"
+#include "screens/spindown.h"
 #include "screens/titlemenu.h"
 #include "screens/trainerdashboard.h"
 #include "screens/valuepicker.h"
@@ -38,6 +39,7 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"result_2", make<RideResult>(app, RideResult::Side::Trainer)},
         {"blueConnect", make<BlueConnect>(app)},
         {"mainMenu_2", make<TrainerDashboard>(app)},
+        {"spindown", make<Spindown>(app)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
 }
