@@ -45,6 +45,11 @@ std::unique_ptr<NativeHost> Application::makeDevices(const AppOptions& options, 
     return std::make_unique<SimulatedHost>(rt, options.seed, dataDir);
 }
 
+std::unique_ptr<RiderSetupFeed> Application::makeRiderFeed(NativeHost& devices) {
+    auto* simulated = dynamic_cast<SimulatedHost*>(&devices);
+    return simulated ? std::make_unique<RiderSetupFeed>(*simulated) : nullptr;
+}
+
 std::unique_ptr<NativeHost> Application::makeLog(const AppOptions& options, NativeHost& devices) {
     if (options.commandLog.isEmpty()) return nullptr;
     auto log = std::make_unique<CommandLog>(devices, options.commandLog.toStdString());
@@ -60,6 +65,7 @@ Application::Application(const AppOptions& options)
       m_devices(makeDevices(options, m_rt, m_dirs.documents)),
       m_log(makeLog(options, *m_devices)),
       m_host(m_log ? *m_log : *m_devices),
+      m_riderFeed(makeRiderFeed(*m_devices)),
       m_core(m_rt, m_host, m_dirs),
       m_persistent(m_core.app),
       m_alerts(m_rt.alerts()) {
@@ -164,6 +170,12 @@ bool Application::start() {
                                 " in the app's data folder, and new settings were started.",
                             {"OK"},
                             {}});
+    }
+    // The simulated rider and wheel follow the profile weight and the circumference, from the
+    // document just loaded and on the frame after any change.
+    if (m_riderFeed) {
+        m_riderFeed->update(s.decoded);
+        m_rt.frames().add([this] { m_riderFeed->update(state().decoded); });
     }
     // "QAQ", the sample log's target until a ride starts.
     startSampleLog(core);

@@ -9,6 +9,7 @@
 #include "app/appcore.h"
 #include "app/frameanimationdriver.h"
 #include "app/options.h"
+#include "app/ridersetupfeed.h"
 #include "core/loadsave.h"
 #include "core/nativehost.h"
 #include "core/state.h"
@@ -43,6 +44,7 @@ public:
 private:
     static std::unique_ptr<NativeHost> makeDevices(const AppOptions& options, Runtime& rt,
                                                    const std::string& dataDir);
+    static std::unique_ptr<RiderSetupFeed> makeRiderFeed(NativeHost& devices);
     static std::unique_ptr<NativeHost> makeLog(const AppOptions& options, NativeHost& devices);
     void deliverEvents();
     void startTick();
@@ -53,6 +55,8 @@ private:
     std::unique_ptr<NativeHost> m_devices;
     std::unique_ptr<NativeHost> m_log;  // wraps m_devices when commands are logged
     NativeHost& m_host;
+    // Only the simulated devices learn the rider's weight and the wheel from the settings.
+    std::unique_ptr<RiderSetupFeed> m_riderFeed;
     AppCore m_core;
     PersistentLayer m_persistent;
     AlertsView m_alerts;
