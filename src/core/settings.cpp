@@ -1,7 +1,6 @@
 #include "core/settings.h"
 
 #include <cctype>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -128,14 +127,6 @@ const nlohmann::json& settingList(const nlohmann::json& doc, const char* field) 
     static const nlohmann::json empty = nlohmann::json::array();
     const auto it = doc.find(field);
     return it != doc.end() && it->is_array() ? *it : empty;
-}
-
-int settingInt(const nlohmann::json& doc, const char* field, int fallback) {
-    const auto it = doc.find(field);
-    // A number too large for an int is as unusable as a missing one.
-    if (it != doc.end() && it->is_number() && std::fabs(it->get<double>()) <= 1e9)
-        return static_cast<int>(it->get<double>());
-    return fallback;
 }
 
 }  // namespace sw

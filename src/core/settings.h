@@ -49,6 +49,5 @@ bool saveSettings(SettingsParts parts);
 
 // A list field that is absent or not a list reads as empty.
 const nlohmann::json& settingList(const nlohmann::json& doc, const char* field);
-int settingInt(const nlohmann::json& doc, const char* field, int fallback);
 
 }  // namespace sw
