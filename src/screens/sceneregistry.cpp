@@ -30,6 +30,7 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"genderPick", make<ValuePicker>(app, "genderPick")},
         {"cmPick", make<ValuePicker>(app, "cmPick")},
         {"kgPick", make<ValuePicker>(app, "kgPick")},
+        {"languagePick", make<ValuePicker>(app, "languagePick")},
         {"mainMenu", make<PowerDashboard>(app, kDualDashboard)},
         {"mainMenu_single", make<PowerDashboard>(app, kSingleDashboard)},
         {"result", make<RideResult>(app, RideResult::Side::PowerMeter)},
