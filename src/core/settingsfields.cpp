@@ -118,5 +118,8 @@ void SettingsEditor::setCircum(double circum) {
 void SettingsEditor::setCirIndex(int index) {
     m_edit["cirIndex"] = index;
 }
+void SettingsEditor::setLanguage(int number) {
+    m_edit["_language"] = number;
+}
 
 }  // namespace sw

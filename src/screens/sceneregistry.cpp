@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "screens/blueconnect.h"
+#include "screens/copyright.h"
 #include "screens/powerdashboard.h"
 #include "screens/profile.h"
 #include "screens/rideresult.h"
@@ -30,11 +31,13 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"genderPick", make<ValuePicker>(app, "genderPick")},
         {"cmPick", make<ValuePicker>(app, "cmPick")},
         {"kgPick", make<ValuePicker>(app, "kgPick")},
+        {"languagePick", make<ValuePicker>(app, "languagePick")},
         {"mainMenu", make<PowerDashboard>(app, kDualDashboard)},
         {"mainMenu_single", make<PowerDashboard>(app, kSingleDashboard)},
         {"result", make<RideResult>(app, RideResult::Side::PowerMeter)},
         {"result_2", make<RideResult>(app, RideResult::Side::Trainer)},
         {"blueConnect", make<BlueConnect>(app)},
+        {"copyright", make<Copyright>(app)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
 }
