@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "screens/blueconnect.h"
+#include "screens/deviceinfo.h"
 #include "screens/powerdashboard.h"
 #include "screens/profile.h"
 #include "screens/rideresult.h"
@@ -35,6 +36,7 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"result", make<RideResult>(app, RideResult::Side::PowerMeter)},
         {"result_2", make<RideResult>(app, RideResult::Side::Trainer)},
         {"blueConnect", make<BlueConnect>(app)},
+        {"info", make<DeviceInfo>(app)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
 }
