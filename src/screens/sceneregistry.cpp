@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "screens/blueconnect.h"
+#include "screens/crankcalibration.h"
 #include "screens/deviceinfo.h"
 #include "screens/powerdashboard.h"
 #include "screens/profile.h"
@@ -37,6 +38,7 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"result_2", make<RideResult>(app, RideResult::Side::Trainer)},
         {"blueConnect", make<BlueConnect>(app)},
         {"info", make<DeviceInfo>(app)},
+        {"calibration", make<CrankCalibration>(app)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
 }
