@@ -9,6 +9,8 @@
 
 #include "screens/blueconnect.h"
 #include "screens/copyright.h"
+#include "screens/crankcalibration.h"
+#include "screens/deviceinfo.h"
 #include "screens/devicerows.h"
 #include "screens/pickerwheel.h"
 #include "screens/powerdashboard.h"
@@ -40,6 +42,8 @@ SW_CONTROLLER_TYPE(PowerDashboard, PowerDashboardController);
 SW_CONTROLLER_TYPE(RideResult, RideResultController);
 SW_CONTROLLER_TYPE(BlueConnect, BlueConnectController);
 SW_CONTROLLER_TYPE(Copyright, CopyrightController);
+SW_CONTROLLER_TYPE(DeviceInfo, DeviceInfoController);
+SW_CONTROLLER_TYPE(CrankCalibration, CrankCalibrationController);
 SW_CONTROLLER_TYPE(RideControls, RideControls);
 SW_CONTROLLER_TYPE(PickerWheel, PickerWheelModel);
 SW_CONTROLLER_TYPE(DeviceRows, DeviceRows);

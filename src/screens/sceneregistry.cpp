@@ -6,6 +6,8 @@
 
 #include "screens/blueconnect.h"
 #include "screens/copyright.h"
+#include "screens/crankcalibration.h"
+#include "screens/deviceinfo.h"
 #include "screens/powerdashboard.h"
 #include "screens/profile.h"
 #include "screens/rideresult.h"
@@ -38,6 +40,8 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"result_2", make<RideResult>(app, RideResult::Side::Trainer)},
         {"blueConnect", make<BlueConnect>(app)},
         {"copyright", make<Copyright>(app)},
+        {"info", make<DeviceInfo>(app)},
+        {"calibration", make<CrankCalibration>(app)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
 }
