@@ -17,6 +17,7 @@
 #include "screens/scenecontroller.h"
 #include "screens/scenetexts.h"
 #include "screens/titlemenu.h"
+#include "screens/trainergo.h"
 #include "screens/valuepicker.h"
 
 namespace sw::qml {
@@ -38,6 +39,7 @@ SW_CONTROLLER_TYPE(ValuePicker, ValuePickerController);
 SW_CONTROLLER_TYPE(PowerDashboard, PowerDashboardController);
 SW_CONTROLLER_TYPE(RideResult, RideResultController);
 SW_CONTROLLER_TYPE(BlueConnect, BlueConnectController);
+SW_CONTROLLER_TYPE(TrainerGo, TrainerGoController);
 SW_CONTROLLER_TYPE(RideControls, RideControls);
 SW_CONTROLLER_TYPE(PickerWheel, PickerWheelModel);
 SW_CONTROLLER_TYPE(DeviceRows, DeviceRows);

@@ -9,6 +9,7 @@
 #include "screens/profile.h"
 #include "screens/rideresult.h"
 #include "screens/titlemenu.h"
+#include "screens/trainergo.h"
 #include "screens/valuepicker.h"
 
 namespace sw {
@@ -35,6 +36,7 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"result", make<RideResult>(app, RideResult::Side::PowerMeter)},
         {"result_2", make<RideResult>(app, RideResult::Side::Trainer)},
         {"blueConnect", make<BlueConnect>(app)},
+        {"trainerGo", make<TrainerGo>(app)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
 }
