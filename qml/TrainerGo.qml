@@ -93,12 +93,20 @@ Item {
         x: screen.sw * cx - width / 2
         y: screen.sh * 0.37 - height / 2
 
-        FitText {
+        // Two lines at most for a long language, shrinking only when a word is wider still.
+        Text {
             objectName: box.titleName
             text: box.title
             width: Math.max(box.width, screen.sw * 0.4)
+            height: screen.sh * 0.07
             x: (box.width - width) / 2
-            y: -height - screen.sh * 0.012
+            y: -height - screen.sh * 0.006
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignBottom
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 6
             color: "white"
             font.pixelSize: screen.sh * 0.026
         }

@@ -43,10 +43,12 @@ void TrainerGo::create() {
     s.resisValue = 0;
     setLevel(0, levelLabel(0));
     buildWheels();
+    refresh();
     m_listener = rt().frames().add([this] { enterFrame(); });
     m_ride.tabSet(TabBar::Ride);
     s.ERG_SIM_back = [this](const std::string&) { ergSimReply(); };
     s.setResis = [this](int level) { setResisPic(level); };
+    emit built();
 }
 
 void TrainerGo::buildWheels() {
@@ -246,7 +248,10 @@ void TrainerGo::goBack() {
 
 void TrainerGo::enterFrame() {
     if (++m_frames % kSendEvery == 0) sendTest();
+    refresh();
+}
 
+void TrainerGo::refresh() {
     const AppState& s = state();
     bool live = assign(m_workoutTime, text("_WORKOUT_TIME") + " " + qs(timeText(s.workoutSeconds)));
     live |= assign(m_cadence, qs(formatNumber(s.liveCadence)));

@@ -34,10 +34,11 @@ class TrainerGo : public sw::SceneController {
     Q_PROPERTY(bool levelDrag READ levelDrag NOTIFY levelChanged)
     Q_PROPERTY(double barY READ barY CONSTANT)
 
-    // The wheels (PickerWheel objects), left to right in each group.
-    Q_PROPERTY(QVariantList ergWheels READ ergWheels CONSTANT)
-    Q_PROPERTY(QVariantList slopeWheels READ slopeWheels CONSTANT)
-    Q_PROPERTY(QVariantList windWheels READ windWheels CONSTANT)
+    // The wheels (PickerWheel objects), left to right in each group; made when the screen
+    // is built, after its view may already have been made.
+    Q_PROPERTY(QVariantList ergWheels READ ergWheels NOTIFY built)
+    Q_PROPERTY(QVariantList slopeWheels READ slopeWheels NOTIFY built)
+    Q_PROPERTY(QVariantList windWheels READ windWheels NOTIFY built)
     // A box is dark from a touch on one of its wheels until the next trainer reply.
     Q_PROPERTY(bool ergDark READ ergDark NOTIFY boxesChanged)
     Q_PROPERTY(bool slopeDark READ slopeDark NOTIFY boxesChanged)
@@ -102,6 +103,7 @@ public:
     Q_INVOKABLE void goBack();
 
 signals:
+    void built();
     void modeChanged();
     void levelChanged();
     void boxesChanged();
@@ -125,6 +127,8 @@ private:
     void setResisPic(int level);
     void setLevel(int level, const QString& text);
     void enterFrame();
+    // The live values, the workout time and the level text, from the state as it stands.
+    void refresh();
 
     RideControls m_ride;
     ListenerId m_listener = 0;

@@ -12,6 +12,7 @@
 
 #include "app/appcore.h"
 #include "core/nativehost.h"
+#include "core/rideclock.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "host/recordinghost.h"
@@ -43,6 +44,16 @@ protected:
         return dynamic_cast<Controller*>(rt.scenes().find(name));
     }
     void wait(double ms) { rt.advance(ms); }
+    // The app's one-second tick, as the app runs it.
+    void startTick() {
+        TweenSpec spec;
+        spec.durationMs = 1000;
+        spec.onComplete = [this] {
+            rideTick(state, rt.wallClock().seconds());
+            startTick();
+        };
+        rt.tweens().start(std::move(spec));
+    }
 
     static std::string makeDir() {
         static int counter = 0;

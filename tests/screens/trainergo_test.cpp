@@ -1,6 +1,5 @@
 #include "screens/trainergo.h"
 
-#include "core/rideclock.h"
 #include "core/settingsfields.h"
 #include "host/hostcommand.h"
 #include "screenfixture.h"
@@ -42,16 +41,6 @@ protected:
     TrainerGoTest() {
         rt.scenes().registerScene("mainMenu_2", [] { return std::make_unique<StubScene>(); });
         startTick();
-    }
-
-    void startTick() {
-        TweenSpec spec;
-        spec.durationMs = 1000;
-        spec.onComplete = [this] {
-            rideTick(state, rt.wallClock().seconds());
-            startTick();
-        };
-        rt.tweens().start(std::move(spec));
     }
 
     TrainerGo* open() {
