@@ -20,6 +20,7 @@
 #include "screens/scenecontroller.h"
 #include "screens/scenetexts.h"
 #include "screens/titlemenu.h"
+#include "screens/trainergo.h"
 #include "screens/valuepicker.h"
 
 namespace sw::qml {
@@ -44,6 +45,7 @@ SW_CONTROLLER_TYPE(BlueConnect, BlueConnectController);
 SW_CONTROLLER_TYPE(Copyright, CopyrightController);
 SW_CONTROLLER_TYPE(DeviceInfo, DeviceInfoController);
 SW_CONTROLLER_TYPE(CrankCalibration, CrankCalibrationController);
+SW_CONTROLLER_TYPE(TrainerGo, TrainerGoController);
 SW_CONTROLLER_TYPE(RideControls, RideControls);
 SW_CONTROLLER_TYPE(PickerWheel, PickerWheelModel);
 SW_CONTROLLER_TYPE(DeviceRows, DeviceRows);

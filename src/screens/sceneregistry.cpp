@@ -12,6 +12,7 @@
 #include "screens/profile.h"
 #include "screens/rideresult.h"
 #include "screens/titlemenu.h"
+#include "screens/trainergo.h"
 #include "screens/valuepicker.h"
 
 namespace sw {
@@ -42,6 +43,7 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"copyright", make<Copyright>(app)},
         {"info", make<DeviceInfo>(app)},
         {"calibration", make<CrankCalibration>(app)},
+        {"trainerGo", make<TrainerGo>(app)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
 }

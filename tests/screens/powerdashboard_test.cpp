@@ -37,17 +37,6 @@ protected:
         startTick();
     }
 
-    // The app's one-second tick, as the app runs it.
-    void startTick() {
-        TweenSpec spec;
-        spec.durationMs = 1000;
-        spec.onComplete = [this] {
-            rideTick(state, rt.wallClock().seconds());
-            startTick();
-        };
-        rt.tweens().start(std::move(spec));
-    }
-
     PowerDashboard* open(const std::string& name = "mainMenu") {
         go(name);
         auto* dash = scene<PowerDashboard>(name);
