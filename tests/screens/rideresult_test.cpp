@@ -113,7 +113,7 @@ TEST_F(RideResultTest, ShowsTheNewestRecordInSectionsInOrder) {
     EXPECT_EQ(t.at("trainingStressScoreValue"), "Training Stress Score®");
     EXPECT_EQ(t.at("pedalBalanceRightValue"), "");
     EXPECT_EQ(t.at("powerValue"), "Power");
-    EXPECT_FALSE(screen->ftpTipShown());
+    EXPECT_FALSE(screen->values()->ftpTipShown());
 }
 
 // Records that differ from the sample in a few members, and the texts they must show.
@@ -213,7 +213,7 @@ TEST_F(RideResultTest, WithoutFtpTheRatiosShowDashesAndTheTip) {
         go("titleMenu");
         auto* screen = open("result", "myRecord", {record});
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->ftpTipShown(), c.tip);
+        EXPECT_EQ(screen->values()->ftpTipShown(), c.tip);
         const auto shown = values(*screen);
         for (const char* name : {"normalizedPowerValue", "intensityFactorValue",
                                  "trainingStressScoreValue", "ftpValue"}) {
@@ -223,8 +223,8 @@ TEST_F(RideResultTest, WithoutFtpTheRatiosShowDashesAndTheTip) {
         // The rest of the power section is unaffected.
         EXPECT_EQ(shown.at("avgPowerValue"), "150 watts");
         EXPECT_EQ(shown.at("powerValue"), "540.24 kJ");
-        EXPECT_EQ(screen->ftpTip(), "Please fill FTP in User Information.");
-        EXPECT_EQ(screen->ftpTipFields(),
+        EXPECT_EQ(screen->values()->ftpTip(), "Please fill FTP in User Information.");
+        EXPECT_EQ(screen->values()->ftpTipFields(),
                   "Normailized Power,Intensity Factor,Training Stress Score");
     }
 }
@@ -336,7 +336,7 @@ TEST_F(RideResultTest, EmptyOrBrokenListShowsZerosAndMailsNothing) {
         EXPECT_EQ(shown.at("timeValue"), "0:00:00");
         EXPECT_EQ(shown.at("pedalBalanceRightValue"), "0 % R");
         EXPECT_EQ(shown.at("ftpValue"), "---");
-        EXPECT_TRUE(screen->ftpTipShown());
+        EXPECT_TRUE(screen->values()->ftpTipShown());
         host.sent.clear();
         screen->share();
         EXPECT_TRUE(host.sent.empty()) << "no ride, no file to mail";
