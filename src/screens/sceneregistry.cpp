@@ -7,6 +7,8 @@
 #include "screens/blueconnect.h"
 #include "screens/powerdashboard.h"
 #include "screens/profile.h"
+#include "screens/ridedetail.h"
+#include "screens/ridehistory.h"
 #include "screens/rideresult.h"
 #include "screens/titlemenu.h"
 #include "screens/valuepicker.h"
@@ -35,6 +37,10 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"result", make<RideResult>(app, RideResult::Side::PowerMeter)},
         {"result_2", make<RideResult>(app, RideResult::Side::Trainer)},
         {"blueConnect", make<BlueConnect>(app)},
+        {"recode", make<RideHistory>(app, kPowerHistory)},
+        {"recode_2", make<RideHistory>(app, kTrainerHistory)},
+        {"recode_detail", make<RideDetail>(app, kPowerDetail)},
+        {"recode_detail_2", make<RideDetail>(app, kTrainerDetail)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
 }
