@@ -27,10 +27,10 @@ Item {
     Image {
         source: "qrc:/pic/icon_logol.png"
         // Small, at the top right, clear of the title and the list.
-        width: screen.sw * 0.22
+        width: screen.sw * 0.18
         height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : 0
         x: screen.sw * 0.95 - width
-        y: screen.sh * 0.075 - height / 2
+        y: screen.sh * 0.085 - height / 2
         mipmap: true
     }
     Text {

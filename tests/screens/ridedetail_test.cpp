@@ -4,6 +4,7 @@
 #include <string>
 
 #include "screenfixture.h"
+#include "valuetexts.h"
 
 namespace sw::test {
 namespace {
@@ -31,11 +32,7 @@ protected:
         return this->scene<RideDetail>(scene);
     }
     static std::map<std::string, std::string> values(const RideDetail& screen) {
-        std::map<std::string, std::string> out;
-        for (const auto& section : screen.valueList().sections)
-            for (const auto& row : section.rows)
-                out[row.name.toStdString()] = row.value.toStdString();
-        return out;
+        return valueTexts(screen.valueList());
     }
 };
 

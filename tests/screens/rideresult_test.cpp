@@ -5,6 +5,7 @@
 #include <map>
 
 #include "screenfixture.h"
+#include "valuetexts.h"
 
 namespace sw::test {
 namespace {
@@ -39,15 +40,10 @@ protected:
         go(scene);
         return this->scene<RideResult>(scene);
     }
-    // Value texts by objectName, and the title shown with each (as std::string, so that a
-    // failure prints readable texts).
     static std::map<std::string, std::string> values(const RideResult& screen) {
-        std::map<std::string, std::string> out;
-        for (const auto& section : screen.valueList().sections)
-            for (const auto& row : section.rows)
-                out[row.name.toStdString()] = row.value.toStdString();
-        return out;
+        return valueTexts(screen.valueList());
     }
+    // The title shown with each value text.
     static std::map<std::string, std::string> titles(const RideResult& screen) {
         std::map<std::string, std::string> out;
         for (const auto& section : screen.valueList().sections)
