@@ -8,6 +8,7 @@
 #include <QtQml/qqml.h>
 
 #include "screens/blueconnect.h"
+#include "screens/copyright.h"
 #include "screens/devicerows.h"
 #include "screens/historyrows.h"
 #include "screens/pickerwheel.h"
@@ -42,6 +43,7 @@ SW_CONTROLLER_TYPE(ValuePicker, ValuePickerController);
 SW_CONTROLLER_TYPE(PowerDashboard, PowerDashboardController);
 SW_CONTROLLER_TYPE(RideResult, RideResultController);
 SW_CONTROLLER_TYPE(BlueConnect, BlueConnectController);
+SW_CONTROLLER_TYPE(Copyright, CopyrightController);
 SW_CONTROLLER_TYPE(RideControls, RideControls);
 SW_CONTROLLER_TYPE(PickerWheel, PickerWheelModel);
 SW_CONTROLLER_TYPE(DeviceRows, DeviceRows);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "screens/blueconnect.h"
+#include "screens/copyright.h"
 #include "screens/powerdashboard.h"
 #include "screens/profile.h"
 #include "screens/ridedetail.h"
@@ -32,6 +33,7 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"genderPick", make<ValuePicker>(app, "genderPick")},
         {"cmPick", make<ValuePicker>(app, "cmPick")},
         {"kgPick", make<ValuePicker>(app, "kgPick")},
+        {"languagePick", make<ValuePicker>(app, "languagePick")},
         {"mainMenu", make<PowerDashboard>(app, kDualDashboard)},
         {"mainMenu_single", make<PowerDashboard>(app, kSingleDashboard)},
         {"result", make<RideResult>(app, RideResult::Side::PowerMeter)},
@@ -41,6 +43,7 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"recode_2", make<RideHistory>(app, kTrainerHistory)},
         {"recode_detail", make<RideDetail>(app, kPowerDetail)},
         {"recode_detail_2", make<RideDetail>(app, kTrainerDetail)},
+        {"copyright", make<Copyright>(app)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
 }
