@@ -12,11 +12,15 @@
 #include "screens/crankcalibration.h"
 #include "screens/deviceinfo.h"
 #include "screens/devicerows.h"
+#include "screens/historyrows.h"
 #include "screens/pickerwheel.h"
 #include "screens/powerdashboard.h"
 #include "screens/profile.h"
 #include "screens/ridecontrols.h"
+#include "screens/ridedetail.h"
+#include "screens/ridehistory.h"
 #include "screens/rideresult.h"
+#include "screens/ridevalues.h"
 #include "screens/scenecontroller.h"
 #include "screens/scenetexts.h"
 #include "screens/titlemenu.h"
@@ -50,6 +54,10 @@ SW_CONTROLLER_TYPE(RideControls, RideControls);
 SW_CONTROLLER_TYPE(PickerWheel, PickerWheelModel);
 SW_CONTROLLER_TYPE(DeviceRows, DeviceRows);
 SW_CONTROLLER_TYPE(SceneTexts, SceneTexts);
+SW_CONTROLLER_TYPE(RideHistory, RideHistoryController);
+SW_CONTROLLER_TYPE(RideDetail, RideDetailController);
+SW_CONTROLLER_TYPE(RideValues, RideValues);
+SW_CONTROLLER_TYPE(HistoryRows, HistoryRows);
 
 #undef SW_CONTROLLER_TYPE
 

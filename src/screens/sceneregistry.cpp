@@ -10,6 +10,8 @@
 #include "screens/deviceinfo.h"
 #include "screens/powerdashboard.h"
 #include "screens/profile.h"
+#include "screens/ridedetail.h"
+#include "screens/ridehistory.h"
 #include "screens/rideresult.h"
 #include "screens/titlemenu.h"
 #include "screens/trainergo.h"
@@ -40,6 +42,10 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"result", make<RideResult>(app, RideResult::Side::PowerMeter)},
         {"result_2", make<RideResult>(app, RideResult::Side::Trainer)},
         {"blueConnect", make<BlueConnect>(app)},
+        {"recode", make<RideHistory>(app, kPowerHistory)},
+        {"recode_2", make<RideHistory>(app, kTrainerHistory)},
+        {"recode_detail", make<RideDetail>(app, kPowerDetail)},
+        {"recode_detail_2", make<RideDetail>(app, kTrainerDetail)},
         {"copyright", make<Copyright>(app)},
         {"info", make<DeviceInfo>(app)},
         {"calibration", make<CrankCalibration>(app)},
