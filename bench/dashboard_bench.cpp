@@ -3,42 +3,21 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <filesystem>
-#include <string>
 
-#include "app/appcore.h"
-#include "core/settings.h"
-#include "core/state.h"
-#include "host/recordinghost.h"
-#include "runtime/runtime.h"
+#include "core/settingsfields.h"
+#include "support/viewlessapp.h"
 
 namespace sw {
 namespace {
 
 // The app without views, both dashboards built, the single one shown.
-struct Dashboards {
-    Dashboards()
-        : dir((std::filesystem::temp_directory_path() / "spokewise-bench").string()),
-          appCore(rt, host, {dir, dir, dir}) {
-        std::filesystem::create_directories(dir);
-        rt.wallClock().setMs(1772445600000.0);
-        state.decoded = completedSettingsDocument(2);
-        state.decoded["firstOpen"] = 0;
-        state.lang.initial("en");
+struct Dashboards : support::ViewlessApp {
+    Dashboards() {
+        SettingsEditor(state.decoded).setFirstOpenDone();
         rt.scenes().gotoScene("mainMenu");
         rt.scenes().gotoScene("mainMenu_single");
         rt.advance(2000);
     }
-    ~Dashboards() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-
-    Runtime rt;
-    RecordingHost host;
-    std::string dir;
-    AppCore appCore;
-    AppState& state = appCore.core.state;
 };
 
 // Nothing changed since the last frame: the usual case between two samples.

@@ -5,29 +5,20 @@
 #include <filesystem>
 
 #include "core/coreroot.h"
-#include "core/effects.h"
 #include "core/settings.h"
 #include "host/recordinghost.h"
+#include "support/recordingeffects.h"
 
 namespace {
-
-class StillEffects : public sw::CoreEffects {
-public:
-    void showAlert(const std::string&, const std::string&,
-                   const std::vector<std::string>&) override {}
-    void gotoScene(const std::string&) override {}
-    std::string shownScene() const override { return ""; }
-    void cancelTweens(const std::string&) override {}
-    std::int64_t wallSeconds() const override { return 1772445600; }
-    sw::LocalTime localNow() const override { return sw::toLocalTime(wallSeconds()); }
-};
 
 void BM_MsgWhileRiding(benchmark::State& bench) {
     const bool logToDisk = bench.range(0) == 1;
     const auto dir = std::filesystem::temp_directory_path() / "spokewise-bench-events";
     std::filesystem::create_directories(dir);
     sw::RecordingHost host;
-    StillEffects effects;
+    sw::support::RecordingEffects effects;
+    effects.wall = 1772445600;
+    effects.local = sw::toLocalTime(effects.wall);
     sw::CoreRoot core(host, effects, {dir, dir, dir});
     sw::AppState& state = core.state;
     state.decoded = sw::completedSettingsDocument(2);

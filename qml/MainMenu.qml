@@ -360,33 +360,9 @@ Item {
         onHistory: screen.controller.openHistory()
         onParameter: screen.controller.openParameter()
     }
-    Tab {
-        objectName: "stopTab"
-        icon: "icon_stop"
-        centerX: 1 / 6
-        visible: screen.ride.stopShown
-        onTriggered: screen.ride.stop()
-    }
-    Tab {
-        objectName: "pauseTab"
-        icon: "icon_pause"
-        centerX: 5 / 6
-        visible: screen.ride.pauseShown
-        onTriggered: screen.ride.pause()
-    }
-    Tab {
-        objectName: "playTab"
-        icon: "icon_play"
-        centerX: 3 / 6
-        visible: screen.ride.playShown
-        onTriggered: screen.ride.play()
-    }
-    Tab {
-        objectName: "resumeTab"
-        icon: "icon_play"
-        centerX: 5 / 6
-        visible: screen.ride.resumeShown
-        onTriggered: screen.ride.resume()
+    RideTabs {
+        anchors.fill: parent
+        ride: screen.ride
     }
 
     EndRideDialog {

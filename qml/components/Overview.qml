@@ -6,7 +6,7 @@ import Spokewise.Controllers
 
 Item {
     id: overview
-    required property OverviewFigures figures
+    required property DashboardOverview figures
     // The screen whose texts it shows (they notify through the screen, not the texts).
     required property SceneController screen
     property string modeLabel

@@ -1,6 +1,6 @@
-// One slot of the bottom tab bar: an icon, a label under it when it has one, and a touch area
-// a fifth of the width square centred at 93 % of the height. Only a shown tab takes touches;
-// it acts when a touch ends on it.
+// One slot of the bottom tab bar: an icon, a label under it when it has one (a tab without an
+// icon shows its label alone, larger), and a touch area a fifth of the width square centred
+// at 93 % of the height. Only a shown tab takes touches; it acts when a touch ends on it.
 import QtQuick
 import Spokewise.Controllers
 
@@ -22,7 +22,8 @@ Item {
 
     Image {
         id: iconImage
-        source: "qrc:/pic/" + tab.icon + ".png"
+        visible: tab.icon.length > 0
+        source: visible ? "qrc:/pic/" + tab.icon + ".png" : ""
         width: sourceSize.width * Persistent.picScale
         height: sourceSize.height * Persistent.picScale
         anchors.horizontalCenter: parent.horizontalCenter
@@ -34,11 +35,11 @@ Item {
         visible: tab.label.length > 0
         width: tab.sw / 3.2
         anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: iconImage.bottom
-        anchors.topMargin: tab.sh * 0.002
+        y: iconImage.visible ? iconImage.y + iconImage.height + tab.sh * 0.002
+                             : (tab.height - height) / 2
         color: "white"
         opacity: 0.9
-        font.pixelSize: tab.sh * 0.017
+        font.pixelSize: tab.sh * (iconImage.visible ? 0.017 : 0.024)
     }
     Rectangle {
         anchors.fill: parent

@@ -12,7 +12,8 @@ namespace sw {
 
 class Commands {
 public:
-    Commands(NativeHost& host, AppState& state) : m_host(host), m_state(state) {}
+    // The scan list (`device_name_list`) is the one part of the state a command fills.
+    Commands(NativeHost& host, DeviceLinkState& links) : m_host(host), m_links(links) {}
 
     void send_to_PWM(const std::string& level);
     void send_to_BLEClean(const std::string& text = "");
@@ -42,7 +43,7 @@ private:
     nlohmann::json send(const std::string& mode, const std::optional<nlohmann::json>& text);
 
     NativeHost& m_host;
-    AppState& m_state;
+    DeviceLinkState& m_links;
 };
 
 }  // namespace sw

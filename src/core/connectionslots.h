@@ -15,7 +15,7 @@ struct ConnectionSlot {
     std::string* type;
 };
 
-inline std::array<ConnectionSlot, 3> connectionSlots(AppState& s) {
+inline std::array<ConnectionSlot, 3> connectionSlots(DeviceLinkState& s) {
     return {{{&s.blueName, &s.blueUid, &s.blueType},
              {&s.blueName_2, &s.blueUid_2, &s.blueType_2},
              {&s.blueName_3, &s.blueUid_3, &s.blueType_3}}};

@@ -61,65 +61,65 @@ FirmwareEntry parseFirmwareName(const std::string& name) {
 }
 
 void DeviceLinks::zipName(const FirmwarePackages& packages) {
-    AppState& s = m_ctx.state;
+    DeviceLinkState& links = m_parts.links;
     for (const std::string& name : packages.names) {
         FirmwareEntry entry = parseFirmwareName(name);
-        if (entry._dfuType == "lef" || entry._dfuType == "vantorin") s.powFw = entry._dfuVer;
-        if (entry._dfuType == "bre" || entry._dfuType == "for") s.cycFw = entry._dfuVer;
-        s._zipName.push_back(std::move(entry));
+        if (entry._dfuType == "lef" || entry._dfuType == "vantorin") links.powFw = entry._dfuVer;
+        if (entry._dfuType == "bre" || entry._dfuType == "for") links.cycFw = entry._dfuVer;
+        links._zipName.push_back(std::move(entry));
     }
 }
 
 void DeviceLinks::belConnant(const LinkChange& link) {
-    AppState& s = m_ctx.state;
+    DeviceLinkState& links = m_parts.links;
     const std::string& name = link.name;
     const std::string& uid = link.uid;
     const std::string& type = link.type;
     const auto listBack = [&] {
-        if (s.nowPage == "blueConnect") callSlot(s.ble_listBack);
+        if (m_parts.navigation.nowPage == "blueConnect") callSlot(m_parts.callbacks.ble_listBack);
     };
 
     if (link.up) {
-        s._bleVer_fwIn = 0;
-        s._connecting = 0;
+        links._bleVer_fwIn = 0;
+        links._connecting = 0;
         const std::string prefix = lower(name.substr(0, 3));
-        for (const FirmwareEntry& entry : s._zipName) {
+        for (const FirmwareEntry& entry : links._zipName) {
             const bool match = prefix == entry._dfuType.substr(0, 3) ||
                                (entry._dfuType == "lef" && prefix == "r_v");
             if (!match) continue;
             // The last matching entry wins.
-            s._zipCheckVer = entry._dfuVer;
+            links._zipCheckVer = entry._dfuVer;
             if (prefix == "van") {
-                s._nowCheckingDevice = "vantorin";
-                s.powFw = s._zipCheckVer;
-                s._vantorinSingle =
+                links._nowCheckingDevice = "vantorin";
+                links.powFw = links._zipCheckVer;
+                links._vantorinSingle =
                     std::tolower(static_cast<unsigned char>(tenthCharacter(name))) == 's' ? 1 : 0;
             } else if (prefix == "r_v") {
-                s._nowCheckingDevice = "van";
-                s.powFw = s._zipCheckVer;
+                links._nowCheckingDevice = "van";
+                links.powFw = links._zipCheckVer;
             } else if (prefix == "bre" || prefix == "for") {
-                s._nowCheckingDevice = prefix;
-                s.cycFw = s._zipCheckVer;
+                links._nowCheckingDevice = prefix;
+                links.cycFw = links._zipCheckVer;
             }
         }
-        m_ctx.commands.send_to_BLEver(3);
-        s.white_debug = true;
+        m_parts.commands.send_to_BLEver(3);
+        m_parts.display.white_debug = true;
         if (type == "b") {
             // Only a lower-case "s" marks the single unit here.
             if (tenthCharacter(name) == 's') {
-                s._nowSingle = 1;
+                m_parts.navigation._nowSingle = 1;
                 // The scene itself: the result leaves `nowPage` as the dashboard wrote it,
                 // and the trainer screens write "mainMenu" too.
-                if (m_ctx.effects.shownScene() == "mainMenu")
-                    m_ctx.effects.gotoScene("mainMenu_single");
+                if (m_parts.effects.shownScene() == "mainMenu")
+                    m_parts.effects.gotoScene("mainMenu_single");
             } else {
-                s._nowSingle = 0;
+                m_parts.navigation._nowSingle = 0;
             }
         }
         // A repeated link up of a listed device refreshes its slot rather than taking a second
         // one that no link down would ever free; an empty uid cannot be told from a free slot.
         if (!uid.empty()) {
-            auto all = connectionSlots(s);
+            auto all = connectionSlots(links);
             auto slot = std::find_if(all.begin(), all.end(),
                                      [&](const ConnectionSlot& x) { return *x.uid == uid; });
             if (slot == all.end())
@@ -131,15 +131,15 @@ void DeviceLinks::belConnant(const LinkChange& link) {
                 *slot->type = type;
             }
         }
-        s.BG_black = false;
-        s.loading_pic = false;
-        m_ctx.effects.cancelTweens("blueTag");
+        m_parts.display.BG_black = false;
+        m_parts.display.loading_pic = false;
+        m_parts.effects.cancelTweens("blueTag");
         listBack();
     } else {
-        s._theFW = "0";
-        s._otherFW = "0";
-        s.white_debug = false;
-        for (const ConnectionSlot& slot : connectionSlots(s)) {
+        links._theFW = "0";
+        links._otherFW = "0";
+        m_parts.display.white_debug = false;
+        for (const ConnectionSlot& slot : connectionSlots(links)) {
             if (uid.empty() || *slot.uid != uid) continue;
             slot.name->clear();
             slot.uid->clear();
@@ -147,16 +147,16 @@ void DeviceLinks::belConnant(const LinkChange& link) {
             break;
         }
         if (type == "b") {
-            s.batteryPic = {};
-            s.batteryPic_L = {};
-            s.liveCadence = 0;
-            s.livePower = 0;
-            if (s.nowMenu == 1) {
+            m_parts.display.batteryPic = {};
+            m_parts.display.batteryPic_L = {};
+            m_parts.live.liveCadence = 0;
+            m_parts.live.livePower = 0;
+            if (m_parts.navigation.nowMenu == 1) {
                 PieLevels zero;
                 zero.fill(2);
-                callSlot(s.piePower_back, zero, zero);
+                callSlot(m_parts.callbacks.piePower_back, zero, zero);
             }
-            s._balance = 50;
+            m_parts.ride._balance = 50;
         }
     }
     // After a link up this is the second call.
@@ -164,47 +164,48 @@ void DeviceLinks::belConnant(const LinkChange& link) {
 }
 
 void DeviceLinks::bleVer3(const std::string& kt) {
-    AppState& s = m_ctx.state;
+    DeviceLinkState& links = m_parts.links;
     // Any version report puts the trainer's resistance back to 0.
-    m_ctx.commands.send_to_PWM("0");
+    m_parts.commands.send_to_PWM("0");
     std::string version;
-    if (s._nowCheckingDevice == "vantorin")
+    if (links._nowCheckingDevice == "vantorin")
         version = oddCharacters(kt);
-    else if (s._nowCheckingDevice == "van")
+    else if (links._nowCheckingDevice == "van")
         version = kt;
-    else if (s._nowCheckingDevice == "bre" || s._nowCheckingDevice == "for")
+    else if (links._nowCheckingDevice == "bre" || links._nowCheckingDevice == "for")
         version = trainerVersion(kt, 10);
     // By character code, so "2" is newer than "10"; "" (nothing matched) is never newer.
-    if (s._zipCheckVer.compare(version) > 0) {
-        s._bleVer_fwIn = 1;
-        m_ctx.effects.showAlert("Message", "New firmware version can be updated.", {"OK"});
+    if (links._zipCheckVer.compare(version) > 0) {
+        links._bleVer_fwIn = 1;
+        m_parts.effects.showAlert("Message", "New firmware version can be updated.", {"OK"});
     }
-    if (s._infoPageLoad == 1) callSlot(s.BLEver_back, 3, version);
+    if (m_parts.navigation._infoPageLoad == 1) callSlot(m_parts.callbacks.BLEver_back, 3, version);
 }
 
 void DeviceLinks::bleVer4(const std::string& kt) {
-    AppState& s = m_ctx.state;
+    DeviceLinkState& links = m_parts.links;
     std::string version;
-    if (s._nowCheckingDevice == "vantorin" || s._nowCheckingDevice == "van")
+    if (links._nowCheckingDevice == "vantorin" || links._nowCheckingDevice == "van")
         version = kt;
-    else if (s._nowCheckingDevice == "bre" || s._nowCheckingDevice == "for")
+    else if (links._nowCheckingDevice == "bre" || links._nowCheckingDevice == "for")
         version = trainerVersion(kt, 12);
-    if (s._infoPageLoad == 1) callSlot(s.BLEver_back, 4, version);
+    if (m_parts.navigation._infoPageLoad == 1) callSlot(m_parts.callbacks.BLEver_back, 4, version);
 }
 
 // A window that is empty or not hexadecimal leaves `_otherFW` as it was.
 void DeviceLinks::extend(const std::string& kt) {
-    AppState& s = m_ctx.state;
-    if (s._nowCheckingDevice == "vantorin") {
-        s._otherFW = window(kt, 3, 5);
+    DeviceLinkState& links = m_parts.links;
+    if (links._nowCheckingDevice == "vantorin") {
+        links._otherFW = window(kt, 3, 5);
     } else {
         const std::string hex = window(kt, 2, 4);
         const bool valid = !hex.empty() && std::all_of(hex.begin(), hex.end(), [](char c) {
             return std::isxdigit(static_cast<unsigned char>(c)) != 0;
         });
-        if (valid) s._otherFW = std::to_string(std::stoul(hex, nullptr, 16));
+        if (valid) links._otherFW = std::to_string(std::stoul(hex, nullptr, 16));
     }
-    if (s._infoPageLoad == 1) callSlot(s.BLEver_back, 3, s._theFW);
+    if (m_parts.navigation._infoPageLoad == 1)
+        callSlot(m_parts.callbacks.BLEver_back, 3, links._theFW);
 }
 
 }  // namespace sw

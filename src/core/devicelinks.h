@@ -4,14 +4,41 @@
 
 #include <string>
 
+#include "core/commands.h"
 #include "core/context.h"
+#include "core/effects.h"
 #include "core/hostevents.h"
+#include "core/state.h"
 
 namespace sw {
 
+// What the link and firmware handlers work on: the device links and firmware, the single
+// unit's flag (`_nowSingle`), the display objects of a link, the live values and balance a
+// dropped crank zeroes; they read the page shown and the screen flags, call the list, pie
+// and version slots, send commands and ask for alerts, scenes and tween cancels.
+struct DeviceLinksParts {
+    DeviceLinksParts(CoreContext& ctx)
+        : links(ctx.state),
+          navigation(ctx.state),
+          display(ctx.state),
+          live(ctx.state),
+          ride(ctx.state),
+          callbacks(ctx.state),
+          commands(ctx.commands),
+          effects(ctx.effects) {}
+    DeviceLinkState& links;
+    Navigation& navigation;
+    DisplayObjects& display;
+    LiveSlots& live;
+    RideState& ride;
+    const CallbackSlots& callbacks;
+    Commands& commands;
+    CoreEffects& effects;
+};
+
 class DeviceLinks {
 public:
-    explicit DeviceLinks(CoreContext& ctx) : m_ctx(ctx) {}
+    explicit DeviceLinks(DeviceLinksParts parts) : m_parts(parts) {}
 
     void belConnant(const LinkChange& link);
     void zipName(const FirmwarePackages& packages);
@@ -20,7 +47,7 @@ public:
     void extend(const std::string& kt);
 
 private:
-    CoreContext& m_ctx;
+    DeviceLinksParts m_parts;
 };
 
 // The firmware catalogue entry a package name gives ("VanFW_1.0.7.zip": "vantorin", "107").

@@ -12,7 +12,6 @@ namespace sw {
 namespace {
 
 constexpr double kSensorLimit = 1e12;
-constexpr double kLevelLimit = 1e9;
 
 std::string optionalNumber(const std::optional<double>& value) {
     return value ? formatNumber(*value) : std::string();
@@ -130,7 +129,7 @@ std::string SecondBatteryLevel::encode() const {
 
 std::optional<ResistanceLevel> ResistanceLevel::decode(const std::string& kt) {
     const auto level = toNumber(kt);
-    if (!level || std::fabs(*level) > kLevelLimit) return std::nullopt;
+    if (!level || *level != std::floor(*level) || *level < 0 || *level > 100) return std::nullopt;
     return ResistanceLevel{static_cast<int>(*level)};
 }
 

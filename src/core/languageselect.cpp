@@ -2,10 +2,10 @@
 
 namespace sw {
 
-void _setLanguage(CoreContext& ctx, int number) {
-    AppState& s = ctx.state;
-    s.lang.initial(languageCode(number));
-    ctx.commands.send_to_language(s.lang.hostTexts(s._myPlatform == "Android"));
+void _setLanguage(LanguageParts parts, int number) {
+    Catalogue& lang = parts.navigation.lang;
+    lang.initial(languageCode(number));
+    parts.commands.send_to_language(lang.hostTexts(parts.screen._myPlatform == "Android"));
 }
 
 }  // namespace sw

@@ -5,7 +5,17 @@
 
 namespace sw {
 
+// What choosing a language works on: the catalogue (`lang`), the platform whose host texts
+// are sent, and the command that sends them.
+struct LanguageParts {
+    LanguageParts(CoreContext& ctx)
+        : navigation(ctx.state), screen(ctx.state), commands(ctx.commands) {}
+    Navigation& navigation;
+    const ScreenMetrics& screen;
+    Commands& commands;
+};
+
 // Numbers outside 1..11 load nothing; the host list is sent all the same.
-void _setLanguage(CoreContext& ctx, int number);
+void _setLanguage(LanguageParts parts, int number);
 
 }  // namespace sw

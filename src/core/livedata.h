@@ -6,14 +6,35 @@
 
 #include <string>
 
-#include "core/context.h"
 #include "core/hostevents.h"
+#include "core/state.h"
 
 namespace sw {
 
+// What the live data handlers work on: the ride's latest samples, maxima and sample log, the
+// live slots, the sample tables and the battery icons; they read the menu shown (`nowMenu`),
+// the rider's weight and wheel circumference, and call the pedal-sector slot.
+struct LiveDataParts {
+    LiveDataParts(AppState& state)
+        : ride(state),
+          live(state),
+          tables(state),
+          display(state),
+          navigation(state),
+          settings(state),
+          callbacks(state) {}
+    RideState& ride;
+    LiveSlots& live;
+    SampleTables& tables;
+    DisplayObjects& display;
+    const Navigation& navigation;
+    const SettingsState& settings;
+    const CallbackSlots& callbacks;
+};
+
 class LiveData {
 public:
-    explicit LiveData(CoreContext& ctx) : m_ctx(ctx) {}
+    explicit LiveData(LiveDataParts parts) : m_parts(parts) {}
 
     void msg(const PowerSample& sample);
     void training(const TrainerSample& sample);
@@ -29,7 +50,7 @@ public:
     void setBattery(double level);
 
 private:
-    CoreContext& m_ctx;
+    LiveDataParts m_parts;
 };
 
 }  // namespace sw

@@ -46,13 +46,14 @@ void setTotalOver(LiveSlots& s, const nlohmann::json& records, const LocalTime& 
     }
 }
 
-void setTotal(CoreContext& ctx) {
-    setTotalOver(ctx.state, settingList(ctx.state.decoded, "myRecord"), ctx.effects.localNow());
+void setTotal(OverviewParts parts) {
+    setTotalOver(parts.live, settingList(parts.settings.decoded, "myRecord"),
+                 parts.effects.localNow());
 }
 
-void setTotal2(CoreContext& ctx) {
-    setTotalOver(ctx.state, settingList(ctx.state.decoded, "myTrainRecord"),
-                 ctx.effects.localNow());
+void setTotal2(OverviewParts parts) {
+    setTotalOver(parts.live, settingList(parts.settings.decoded, "myTrainRecord"),
+                 parts.effects.localNow());
 }
 
 std::string overviewRidesText(double summaryWorkouts) {
@@ -73,9 +74,11 @@ std::string overviewAvgPowerText(double summaryAvgPower, double summaryWorkouts)
     return formatNumber(floorTo(summaryAvgPower / summaryWorkouts, 0.1));
 }
 
-OverviewTexts overviewTexts(const AppState& s) {
+OverviewTexts overviewTexts(OverviewFigures figures) {
+    const LiveSlots& s = figures.live;
     return {overviewRidesText(s.summaryWorkouts),
-            overviewDistanceText(s.summaryDistance, SettingsView(s.decoded).distanceUnits()),
+            overviewDistanceText(s.summaryDistance,
+                                 SettingsView(figures.settings.decoded).distanceUnits()),
             overviewTimeText(s.summaryTime),
             overviewAvgPowerText(s.summaryAvgPower, s.summaryWorkouts)};
 }

@@ -26,10 +26,19 @@ std::int64_t overviewLimit(const LocalTime& now);
 // a missing or non-numeric `distance`, `time` or `avgPower` counts as 0.
 void setTotalOver(LiveSlots& slots, const nlohmann::json& records, const LocalTime& now);
 
+// What an overview works on: the summary slots it sets, the ride lists of the settings
+// document it reads, and the engine's local time.
+struct OverviewParts {
+    OverviewParts(CoreContext& ctx) : live(ctx.state), settings(ctx.state), effects(ctx.effects) {}
+    LiveSlots& live;
+    const SettingsState& settings;
+    const CoreEffects& effects;
+};
+
 // The overview of the power-meter rides (`myRecord`) and of the trainer rides
 // (`myTrainRecord`) at the local time now.
-void setTotal(CoreContext& ctx);
-void setTotal2(CoreContext& ctx);
+void setTotal(OverviewParts parts);
+void setTotal2(OverviewParts parts);
 
 // Figure texts. Distance: km brought down to 0.1, or in imperial units miles
 // (km / 1.609344) brought down to 0.1. Time: H:MM:SS. Average power: the sum over the
@@ -42,7 +51,13 @@ std::string overviewAvgPowerText(double summaryAvgPower, double summaryWorkouts)
 struct OverviewTexts {
     std::string rides, distance, time, avgPower;
 };
+// What the figure texts read: the summary slots and the distance unit of the settings.
+struct OverviewFigures {
+    OverviewFigures(const AppState& state) : live(state), settings(state) {}
+    const LiveSlots& live;
+    const SettingsState& settings;
+};
 // All four from the summary slots, with the unit of the settings document.
-OverviewTexts overviewTexts(const AppState& state);
+OverviewTexts overviewTexts(OverviewFigures figures);
 
 }  // namespace sw

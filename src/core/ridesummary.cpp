@@ -59,20 +59,21 @@ double zeroRule(double x) {
     return std::isfinite(x) && x > 0 ? x : 0;
 }
 
-RideSummary computeRideSummary(const AppState& s, double ftp, RideKind kind) {
+RideSummary computeRideSummary(RideFigureParts s, double ftp, RideKind kind) {
     RideSummary r;
     ftp = finiteOrZero(ftp);
-    const double seconds = finiteOrZero(s.workoutSeconds);
+    const double seconds = finiteOrZero(s.live.workoutSeconds);
     const bool ratios = ftp > 0;
 
     double fourth = 0;
-    for (const double v : s.table_30s_power) {
+    for (const double v : s.tables.table_30s_power) {
         const double square = v * v;
         fourth += square * square;
     }
-    const double np = s.table_30s_power.empty()
-                          ? 0
-                          : std::pow(fourth / static_cast<double>(s.table_30s_power.size()), 0.25);
+    const double np =
+        s.tables.table_30s_power.empty()
+            ? 0
+            : std::pow(fourth / static_cast<double>(s.tables.table_30s_power.size()), 0.25);
     r.NormalizedPower = floorTo(zeroRule(np), 0.01);
     const double NP = r.NormalizedPower;
 
@@ -80,37 +81,37 @@ RideSummary computeRideSummary(const AppState& s, double ftp, RideKind kind) {
         r.TrainingStressScore =
             floorTo(zeroRule((seconds * NP * (NP / ftp) * 100) / (ftp * 3600)), 0.01);
 
-    r.avgPower = average(s.table_power);
-    r.pedalBalance = average(s.table_balance);
-    r.avgHR = average(s.table_HR);
-    r.avgCadence = average(s.table_cadence);
-    r.avgSpeed = average(s.table_speed);
-    r.avgSpeedMoving = average(s.table_speed_Moving);
+    r.avgPower = average(s.tables.table_power);
+    r.pedalBalance = average(s.tables.table_balance);
+    r.avgHR = average(s.tables.table_HR);
+    r.avgCadence = average(s.tables.table_cadence);
+    r.avgSpeed = average(s.tables.table_speed);
+    r.avgSpeedMoving = average(s.tables.table_speed_Moving);
 
     r.cal = floorTo(finiteOrZero(r.avgPower * seconds * 0.239 / 1000), 0.01);
     if (ratios) r.IntensityFactor = floorTo(finiteOrZero(NP / ftp), 0.01);
     r.FTP = ftp;
     r.distance = kind == RideKind::Trainer ? seconds * r.avgSpeedMoving / 3600
-                                           : finiteOrZero(s.totalDistance);
+                                           : finiteOrZero(s.ride.totalDistance);
     return r;
 }
 
-RideRecord rideRecord(const AppState& s, const RideSummary& r) {
+RideRecord rideRecord(RideFigureParts s, const RideSummary& r) {
     RideRecord record;
-    record.dateTable = s.startTime_table;
-    record.date = s.startTime;
-    record.time = s.workoutSeconds;
-    record.pasueTime = s.pauseSeconds;
+    record.dateTable = s.ride.startTime_table;
+    record.date = s.ride.startTime;
+    record.time = s.live.workoutSeconds;
+    record.pasueTime = s.live.pauseSeconds;
     record.distance = r.distance;
     record.avgPower = r.avgPower;
     record.avgHR = r.avgHR;
     record.avgCadence = r.avgCadence;
     record.avgSpeed = r.avgSpeed;
     record.avgSpeedMoving = r.avgSpeedMoving;
-    record.maxHR = s._maxHR;
-    record.maxPower = s._maxPower;
-    record.maxSpeed = s._maxSpeed;
-    record.maxCadence = s._maxCadence;
+    record.maxHR = s.ride._maxHR;
+    record.maxPower = s.ride._maxPower;
+    record.maxSpeed = s.ride._maxSpeed;
+    record.maxCadence = s.ride._maxCadence;
     record.pedalBalance = r.pedalBalance;
     record.NormalizedPower = r.NormalizedPower;
     record.IntensityFactor = r.IntensityFactor;

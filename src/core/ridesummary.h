@@ -12,8 +12,6 @@
 
 namespace sw {
 
-enum class RideKind { PowerMeter, Trainer };
-
 // The computed figures of one ride, by their record member names.
 struct RideSummary {
     double NormalizedPower = 0;
@@ -31,16 +29,25 @@ struct RideSummary {
     double distance = 0;
 };
 
+// What the summary and the record read: the ride's start, maxima and distance, the riding and
+// paused seconds, and the sample tables. Made from the whole record without a word at the call.
+struct RideFigureParts {
+    RideFigureParts(const AppState& state) : ride(state), live(state), tables(state) {}
+    const RideState& ride;
+    const LiveSlots& live;
+    const SampleTables& tables;
+};
+
 // A result that is not greater than 0 (negative, NaN, the mean of an empty table) becomes 0;
 // so does an infinite one, which no document can store.
 double zeroRule(double x);
 
 // The summary steps in their order. `ftp` of 0 (not set), or any FTP not above 0, leaves
 // IntensityFactor and TrainingStressScore at 0.
-RideSummary computeRideSummary(const AppState& state, double ftp, RideKind kind);
+RideSummary computeRideSummary(RideFigureParts figures, double ftp, RideKind kind);
 
-// The ride record of `summary` with the start stamps, times and maxima of `state`.
-RideRecord rideRecord(const AppState& state, const RideSummary& summary);
+// The ride record of `summary` with the start stamps, times and maxima of `figures`.
+RideRecord rideRecord(RideFigureParts figures, const RideSummary& summary);
 
 // Puts `record` first in the list `field` of `doc`. A list that is missing or damaged (not
 // a list) is rebuilt from the records it still holds, so none of them is lost.

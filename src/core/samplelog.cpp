@@ -18,33 +18,34 @@ void writeWith(const std::string& path, const char* mode, const std::string& tex
 
 }  // namespace
 
-void startSampleLog(CoreContext& ctx) {
-    ctx.state._path = ctx.storage.pathOf("QAQ");
-    writeWith(ctx.state._path, "wb", "QAQ1\nQAQ2\n");
-    writeFile(ctx.state, "QAQ3\n");
+void startSampleLog(SampleLogParts parts) {
+    parts.ride._path = parts.storage.pathOf("QAQ");
+    writeWith(parts.ride._path, "wb", "QAQ1\nQAQ2\n");
+    writeFile(parts.ride, "QAQ3\n");
 }
 
-void startRideLog(CoreContext& ctx, const std::string& stamp) {
-    ctx.state._path = ctx.storage.pathOf(stamp + ".csv");
-    writeFile(ctx.state, std::string(kSampleLogHeader) + "\n");
+void startRideLog(SampleLogParts parts, const std::string& stamp) {
+    parts.ride._path = parts.storage.pathOf(stamp + ".csv");
+    writeFile(parts.ride, std::string(kSampleLogHeader) + "\n");
 }
 
 void writeFile(const RideState& ride, const std::string& text) {
     writeWith(ride._path, "ab", text);
 }
 
-std::string sampleLine(const AppState& s, bool trainer) {
-    const double secs = trainer ? s.workoutSeconds : s._timePosition - s._startTimePosition;
-    const double km = trainer ? floorTo(s.totalDistance, 0.01) : s.totalDistance;
+std::string sampleLine(const RideState& ride, const LiveSlots& live, bool trainer) {
+    const double secs =
+        trainer ? live.workoutSeconds : ride._timePosition - ride._startTimePosition;
+    const double km = trainer ? floorTo(ride.totalDistance, 0.01) : ride.totalDistance;
     std::string line;
-    for (const double value :
-         {secs, s.liveCadence, s.liveHeartRate, km, s.liveSpeed, s.livePower, s._balance}) {
+    for (const double value : {secs, live.liveCadence, live.liveHeartRate, km, live.liveSpeed,
+                               live.livePower, ride._balance}) {
         line += formatNumber(value);
         line += ',';
     }
-    line += s.lastGPS_lon;
+    line += ride.lastGPS_lon;
     line += ',';
-    line += s.lastGPS_lat;
+    line += ride.lastGPS_lat;
     line += '\n';
     return line;
 }

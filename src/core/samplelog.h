@@ -11,15 +11,22 @@ namespace sw {
 
 inline constexpr const char* kSampleLogHeader = "secs,cad,hr,km,km/h,power,balance,lon,lat";
 
+// What starting a log works on: the ride's `_path`, and the storage module that places the file.
+struct SampleLogParts {
+    SampleLogParts(CoreContext& ctx) : ride(ctx.state), storage(ctx.storage) {}
+    RideState& ride;
+    const LoadSave& storage;
+};
+
 // Creates "QAQ" anew with its three lines and points `_path` at it.
-void startSampleLog(CoreContext& ctx);
+void startSampleLog(SampleLogParts parts);
 // Points `_path` at "<stamp>.csv" in the documents directory and appends the header line.
-void startRideLog(CoreContext& ctx, const std::string& stamp);
+void startRideLog(SampleLogParts parts, const std::string& stamp);
 // Appends `text` to the file at `_path`; a failed write is not reported.
 void writeFile(const RideState& ride, const std::string& text);
 
-// One data line of nine fields, line feed included. `trainer` picks the trainer form of the
-// first and fourth fields.
-std::string sampleLine(const AppState& state, bool trainer);
+// One data line of nine fields from the ride's latest samples and the live slots, line feed
+// included. `trainer` picks the trainer form of the first and fourth fields.
+std::string sampleLine(const RideState& ride, const LiveSlots& live, bool trainer);
 
 }  // namespace sw

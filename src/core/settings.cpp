@@ -1,7 +1,6 @@
 #include "core/settings.h"
 
 #include <cctype>
-#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -71,22 +70,22 @@ nlohmann::json completedSettingsDocument(int language) {
     return doc;
 }
 
-bool saveSettings(CoreContext& ctx) {
-    AppState& state = ctx.state;
+bool saveSettings(SettingsParts parts) {
+    SettingsState& state = parts.settings;
     if (state.settingsLocked) return false;
-    if (ctx.storage.saveTable(state.decoded, state.mySave, Location::Documents)) return true;
+    if (parts.storage.saveTable(state.decoded, state.mySave, Location::Documents)) return true;
     if (!state.saveFailureShown) {
         state.saveFailureShown = true;
-        ctx.effects.showAlert("Message", "Rides can't be saved: the data folder can't be written.",
-                              {"OK"});
+        parts.effects.showAlert("Message",
+                                "Rides can't be saved: the data folder can't be written.", {"OK"});
     }
     return false;
 }
 
-SettingsLoadResult loadSettings(CoreContext& ctx, std::string_view localeId,
+SettingsLoadResult loadSettings(SettingsParts parts, std::string_view localeId,
                                 const std::string& stamp) {
-    AppState& state = ctx.state;
-    const LoadSave& storage = ctx.storage;
+    SettingsState& state = parts.settings;
+    const LoadSave& storage = parts.storage;
     SettingsLoadResult result;
     auto loaded = storage.loadTable(state.mySave, Location::Documents);
     if (loaded && loaded->is_object()) {
@@ -113,13 +112,13 @@ SettingsLoadResult loadSettings(CoreContext& ctx, std::string_view localeId,
         }
         state.decoded = newSettingsDocument();
         result.created = true;
-        saveSettings(ctx);
+        saveSettings(parts);
     }
 
     for (const auto& [field, fallback] : completions(languageFromLocale(localeId))) {
         if (state.decoded.contains(field)) continue;
         state.decoded[field] = fallback;
-        saveSettings(ctx);
+        saveSettings(parts);
     }
     return result;
 }
@@ -128,14 +127,6 @@ const nlohmann::json& settingList(const nlohmann::json& doc, const char* field) 
     static const nlohmann::json empty = nlohmann::json::array();
     const auto it = doc.find(field);
     return it != doc.end() && it->is_array() ? *it : empty;
-}
-
-int settingInt(const nlohmann::json& doc, const char* field, int fallback) {
-    const auto it = doc.find(field);
-    // A number too large for an int is as unusable as a missing one.
-    if (it != doc.end() && it->is_number() && std::fabs(it->get<double>()) <= 1e9)
-        return static_cast<int>(it->get<double>());
-    return fallback;
 }
 
 }  // namespace sw

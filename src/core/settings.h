@@ -21,6 +21,16 @@ nlohmann::json newSettingsDocument();
 // The document a first start leaves: the new one completed, with language number `language`.
 nlohmann::json completedSettingsDocument(int language);
 
+// What loading and saving work on: the document and how saving it stands, the storage
+// module, and the engine's alert for a failed save.
+struct SettingsParts {
+    SettingsParts(CoreContext& ctx)
+        : settings(ctx.state), storage(ctx.storage), effects(ctx.effects) {}
+    SettingsState& settings;
+    const LoadSave& storage;
+    CoreEffects& effects;
+};
+
 struct SettingsLoadResult {
     bool created = false;
     // Where an existing but unreadable document was moved before the new one was saved.
@@ -29,16 +39,15 @@ struct SettingsLoadResult {
 
 // Loads `decoded` from "qwerty" in the documents directory, creating and completing it.
 // `stamp` names a set-aside copy of an unreadable file.
-SettingsLoadResult loadSettings(CoreContext& ctx, std::string_view localeId,
+SettingsLoadResult loadSettings(SettingsParts parts, std::string_view localeId,
                                 const std::string& stamp);
 
 // Saves the whole document; false when it could not be written (the app goes on in memory
 // and the next save tries again; the first failure of a run raises an alert), or when an
 // unreadable document that could not be kept aside must not be replaced.
-bool saveSettings(CoreContext& ctx);
+bool saveSettings(SettingsParts parts);
 
 // A list field that is absent or not a list reads as empty.
 const nlohmann::json& settingList(const nlohmann::json& doc, const char* field);
-int settingInt(const nlohmann::json& doc, const char* field, int fallback);
 
 }  // namespace sw

@@ -1,12 +1,21 @@
 #include "core/settingsfields.h"
 
+#include <cmath>
+
 #include "core/jsonvalues.h"
 #include "core/numbers.h"
-#include "core/settings.h"
 
 namespace sw {
 
 namespace {
+
+int settingInt(const nlohmann::json& doc, const char* field, int fallback) {
+    const auto it = doc.find(field);
+    // A number too large for an int is as unusable as a missing one.
+    if (it != doc.end() && it->is_number() && std::fabs(it->get<double>()) <= 1e9)
+        return static_cast<int>(it->get<double>());
+    return fallback;
+}
 
 UnitSystem unitsOf(const nlohmann::json& doc, const char* field) {
     return settingInt(doc, field, 1) == 2 ? UnitSystem::Imperial : UnitSystem::Metric;
@@ -108,6 +117,9 @@ void SettingsEditor::setCircum(double circum) {
 }
 void SettingsEditor::setCirIndex(int index) {
     m_edit["cirIndex"] = index;
+}
+void SettingsEditor::setLanguage(int number) {
+    m_edit["_language"] = number;
 }
 
 }  // namespace sw

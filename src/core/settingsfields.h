@@ -76,6 +76,7 @@ public:
     void setUnits(UnitSystem units);
     void setCircum(double circum);
     void setCirIndex(int index);
+    void setLanguage(int number);  // `_language`
 
 private:
     nlohmann::json& m_edit;

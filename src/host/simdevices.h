@@ -42,6 +42,9 @@ struct SimDevice {
     std::string hardware;  // "BLE_ver4"
     std::string extend;    // the other unit's version after "BLE_ver3"; empty for none
     std::string package;   // firmware version a successful update installs; empty: none fits
+    // A unit that fails what it is asked to do to itself: its firmware updates end in "0" and
+    // its offset calibrations in a rejection, so both outcomes can be tried.
+    bool faulty = false;
 };
 
 inline constexpr const char* kMaker = "Orvane";

@@ -165,9 +165,14 @@ const SimulatedHost::Link* SimulatedHost::findLink(const std::string& uid) const
     return nullptr;
 }
 
+const SimDevice* SimulatedHost::linkedDevice(bool (*test)(DeviceKind)) const {
+    const auto it = std::find_if(m_links.begin(), m_links.end(),
+                                 [&](const Link& l) { return test(l.device->kind); });
+    return it == m_links.end() ? nullptr : it->device;
+}
+
 bool SimulatedHost::linkedKind(bool (*test)(DeviceKind)) const {
-    return std::any_of(m_links.begin(), m_links.end(),
-                       [&](const Link& l) { return test(l.device->kind); });
+    return linkedDevice(test) != nullptr;
 }
 
 // --- scanning --------------------------------------------------------------------------------
@@ -505,12 +510,15 @@ json SimulatedHost::spindown(const std::string&, const std::optional<json>& text
 }
 
 json SimulatedHost::crank(const std::string&, const std::optional<json>&) {
-    if (!linkedKind(isPowerMeter)) return nullptr;  // the screen times out
-    // "00AA" and the offset taken, 16 bits low byte first.
+    const SimDevice* unit = linkedDevice(isPowerMeter);
+    if (!unit) return nullptr;  // the screen times out
+    // "00AA" and the offset taken, 16 bits low byte first; a faulty unit rejects the offset it
+    // measured with "00EE".
     const auto offset = static_cast<unsigned>(m_random.integer(380, 620));
-    const std::string reply = "00AA" + hexBytes({static_cast<std::uint8_t>(offset & 0xFF),
-                                                 static_cast<std::uint8_t>(offset >> 8)},
-                                                true);
+    const std::string reply =
+        (unit->faulty ? "00EE" : "00AA") +
+        hexBytes({static_cast<std::uint8_t>(offset & 0xFF), static_cast<std::uint8_t>(offset >> 8)},
+                 true);
     later(kCalibrationDelay, [this, reply] { send("calibration", reply); });
     return nullptr;
 }
@@ -525,7 +533,7 @@ json SimulatedHost::dfu(const std::string&, const std::optional<json>&) {
     // The app drops the links first; the update goes to the device linked last.
     const SimDevice* target = m_lastLinked;
     later(kUpdateDelay, [this, target] {
-        if (!target || target->package.empty()) {
+        if (!target || target->package.empty() || target->faulty) {
             send("DFU", "0");
             return;
         }

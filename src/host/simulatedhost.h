@@ -6,7 +6,8 @@
 // Timing, in app time: a scan reports within a second and then every second for its length;
 // a link comes up 0.8-2 s after the request; power-meter samples every 250 ms, pie, trainer,
 // heart-rate samples and GPS fixes every second, batteries every 30 s; version, level and
-// control-point answers within 60-200 ms; calibration in 2.5 s; a firmware update in 8 s.
+// control-point answers within 60-200 ms; calibration in 2.5 s; a firmware update in 8 s. The
+// faulty unit of the catalogue fails its updates and calibrations.
 #pragma once
 
 #include <cstdint>
@@ -114,6 +115,7 @@ private:
     void link(const SimDevice& device);
     void unlink(const std::string& uid);
     const Link* findLink(const std::string& uid) const;
+    const SimDevice* linkedDevice(bool (*test)(DeviceKind)) const;  // the first of that kind
     bool linkedKind(bool (*test)(DeviceKind)) const;
     void applyLoad();
     void ensureTicking();

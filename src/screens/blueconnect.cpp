@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "core/numbers.h"
+#include "screens/sidedashboard.h"
 
 namespace sw {
 
@@ -229,10 +230,7 @@ void BlueConnect::cancelDisconnect() {
 
 void BlueConnect::goBack() {
     commands().send_to_BLEStop();
-    const AppState& s = state();
-    std::string target = s._nowSingle == 1 ? "mainMenu_single" : "mainMenu";
-    if (s.nowMenu == 2) target = "mainMenu_2";
-    rt().scenes().gotoScene(target);
+    rt().scenes().gotoScene(sideDashboard(state()));
 }
 
 }  // namespace sw

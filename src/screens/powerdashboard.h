@@ -13,7 +13,7 @@
 #include "core/state.h"
 #include "runtime/framelisteners.h"
 #include "runtime/tweens.h"
-#include "screens/overviewfigures.h"
+#include "screens/dashboardoverview.h"
 #include "screens/ridecontrols.h"
 #include "screens/scenecontroller.h"
 
@@ -38,7 +38,7 @@ class PowerDashboard : public sw::SceneController {
     Q_PROPERTY(bool pedalPage READ pedalPage CONSTANT)
     Q_PROPERTY(bool balanceShown READ balanceShown CONSTANT)
     Q_PROPERTY(sw::RideControls* ride READ ride CONSTANT)
-    Q_PROPERTY(sw::OverviewFigures* overview READ overview CONSTANT)
+    Q_PROPERTY(sw::DashboardOverview* overview READ overview CONSTANT)
 
     Q_PROPERTY(int currentPage READ currentPage NOTIFY pageChanged)
     Q_PROPERTY(int dotPage READ dotPage NOTIFY pageChanged)
@@ -82,7 +82,7 @@ public:
     bool pedalPage() const { return m_variant.pedalPage; }
     bool balanceShown() const { return m_variant.balance; }
     RideControls* ride() { return &m_ride; }
-    OverviewFigures* overview() { return &m_overview; }
+    DashboardOverview* overview() { return &m_overview; }
 
     int currentPage() const { return m_page; }
     int dotPage() const { return m_dot; }
@@ -165,7 +165,7 @@ private:
 
     DashboardVariant m_variant;
     RideControls m_ride;
-    OverviewFigures m_overview;
+    DashboardOverview m_overview;
     ListenerId m_listener = 0;
     std::string m_scrollTag;
 

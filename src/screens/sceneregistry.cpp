@@ -5,12 +5,18 @@
 #include <utility>
 
 #include "screens/blueconnect.h"
+#include "screens/copyright.h"
+#include "screens/crankcalibration.h"
+#include "screens/deviceinfo.h"
 #include "screens/powerdashboard.h"
 #include "screens/profile.h"
+#include "screens/ridedetail.h"
+#include "screens/ridehistory.h"
 #include "screens/rideresult.h"
 #include "screens/spindown.h"
 #include "screens/titlemenu.h"
 #include "screens/trainerdashboard.h"
+#include "screens/trainergo.h"
 #include "screens/valuepicker.h"
 
 namespace sw {
@@ -33,6 +39,7 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"cmPick", make<ValuePicker>(app, "cmPick")},
         {"kgPick", make<ValuePicker>(app, "kgPick")},
         {"cirPick", make<ValuePicker>(app, "cirPick")},
+        {"languagePick", make<ValuePicker>(app, "languagePick")},
         {"mainMenu", make<PowerDashboard>(app, kDualDashboard)},
         {"mainMenu_single", make<PowerDashboard>(app, kSingleDashboard)},
         {"result", make<RideResult>(app, RideResult::Side::PowerMeter)},
@@ -40,6 +47,14 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"blueConnect", make<BlueConnect>(app)},
         {"mainMenu_2", make<TrainerDashboard>(app)},
         {"spindown", make<Spindown>(app)},
+        {"recode", make<RideHistory>(app, kPowerHistory)},
+        {"recode_2", make<RideHistory>(app, kTrainerHistory)},
+        {"recode_detail", make<RideDetail>(app, kPowerDetail)},
+        {"recode_detail_2", make<RideDetail>(app, kTrainerDetail)},
+        {"copyright", make<Copyright>(app)},
+        {"info", make<DeviceInfo>(app)},
+        {"calibration", make<CrankCalibration>(app)},
+        {"trainerGo", make<TrainerGo>(app)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
 }

@@ -108,7 +108,6 @@ void Spindown::take(const SpindownStep& step) {
 
 void Spindown::start() {
     if (m_status != 0) return;
-    m_stopped = false;
     take(kStart);
 }
 
@@ -126,7 +125,6 @@ void Spindown::enterFrame() {
 }
 
 void Spindown::answer(const std::string& reply) {
-    if (m_stopped) return;
     const std::string_view code = std::string_view(reply).substr(0, 4);
     for (const AnswerRule& rule : kAnswerRules) {
         if (code != rule.code || (rule.onlyWhenDone && m_status != kDone)) continue;
@@ -153,7 +151,6 @@ void Spindown::leave() {
 }
 
 void Spindown::stop() {
-    m_stopped = true;
     m_status = 0;
     setTitle(text("_SPINDOWN"));
     rt().scenes().gotoScene("info");

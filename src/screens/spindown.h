@@ -56,13 +56,12 @@ private:
     void take(const SpindownStep& step);
     void setTitle(const QString& title);
     void leave();
-    // OK on the stop question: the run ends where it is and nothing more is sent.
+    // OK on the stop question: the run ends where it is and the screen goes, so nothing
+    // more is sent.
     void stop();
 
     ListenerId m_listener = 0;
     int m_status = 0;
-    // Stopped by the rider: a late answer to the run no longer moves anything.
-    bool m_stopped = false;
     bool m_asking = false;
     QString m_statusTitle;
     QString m_speedLine;

@@ -8,14 +8,14 @@
 #include <QString>
 #include <optional>
 
-#include "screens/overviewfigures.h"
+#include "screens/dashboardoverview.h"
 #include "screens/scenecontroller.h"
 
 namespace sw {
 
 class TrainerDashboard : public sw::SceneController {
     Q_OBJECT
-    Q_PROPERTY(sw::OverviewFigures* overview READ overview CONSTANT)
+    Q_PROPERTY(sw::DashboardOverview* overview READ overview CONSTANT)
     Q_PROPERTY(bool windowOpen READ windowOpen NOTIFY windowChanged)
     // The entry field exists only while the window is open and "other" is the tyre.
     Q_PROPERTY(bool fieldShown READ fieldShown NOTIFY windowChanged)
@@ -32,7 +32,7 @@ public:
     void didShow() override;
     void didHide() override;
 
-    OverviewFigures* overview() { return &m_overview; }
+    DashboardOverview* overview() { return &m_overview; }
     bool windowOpen() const { return m_windowOpen; }
     bool fieldShown() const { return m_fieldShown; }
     QString fieldText() const { return m_fieldText; }
@@ -67,7 +67,7 @@ private:
     void leaveFor(const char* scene);
     void hideWindow();
 
-    OverviewFigures m_overview;
+    DashboardOverview m_overview;
     std::optional<double> m_pending;
     bool m_windowOpen = false;
     bool m_fieldShown = false;

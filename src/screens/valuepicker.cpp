@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "core/languageselect.h"
 #include "core/settings.h"
 #include "core/settingsfields.h"
 #include "core/tyretable.h"
@@ -100,6 +101,24 @@ const std::vector<PickerMember>& members() {
                  settings.setCircum(cir_value.at(static_cast<std::size_t>(index - 1)));
              },
          .next = "mainMenu_2"},
+        // The row is the language number; `info` is built after the switch, so in the new
+        // language.
+        {.scene = "languagePick",
+         .titleKey = "_LANGUAGE",
+         .columns =
+             [](const AppState& s) {
+                 return std::vector<PickerColumn>{
+                     {0.5,
+                      {"繁體中文", "EN", "NL", "FR", "DE", "IT", "JP", "KR", "PL", "ES", "簡中"},
+                      s._l}};
+             },
+         .write =
+             [](AppState& s, const std::vector<Picked>& p) {
+                 s._l = p.at(0).index;
+                 SettingsEditor(s.decoded).setLanguage(s._l);
+             },
+         .afterSave = [](CoreContext& ctx) { _setLanguage(ctx, ctx.state._l); },
+         .next = "info"},
     };
     return table;
 }

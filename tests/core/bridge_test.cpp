@@ -3,56 +3,17 @@
 
 #include <cmath>
 
-#include "core/commands.h"
-#include "core/dispatcher.h"
-#include "core/effects.h"
-#include "core/loadsave.h"
+#include "core/corefixture.h"
 
 namespace sw {
 namespace {
-
-class LogHost : public NativeHost {
-public:
-    nlohmann::json command(const std::string& mode,
-                           const std::optional<nlohmann::json>& text) override {
-        nlohmann::json line = {{"mode", mode}};
-        if (text) line["text"] = *text;
-        log.push_back(line);
-        return answer;
-    }
-    std::vector<nlohmann::json> log;
-    nlohmann::json answer;
-};
-
-class NoEffects : public CoreEffects {
-public:
-    void showAlert(const std::string&, const std::string& text,
-                   const std::vector<std::string>&) override {
-        alerts.push_back(text);
-    }
-    void gotoScene(const std::string&) override {}
-    std::string shownScene() const override { return ""; }
-    void cancelTweens(const std::string&) override {}
-    std::int64_t wallSeconds() const override { return 0; }
-    LocalTime localNow() const override { return {}; }
-    std::vector<std::string> alerts;
-};
 
 // A host payload that is a valid list nested `depth` deep.
 nlohmann::json deepList(int depth) {
     return std::string(depth, '[') + std::string(depth, ']');
 }
 
-class BridgeTest : public ::testing::Test {
-protected:
-    LogHost host;
-    AppState state;
-    NoEffects effects;
-    LoadSave storage{{"/nonexistent", "/nonexistent", "/nonexistent"}};
-    Commands commands{host, state};
-    CoreContext ctx{state, commands, effects, storage};
-    Dispatcher dispatcher{ctx};
-};
+class BridgeTest : public ::testing::Test, protected corefx::CoreHarness {};
 
 TEST_F(BridgeTest, CommandsCarryTheirPayloadForms) {
     commands.send_to_BLEScan(5);
@@ -62,25 +23,25 @@ TEST_F(BridgeTest, CommandsCarryTheirPayloadForms) {
     commands.send_to_language({"a", "b"});
     commands.send_to_PWM("0");
     commands.blueConnect_new("AA:01");
-    const std::vector<nlohmann::json> want = {
-        {{"mode", "BLEScan"}, {"text", 5}},
-        {{"mode", "BLEStop"}},
-        {{"mode", "modeSwitch"}, {"text", 2}},
-        {{"mode", "BLE_ver2"}, {"text", ""}},
-        {{"mode", "language"}, {"text", {"a", "b"}}},
-        {{"mode", "PWM"}, {"text", "0"}},
-        {{"mode", "BLE_newConnant"}, {"text", "AA:01"}},
+    const std::vector<HostCommand> want = {
+        {"BLEScan", 5},
+        {"BLEStop", std::nullopt},
+        {"modeSwitch", 2},
+        {"BLE_ver2", ""},
+        {"language", nlohmann::json{"a", "b"}},
+        {"PWM", "0"},
+        {"BLE_newConnant", "AA:01"},
     };
-    EXPECT_EQ(host.log, want);
-    EXPECT_TRUE(host.log[0]["text"].is_number());
+    EXPECT_EQ(host.sent, want);
+    EXPECT_TRUE(host.sent[0].text->is_number());
 }
 
 TEST_F(BridgeTest, DeviceListFromTheHostOrPlaceholders) {
-    host.answer = R"({"HRM-1": -52})";
+    host.reply = R"({"HRM-1": -52})";
     commands.send_to_BLEList();
     EXPECT_EQ(state.device_name_list, nlohmann::json({{"HRM-1", -52}}));
     for (const nlohmann::json& none : {nlohmann::json(false), deepList(100000)}) {
-        host.answer = none;
+        host.reply = none;
         commands.send_to_BLEList();
         EXPECT_EQ(state.device_name_list,
                   nlohmann::json(
@@ -109,7 +70,7 @@ TEST_F(BridgeTest, CallbackModesReachScreensOnlyWhileTheyAreThere) {
     const std::vector<NativeEvent> events = {
         {"pause", "ERG_SIM", "A"},  {"pause", "PWM", "40"},          {"pause", "calibration", "C"},
         {"pause", "spindown", "D"}, {"pause", "DFU", "1"},           {"pause", "BLE_ver1", "N"},
-        {"pause", "BLE_ver2", "M"}, {"pause", "PWM", "not a level"}, {"pause", "PWM", "1e20"},
+        {"pause", "BLE_ver2", "M"}, {"pause", "PWM", "not a level"}, {"pause", "PWM", "35.5"},
     };
     for (const auto& e : events) dispatcher.handlePause(e);
     EXPECT_EQ(calls, std::vector<std::string>{"dfu 1"}) << "DFU always reaches its screen";
@@ -119,7 +80,9 @@ TEST_F(BridgeTest, CallbackModesReachScreensOnlyWhileTheyAreThere) {
     state._menu2Load = state.inCalibration = state.inSpindown = state._infoPageLoad = 1;
     for (const auto& e : events) dispatcher.handlePause(e);
     EXPECT_EQ(calls, (std::vector<std::string>{"erg A", "resis 40", "cal C", "spin D", "dfu 1",
-                                               "ver1 N", "ver2 M", "resis 40", "resis 40"}));
+                                               "ver1 N", "ver2 M"}))
+        << "a level that is not a whole 0..100 leaves the display alone";
+    EXPECT_EQ(state.resisValue, 40);
 }
 
 TEST_F(BridgeTest, ScanResultsReachTheListOnlyOnTheConnectionScreen) {

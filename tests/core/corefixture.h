@@ -15,63 +15,20 @@
 #include <vector>
 
 #include "core/coreroot.h"
-#include "core/effects.h"
 #include "core/loadsave.h"
 #include "core/nativehost.h"
 #include "core/settings.h"
 #include "core/state.h"
 #include "host/recordinghost.h"
+#include "support/recordingeffects.h"
+#include "support/tempdatadir.h"
 
 namespace sw::corefx {
 
-struct ShownAlert {
-    std::string title;
-    std::string text;
-    std::vector<std::string> buttons;
-};
+using support::RecordingEffects;
+using support::ShownAlert;
 
-class RecordingEffects : public CoreEffects {
-public:
-    void showAlert(const std::string& title, const std::string& text,
-                   const std::vector<std::string>& buttons) override {
-        alerts.push_back({title, text, buttons});
-    }
-    void gotoScene(const std::string& name) override { scenes.push_back(name); }
-    std::string shownScene() const override { return shown; }
-    void cancelTweens(const std::string& tag) override { cancelledTags.push_back(tag); }
-    std::int64_t wallSeconds() const override { return wall; }
-    LocalTime localNow() const override { return local; }
-
-    std::vector<ShownAlert> alerts;
-    std::vector<std::string> scenes;
-    std::string shown;  // what shownScene answers; gotoScene leaves it
-    std::vector<std::string> cancelledTags;
-    std::int64_t wall = 0;
-    LocalTime local;
-};
-
-// A directory of its own under the system's temporary directory.
-class TempDataDir {
-public:
-    TempDataDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "spokewise-core-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        m_path = pattern;
-    }
-    ~TempDataDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    TempDataDir(const TempDataDir&) = delete;
-    TempDataDir& operator=(const TempDataDir&) = delete;
-
-    const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
+using support::TempDataDir;
 
 inline std::string readText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

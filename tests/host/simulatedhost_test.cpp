@@ -534,14 +534,21 @@ TEST(SimulatedHost, CrankCalibrationAnswersOnlyAPowerMeter) {
     h.run(12000);
     EXPECT_TRUE(h.of("calibration").empty()) << "the screen times out";
 
-    h.connect(deviceNamed("R_V").uid);
-    const double asked = h.runtime.nowMs();
-    h.send("crank");
-    h.run(3000);
-    const auto replies = h.of("calibration");
-    ASSERT_EQ(replies.size(), 1u);
-    EXPECT_EQ(replies[0].kt.substr(0, 4), "00AA");
-    EXPECT_LT(replies[0].atMs - asked, 10000);
+    // A sound unit takes its offset; the faulty one rejects it.
+    const std::pair<const char*, const char*> cases[] = {{"R_V", "00AA"}, {"Vantorin_s", "00EE"}};
+    for (const auto& [device, prefix] : cases) {
+        SCOPED_TRACE(device);
+        HostHarness unit;
+        unit.connect(deviceNamed(device).uid);
+        const double asked = unit.runtime.nowMs();
+        unit.send("crank");
+        unit.run(3000);
+        const auto replies = unit.of("calibration");
+        ASSERT_EQ(replies.size(), 1u);
+        EXPECT_EQ(replies[0].kt.substr(0, 4), prefix);
+        EXPECT_EQ(replies[0].kt.size(), 8u) << "the offset, two bytes";
+        EXPECT_LT(replies[0].atMs - asked, 10000);
+    }
 }
 
 TEST(SimulatedHost, FirmwareUpdateInstallsThePackage) {
@@ -549,7 +556,8 @@ TEST(SimulatedHost, FirmwareUpdateInstallsThePackage) {
         std::string device;  // empty: nothing ever linked
         std::string result;
     };
-    const Case cases[] = {{"Vantorin_P", "1"}, {"Bre", "1"}, {"HR", "0"}, {"", "0"}};
+    const Case cases[] = {
+        {"Vantorin_P", "1"}, {"Bre", "1"}, {"HR", "0"}, {"Vantorin_s", "0"}, {"", "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         HostHarness h;
@@ -573,6 +581,14 @@ TEST(SimulatedHost, FirmwareUpdateInstallsThePackage) {
     h.send("BLE_ver3");
     h.run(300);
     EXPECT_EQ(h.of("BLE_ver3").back().kt, "1.0.8");
+
+    // A failed update leaves the version the unit had.
+    const SimDevice& faulty = deviceNamed("Vantorin_s");
+    h.connect(faulty.uid);
+    h.send("BLEClean");
+    h.send("DFU");
+    h.run(9000);
+    EXPECT_EQ(h.host.firmwareOf(faulty.uid), faulty.firmware);
 }
 
 TEST(SimulatedHost, SmallCommands) {

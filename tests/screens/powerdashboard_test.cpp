@@ -37,17 +37,6 @@ protected:
         startTick();
     }
 
-    // The app's one-second tick, as the app runs it.
-    void startTick() {
-        TweenSpec spec;
-        spec.durationMs = 1000;
-        spec.onComplete = [this] {
-            rideTick(state, rt.wallClock().seconds());
-            startTick();
-        };
-        rt.tweens().start(std::move(spec));
-    }
-
     PowerDashboard* open(const std::string& name = "mainMenu") {
         go(name);
         auto* dash = scene<PowerDashboard>(name);
@@ -458,7 +447,7 @@ TEST_F(PowerDashboardTest, OverviewShowsTheLastFourWeeksOfPowerMeterRides) {
     state.decoded["myRecord"] = {ride(20, 10.26, 3600, 150), ride(10, 5, 1800, 101),
                                  ride(1, 100, 9999, 999)};
     auto* dash = open();
-    const OverviewFigures& figures = *dash->overview();
+    const DashboardOverview& figures = *dash->overview();
     EXPECT_EQ(figures.workouts(), "2");
     EXPECT_EQ(figures.distance(), "15.2");
     EXPECT_EQ(figures.distanceUnit(), " km");

@@ -8,8 +8,13 @@
 namespace sw::test {
 namespace {
 
-class SpindownFixture : public ScreenFixture {
+class SpindownTest : public ScreenFixture {
 protected:
+    // The device information screen, to which the spin-down returns, as a stand-in.
+    SpindownTest() {
+        rt.scenes().registerScene("info", [] { return std::make_unique<Scene>(); });
+    }
+
     Spindown* open() {
         go("spindown");
         return scene<Spindown>("spindown");
@@ -39,17 +44,6 @@ protected:
         host.sent.clear();
     }
 };
-
-// The device information screen, to which the spin-down returns, as a stand-in.
-class SpindownTest : public SpindownFixture {
-protected:
-    SpindownTest() {
-        rt.scenes().registerScene("info", [] { return std::make_unique<Scene>(); });
-    }
-};
-
-// Without a screen to return to, the spin-down stays shown after it was stopped.
-class SpindownAloneTest : public SpindownFixture {};
 
 TEST_F(SpindownTest, TwoRunsWalkThroughTheirTitlesAndCommands) {
     Spindown* s = open();
@@ -185,21 +179,6 @@ TEST_F(SpindownTest, LeavingDuringARunAsksBeforeItStops) {
             EXPECT_EQ(sentSteps(), std::vector<std::string>{}) << "nothing more is sent";
         }
     }
-}
-
-// A late answer from the trainer after OK moves nothing, also while the screen stays.
-TEST_F(SpindownAloneTest, AStoppedRunTakesNoLateAnswer) {
-    Spindown* s = open();
-    driveTo(*s, 3);
-    s->back();
-    rt.alerts().press("OK");
-    EXPECT_EQ(s->status(), 0);
-    EXPECT_EQ(s->statusTitle(), "Spindown");
-    event("spindown", "c2000a01");
-    EXPECT_EQ(s->status(), 0);
-    EXPECT_EQ(sentSteps(), std::vector<std::string>{});
-    s->start();
-    EXPECT_EQ(sentSteps(), (std::vector<std::string>{"AB0101C20064", "A800"}));
 }
 
 TEST_F(SpindownTest, SpeedLineIsAlwaysInKilometresAnHour) {

@@ -89,7 +89,7 @@ TEST_F(TrainerDashboardTest, OverviewAddsUpTheTrainerRidesOfFourWeeks) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.unit);
         state.decoded["switchKmMi"] = c.switchKmMi;
-        const OverviewFigures& figures = *open()->overview();
+        const DashboardOverview& figures = *open()->overview();
         EXPECT_EQ(figures.workouts(), "2");
         EXPECT_EQ(figures.distance(), c.distance);
         EXPECT_EQ(figures.distanceUnit(), c.unit);
@@ -99,7 +99,7 @@ TEST_F(TrainerDashboardTest, OverviewAddsUpTheTrainerRidesOfFourWeeks) {
     }
 
     state.decoded["myTrainRecord"] = nlohmann::json::array();
-    const OverviewFigures& none = *open()->overview();
+    const DashboardOverview& none = *open()->overview();
     EXPECT_EQ(none.workouts(), "0");
     EXPECT_EQ(none.distance(), "0");
     EXPECT_EQ(none.totalTime(), "0:00:00");

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "screenfixture.h"
+#include "screens/powerdashboard.h"
+#include "screens/titlemenu.h"
 
 namespace sw::test {
 namespace {
@@ -60,6 +62,7 @@ TEST_F(ValuePickerTest, EveryMemberSharesTheFormAndOpensOnItsRow) {
          {"650 x 35A"},
          {"other"},
          {1}},
+        {"languagePick", "Language", "languageTitle", {11}, {0.5}, {"繁體中文"}, {"簡中"}, {2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
@@ -180,6 +183,75 @@ TEST_F(ValuePickerTest, BirthJoinsYearMonthAndDayWithoutCheckingTheDay) {
         EXPECT_EQ(state.decoded["birth"], c.birth);
         EXPECT_EQ(saved()["birth"], c.birth);
     }
+}
+
+// Notes, when `info` is built, what the commit had done by then.
+struct AtInfo {
+    bool built = false;
+    nlohmann::json savedLanguage;
+    std::vector<std::string> modes;
+    std::string code;
+};
+
+TEST_F(ValuePickerTest, LanguageStoresSavesSwitchesAndThenBuildsInfoInTheNewLanguage) {
+    AtInfo at;
+    rt.scenes().registerScene("info", [this, &at] {
+        at = {true, saved().value("_language", nlohmann::json()), host.modes(), state.lang.code()};
+        return std::make_unique<Scene>();
+    });
+    struct Case {
+        int from, row;  // `_l` before; the row chosen (0: untouched)
+        const char* code;
+    };
+    const Case cases[] = {{2, 5, "de"}, {7, 0, "jp"}, {2, 1, "cn"}, {5, 11, "sc"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        state._l = c.from;
+        ValuePicker* picker = open("languagePick");
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->wheel(0).getIndex(), c.from) << "opens on the language in use";
+        if (c.row) picker->wheel(0).setIndex(c.row);
+        const int number = c.row ? c.row : c.from;
+        host.sent.clear();
+        picker->back();
+
+        ASSERT_TRUE(at.built);
+        EXPECT_EQ(at.savedLanguage, number) << "saved before info is built";
+        EXPECT_EQ(at.modes, std::vector<std::string>{"language"}) << "the host list went first";
+        EXPECT_EQ(at.code, c.code);
+        EXPECT_EQ(state._l, number);
+        EXPECT_EQ(state.decoded["_language"], number);
+        EXPECT_EQ(rt.scenes().current(), "info");
+        ASSERT_EQ(host.sent.size(), 1u);
+        EXPECT_EQ(host.sent[0].text, nlohmann::json(state.lang.hostTexts(false)));
+        at = {};
+    }
+}
+
+TEST_F(ValuePickerTest, AfterALanguageSwitchNewScreensSpeakItAndAKeptDashboardUntilShown) {
+    rt.scenes().registerScene("info", [] { return std::make_unique<Scene>(); });
+    state.decoded["firstOpen"] = 0;
+    go("mainMenu");
+    auto* dashboard = scene<PowerDashboard>("mainMenu");
+    ASSERT_NE(dashboard, nullptr);
+    ASSERT_EQ(dashboard->texts().value("_HISTORY_RECORD").toString(), "History record");
+
+    ValuePicker* picker = open("languagePick");
+    picker->wheel(0).setIndex(5);
+    picker->back();
+    const QString german = qs(state.lang.text("_HISTORY_RECORD"));
+    ASSERT_NE(german, "History record");
+
+    go("titleMenu");
+    EXPECT_EQ(scene<TitleMenu>("titleMenu")->texts().value("_POWER_METER").toString(),
+              qs(state.lang.text("_POWER_METER")))
+        << "built after the switch";
+    EXPECT_EQ(dashboard->texts().value("_HISTORY_RECORD").toString(), "History record")
+        << "kept alive with the texts it was built with";
+    go("mainMenu");
+    EXPECT_EQ(scene<PowerDashboard>("mainMenu"), dashboard);
+    EXPECT_EQ(dashboard->texts().value("_HISTORY_RECORD").toString(), german)
+        << "it takes its texts again when shown";
 }
 
 TEST_F(ValuePickerTest, BackWhileAWheelCoastsCommitsTheRowItLastSettledOn) {

@@ -1,11 +1,11 @@
-#include "screens/overviewfigures.h"
+#include "screens/dashboardoverview.h"
 
 #include "core/overview.h"
 #include "core/settingsfields.h"
 
 namespace sw {
 
-void OverviewFigures::show(const AppState& state, const QString& watt) {
+void DashboardOverview::show(const AppState& state, const QString& watt) {
     const OverviewTexts figures = overviewTexts(state);
     const bool miles = SettingsView(state.decoded).distanceUnits() == UnitSystem::Imperial;
     m_workouts = QString::fromStdString(figures.rides);

@@ -10,7 +10,7 @@
 
 namespace sw {
 
-class OverviewFigures : public QObject {
+class DashboardOverview : public QObject {
     Q_OBJECT
     Q_PROPERTY(QString workouts READ workouts NOTIFY changed)
     Q_PROPERTY(QString distance READ distance NOTIFY changed)

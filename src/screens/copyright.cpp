@@ -1,0 +1,31 @@
+#include "screens/copyright.h"
+
+#include "screens/legalnotice.h"
+
+namespace sw {
+
+namespace {
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void Copyright::didShow() {
+    state().nowPage = "copyright";
+}
+
+QString Copyright::title() const {
+    return fromView(legalNoticeTitle());
+}
+
+QString Copyright::notice() const {
+    return fromView(legalNotice());
+}
+
+void Copyright::close() {
+    rt().scenes().gotoScene("info");
+}
+
+}  // namespace sw

@@ -1,0 +1,56 @@
+// The crank calibration screen `calibration`: Offset asks the linked crank to take its offset
+// and puts up the waiting overlay (the black layer and the spinner beneath the screen) for up
+// to 10 s. The time-out belongs to the request, not to the screen: it runs on after Close and
+// still takes the overlay down. A reply is shown as it came; an offset reply ends the wait
+// and fills the bar. Rebuilt on every visit.
+#pragma once
+
+#include <QString>
+
+#include "runtime/framelisteners.h"
+#include "screens/scenecontroller.h"
+
+namespace sw {
+
+class CrankCalibration : public sw::SceneController {
+    Q_OBJECT
+    Q_PROPERTY(QString message READ message NOTIFY messageChanged)
+    // The progress bar's fill, 0.001 to 1, and its percentage as the last frame set it.
+    Q_PROPERTY(double fill READ fill NOTIFY progressChanged)
+    Q_PROPERTY(QString percent READ percent NOTIFY progressChanged)
+
+public:
+    static constexpr double kTimeoutMs = 10000;
+    static constexpr double kStartFill = 0.001;
+    static constexpr const char* kTimeoutTag = "caliTag";
+
+    explicit CrankCalibration(AppContext& app)
+        : SceneController(app, "calibration", "CrankCalibration") {}
+
+    void create() override;
+    void didHide() override;
+
+    QString message() const { return m_message; }
+    double fill() const { return m_fill; }
+    QString percent() const { return m_percent; }
+
+    Q_INVOKABLE void offset();
+    Q_INVOKABLE void close();
+
+signals:
+    void messageChanged();
+    void progressChanged();
+
+private:
+    // `calibration_back`.
+    void reply(const std::string& text);
+    void setMessage(const QString& text);
+    void enterFrame();
+
+    QString m_message;
+    double m_fill = kStartFill;
+    QString m_percent = "0%";
+    ListenerId m_listener = 0;
+};
+
+}  // namespace sw

@@ -1,0 +1,123 @@
+#include "screens/deviceinfo.h"
+
+#include <memory>
+
+#include "screens/sidedashboard.h"
+
+namespace sw {
+
+namespace {
+
+// The host drops its links, then carries out the transfer and reports "DFU".
+void startUpdate(Commands& commands) {
+    commands.send_to_BLEClean("");
+    commands.send_to_DFU();
+}
+
+}  // namespace
+
+void DeviceInfo::create() {
+    AppState& s = state();
+    m_trainer = s.nowMenu == 2;
+    setTexts({"_INFORMATION", "_APP_VERSION", "_DEVICE_NAME", "_MANU_FACTURER", "_FIRMWARE_VERSION",
+              "_HARDWARE_VERSION", "_COPYRIGHT_NOTICE", "_CALIBRATION", "_SPINDOWN",
+              "_FIRMWARE_UPDATE", "_FAILED", "_SUCCESSFULLY", "_FULLY_ROTATE", "_BACK", "_LANGUAGE",
+              "_USER_INFO"});
+    m_appVersion = qs(s._appVer);
+    m_rows = {"0", "0", qs(initialFirmwareText(m_trainer)), "0"};
+    emit valuesChanged();
+    s._infoPageLoad = 1;
+    // The slots are emptied when the screen hides; the guard covers a call on the way out.
+    std::weak_ptr<const void> alive = lifetime();
+    s.BLEver_back = [this, alive](int row, const std::string& text) {
+        if (alive.lock()) versionBack(row, text);
+    };
+    s.DFU_back = [this, alive](const std::string& result) {
+        if (alive.lock()) updateBack(result);
+    };
+}
+
+void DeviceInfo::didShow() {
+    const AppState& s = state();
+    m_packaged = qs(packagedFirmwareText(s.powFw, s.cycFw, versionContext()));
+    emit packagedFirmwareChanged();
+    // The k-th firing asks for field k; the requests end with the screen.
+    auto asked = std::make_shared<int>(0);
+    rt().timers().after(
+        kVersionRequestMs, [this, asked] { commands().send_to_BLEver(++*asked); }, kVersionRequests,
+        lifetime());
+}
+
+void DeviceInfo::didHide() {
+    AppState& s = state();
+    s._infoPageLoad = 0;
+    s.BLEver_back = {};
+    s.DFU_back = {};
+}
+
+VersionContext DeviceInfo::versionContext() const {
+    const AppState& s = state();
+    return {s._nowCheckingDevice, s._otherFW, s._vantorinSingle == 1, s.nowMenu == 2};
+}
+
+void DeviceInfo::versionBack(int row, const std::string& text) {
+    std::string shown = text;
+    if (row == 3) {
+        state()._theFW = text;
+        shown = firmwareText(text, versionContext());
+    } else if (row == 4) {
+        shown = hardwareText(text, versionContext());
+    } else if (row != 1 && row != 2) {
+        return;
+    }
+    m_rows[static_cast<std::size_t>(row - 1)] = qs(shown);
+    emit valuesChanged();
+}
+
+void DeviceInfo::updateBack(const std::string& result) {
+    const char* key = result == "0" ? "_FAILED" : result == "1" ? "_SUCCESSFULLY" : nullptr;
+    if (!key) return;
+    m_status = texts().value(key).toString();
+    emit updateStatusChanged();
+}
+
+void DeviceInfo::openCalibration() {
+    rt().scenes().gotoScene(m_trainer ? "spindown" : "calibration");
+}
+
+void DeviceInfo::updateFirmware() {
+    const AppState& s = state();
+    // The trainer updates without asking; the crank only when the package differs, and after
+    // the rider has turned it awake.
+    Commands& commands = this->commands();
+    if (m_trainer) {
+        startUpdate(commands);
+    } else if (firmwareIsLatest(s._theFW, s.powFw)) {
+        rt().alerts().show({"Message", "No need to update the latest version", {"OK"}, {}});
+    } else {
+        rt().alerts().show({"Message",
+                            texts().value("_FULLY_ROTATE").toString().toStdString(),
+                            {"OK"},
+                            [&commands](int button) {
+                                if (button == 1) startUpdate(commands);
+                            }});
+    }
+}
+
+void DeviceInfo::openCopyright() {
+    rt().scenes().gotoScene("copyright");
+}
+
+void DeviceInfo::goBack() {
+    rt().scenes().gotoScene(sideDashboard(state()));
+}
+
+void DeviceInfo::openLanguage() {
+    rt().scenes().gotoScene("languagePick");
+}
+
+void DeviceInfo::openUserInfo() {
+    rt().scenes().gotoScene("profile");
+}
+
+}  // namespace sw

@@ -1,0 +1,16 @@
+// The dashboard of the side in use, where the shared screens (connection, device information)
+// return to: the trainer's, or the power meter's in its single-unit or pair form.
+#pragma once
+
+#include <string>
+
+#include "core/state.h"
+
+namespace sw {
+
+inline std::string sideDashboard(const Navigation& nav) {
+    if (nav.nowMenu == 2) return "mainMenu_2";
+    return nav._nowSingle == 1 ? "mainMenu_single" : "mainMenu";
+}
+
+}  // namespace sw
