@@ -1,5 +1,6 @@
 #include "core/livedata.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -23,6 +24,13 @@ std::optional<double> sensorNumber(const std::string& text) {
     const auto value = toNumber(text);
     if (!value || std::fabs(*value) > kSensorLimit) return std::nullopt;
     return value;
+}
+
+// The position texts go into the sample file as received, so a control character (a line
+// feed above all) would split or garble its row.
+bool plainText(const std::string& text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
 void raise(double& maximum, double value) {
@@ -115,8 +123,8 @@ void LiveData::otherRpm(const std::string& kt) {
     s.table_cadence.push_back(s.liveCadence);
 }
 
-// Dropped whole with fewer than four fields or any of the four that is not a number; the
-// position texts are kept as received.
+// Dropped whole with fewer than four fields, any of the four that is not a number or a
+// position text with a control character; the position texts are kept as received.
 void LiveData::gps(const std::string& kt) {
     AppState& s = m_ctx.state;
     const auto f = split(kt, ',');
@@ -124,6 +132,7 @@ void LiveData::gps(const std::string& kt) {
     const auto distance = sensorNumber(f[2]);
     const auto speed = sensorNumber(f[3]);
     if (!sensorNumber(f[0]) || !sensorNumber(f[1]) || !distance || !speed) return;
+    if (!plainText(f[0]) || !plainText(f[1])) return;
 
     s.lastSpeed_zero = 5;
     s.lastDistance = *distance;
