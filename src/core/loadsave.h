@@ -2,12 +2,17 @@
 // locations. Saves replace the file atomically so that a crash mid-save never loses rides.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 namespace sw {
+
+// Far beyond any document the app writes (ten thousand rides take a few megabytes): a larger
+// file is not one of ours and is not read.
+inline constexpr std::int64_t kMaxDocumentBytes = std::int64_t{1} << 30;
 
 enum class Location { Documents, Caches, Temporary };
 
@@ -26,8 +31,9 @@ public:
     // Throws std::invalid_argument("Attempted to save a table to an invalid location").
     bool saveTable(const nlohmann::json& doc, const std::string& file,
                    Location where = Location::Documents) const;
-    // The decoded document; nullopt when the file cannot be opened, is not valid JSON or
-    // nests deeper than kMaxJsonDepth.
+    // The decoded document; nullopt when the file cannot be opened, is not a regular file
+    // (a FIFO, a device, a link to one), is larger than kMaxDocumentBytes, is not valid JSON
+    // or nests deeper than kMaxJsonDepth.
     // Throws std::invalid_argument("Attempted to load a table from an invalid location").
     std::optional<nlohmann::json> loadTable(const std::string& file,
                                             Location where = Location::Documents) const;

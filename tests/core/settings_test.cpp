@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+
+#include <sys/stat.h>
 
 #include "core/jsonvalues.h"
 #include "core/loadsave.h"
@@ -124,6 +127,39 @@ TEST_F(SettingsTest, UnreadableDocumentIsSetAsideNeverOverwritten) {
     for (const auto& entry : fs::directory_iterator(dir))
         copies += entry.path().filename().string().rfind("qwerty.unreadable-", 0) == 0;
     EXPECT_EQ(copies, 5);
+}
+
+TEST_F(SettingsTest, AFileThatIsNoDocumentIsKeptAsideUnread) {
+    // Each would hang or exhaust the start if it were opened and read whole: a FIFO blocks
+    // the open, /dev/zero never ends, a sparse file past the bound takes a gigabyte.
+    const fs::path qwerty = dir / "qwerty";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        fs::file_type kept;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(qwerty.c_str(), 0644), 0); }, fs::file_type::fifo},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", qwerty); },
+         fs::file_type::symlink},
+        {"past the size bound",
+         [&] {
+             std::ofstream(qwerty) << "{}";
+             fs::resize_file(qwerty, kMaxDocumentBytes + 1);
+         },
+         fs::file_type::regular},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(qwerty);
+        c.make();
+        const auto result = load("en_US", "20260302100000");
+        EXPECT_TRUE(result.created);
+        ASSERT_FALSE(result.setAsidePath.empty());
+        EXPECT_EQ(fs::symlink_status(result.setAsidePath).type(), c.kept);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(qwerty)));
+        EXPECT_EQ(nlohmann::json::parse(read("qwerty")), state.decoded);
+        fs::remove(result.setAsidePath);
+    }
 }
 
 TEST_F(SettingsTest, AnUnreadableDocumentThatCannotBeKeptAsideIsNeverReplaced) {
