@@ -63,7 +63,7 @@ void LiveData::msg(const std::string& kt) {
     s.table_cadence.push_back(s.liveCadence);
     s.table_power.push_back(s.livePower);
     if (s._playing != 3) return;
-    writeFile(s, sampleLine(s, false));
+    writeFile(m_ctx, sampleLine(s, false));
     s.table_every30s_power.push_back(s.livePower);
     s.total_30s_power += s.livePower;
     if (s.table_every30s_power.size() == 30) {
@@ -108,7 +108,7 @@ void LiveData::training(const std::string& kt) {
     // One trainer sample stands for one second.
     s.lastDistance = s.liveSpeed / 3600;
     s.totalDistance += s.lastDistance;
-    writeFile(s, sampleLine(s, true));
+    writeFile(m_ctx, sampleLine(s, true));
     s.table_speed_Moving.push_back(s.liveSpeed);
 }
 

@@ -3,34 +3,40 @@
 #include <cstdio>
 
 #include "core/numbers.h"
+#include "core/settings.h"
 
 namespace sw {
 
 namespace {
 
-void writeWith(const std::string& path, const char* mode, const std::string& text) {
+void writeWith(CoreContext& ctx, const char* mode, const std::string& text) {
+    const std::string& path = ctx.state._path;
     if (path.empty()) return;
     std::FILE* file = std::fopen(path.c_str(), mode);
-    if (!file) return;
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
+    bool written = file != nullptr;
+    if (file) {
+        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        // A full disk may show only when the buffer is flushed at the close.
+        written = std::fclose(file) == 0 && written;
+    }
+    if (!written) reportSaveFailure(ctx);
 }
 
 }  // namespace
 
 void startSampleLog(CoreContext& ctx) {
     ctx.state._path = ctx.storage.pathOf("QAQ");
-    writeWith(ctx.state._path, "wb", "QAQ1\nQAQ2\n");
-    writeFile(ctx.state, "QAQ3\n");
+    writeWith(ctx, "wb", "QAQ1\nQAQ2\n");
+    writeFile(ctx, "QAQ3\n");
 }
 
 void startRideLog(CoreContext& ctx, const std::string& stamp) {
     ctx.state._path = ctx.storage.pathOf(stamp + ".csv");
-    writeFile(ctx.state, std::string(kSampleLogHeader) + "\n");
+    writeFile(ctx, std::string(kSampleLogHeader) + "\n");
 }
 
-void writeFile(const AppState& state, const std::string& text) {
-    writeWith(state._path, "ab", text);
+void writeFile(CoreContext& ctx, const std::string& text) {
+    writeWith(ctx, "ab", text);
 }
 
 std::string sampleLine(const AppState& s, bool trainer) {

@@ -15,8 +15,9 @@ inline constexpr const char* kSampleLogHeader = "secs,cad,hr,km,km/h,power,balan
 void startSampleLog(CoreContext& ctx);
 // Points `_path` at "<stamp>.csv" in the documents directory and appends the header line.
 void startRideLog(CoreContext& ctx, const std::string& stamp);
-// Appends `text` to the file at `_path`; a failed write is not reported.
-void writeFile(const AppState& state, const std::string& text);
+// Appends `text` to the file at `_path` (nothing while it is empty); a failed write is
+// reported as a failed save.
+void writeFile(CoreContext& ctx, const std::string& text);
 
 // One data line of nine fields, line feed included. `trainer` picks the trainer form of the
 // first and fourth fields.

@@ -62,12 +62,15 @@ bool saveSettings(CoreContext& ctx) {
     AppState& state = ctx.state;
     if (state.settingsLocked) return false;
     if (ctx.storage.saveTable(state.decoded, state.mySave, Location::Documents)) return true;
-    if (!state.saveFailureShown) {
-        state.saveFailureShown = true;
-        ctx.effects.showAlert("Message", "Rides can't be saved: the data folder can't be written.",
-                              {"OK"});
-    }
+    reportSaveFailure(ctx);
     return false;
+}
+
+void reportSaveFailure(CoreContext& ctx) {
+    if (ctx.state.saveFailureShown) return;
+    ctx.state.saveFailureShown = true;
+    ctx.effects.showAlert("Message", "Rides can't be saved: the data folder can't be written.",
+                          {"OK"});
 }
 
 SettingsLoadResult loadSettings(CoreContext& ctx, std::string_view localeId,

@@ -35,6 +35,10 @@ SettingsLoadResult loadSettings(CoreContext& ctx, std::string_view localeId,
 // unreadable document that could not be kept aside must not be replaced.
 bool saveSettings(CoreContext& ctx);
 
+// Tells the rider, once a run, that the data folder cannot be written: a failed save of the
+// document and a failed line of the sample log are the same news.
+void reportSaveFailure(CoreContext& ctx);
+
 // A list field that is absent or not a list reads as empty.
 const nlohmann::json& settingList(const nlohmann::json& doc, const char* field);
 int settingInt(const nlohmann::json& doc, const char* field, int fallback);
