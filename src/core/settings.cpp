@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/keptaside.h"
 #include "core/numbers.h"
 #include "core/state.h"
 
@@ -98,8 +99,10 @@ SettingsLoadResult loadSettings(CoreContext& ctx, std::string_view localeId,
                 // Neither moved nor copied: the file stays the only copy, so this run must
                 // not write over it.
                 state.settingsLocked = true;
-            else
+            else {
                 result.setAsidePath = aside;
+                markNoticeOwed(aside);
+            }
         }
         state.decoded = newSettingsDocument();
         result.created = true;
