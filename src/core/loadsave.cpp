@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 #include <fcntl.h>
@@ -46,6 +47,17 @@ std::optional<std::string> readDocumentText(const std::string& path) {
     return text;
 }
 
+// Puts a rename in `folder` on disk: until the folder is synced, a power loss may bring back
+// the old document after a save that said it was done. Only a folder that cannot be opened
+// for reading is left to the system.
+bool syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
 }  // namespace
 
 const std::string& LoadSave::dir(Location where, const char* error) const {
@@ -83,7 +95,7 @@ bool LoadSave::saveTable(const nlohmann::json& doc, const std::string& file, Loc
         std::remove(temp.c_str());
         return false;
     }
-    return true;
+    return syncFolder(std::filesystem::path(path).parent_path().string());
 }
 
 std::optional<nlohmann::json> LoadSave::loadTable(const std::string& file, Location where) const {

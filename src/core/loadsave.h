@@ -27,7 +27,9 @@ public:
     explicit LoadSave(Directories dirs) : m_dirs(std::move(dirs)) {}
 
     // Writes the JSON encoding of `doc` (temporary file in the same directory, flushed, then
-    // renamed over the old one). False when the file cannot be written; nothing is changed.
+    // renamed over the old one, and the directory flushed so that the rename survives a power
+    // loss). False when the file cannot be written, and nothing is changed; false also when
+    // the directory cannot be flushed after the rename, the new file in place but not safe.
     // Throws std::invalid_argument("Attempted to save a table to an invalid location").
     bool saveTable(const nlohmann::json& doc, const std::string& file,
                    Location where = Location::Documents) const;
