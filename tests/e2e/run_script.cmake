@@ -45,6 +45,11 @@ execute_process(
     RESULT_VARIABLE result
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err)
+# A sanitized build reports its findings on stderr, and some (undefined behaviour unless told
+# to halt) let the run go on to a passing exit code.
+if(err MATCHES "(ERROR|WARNING): [A-Za-z]+Sanitizer|SUMMARY: [A-Za-z]+Sanitizer|runtime error:")
+    message(FATAL_ERROR "sanitizer report (exit code ${result}):\n${err}")
+endif()
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "script failed (${result}):\n${out}\n${err}")
 endif()
