@@ -54,12 +54,16 @@ public:
         m_ready = ::poll(&ready, 1, 20000) == 1 && ::read(out[0], word, sizeof word) > 0;
         ::close(out[0]);
     }
+    // Never left running, whatever stopped the test.
+    ~SaveLoop() { kill(); }
     bool ready() const { return m_pid > 0 && m_ready; }
-    // True when it was still saving, not stopped by a failed save.
+    // Kills it; true when it was still saving, not stopped by a failed save.
     bool kill() {
+        if (m_pid <= 0) return false;
         ::kill(m_pid, SIGKILL);
         int status = 0;
         ::waitpid(m_pid, &status, 0);
+        m_pid = -1;
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
 
@@ -109,8 +113,7 @@ TEST(KillDuringSave, QwertyIsAlwaysTheOldOrTheNewDocumentWhole) {
         ASSERT_EQ(h.state.decoded, docs[held]);
     }
     std::cout << kills << " kills over saves of " << texts[0].size() << " bytes (" << saveMs
-              << " ms each): " << seen[0] << " held document A, " << seen[1]
-              << " document B\n";
+              << " ms each): " << seen[0] << " held document A, " << seen[1] << " document B\n";
     EXPECT_GE(kills, kFewestKills);
     // Both documents held at some kill: the kills fell among the saves, not before them.
     EXPECT_GT(seen[0], 0);
