@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "core/keptaside.h"
 #include "core/languageselect.h"
 #include "core/rideclock.h"
 #include "core/samplelog.h"
@@ -157,13 +158,16 @@ bool Application::start() {
                             "app starts again.",
                             {"OK"},
                             {}});
-    } else if (!loaded.setAsidePath.empty()) {
-        const std::string kept = std::filesystem::path(loaded.setAsidePath).filename().string();
+    }
+    // Also the notices of earlier starts that ended before the rider pressed OK.
+    for (const std::string& kept :
+         noticesOwed(core.storage.directories().documents, s.mySave, loaded.setAsidePath)) {
+        const std::string name = std::filesystem::path(kept).filename().string();
         m_rt.alerts().show({"Message",
-                            "The saved settings could not be read. They were kept as " + kept +
+                            "The saved settings could not be read. They were kept as " + name +
                                 " in the app's data folder, and new settings were started.",
                             {"OK"},
-                            {}});
+                            [kept](int) { confirmNotice(kept); }});
     }
     // "QAQ", the sample log's target until a ride starts.
     startSampleLog(core);

@@ -312,7 +312,7 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
             bad = true;
             return "could not write the state file " + a[0];
         }
-        out << stateToJson(m_app.state()).dump(2) << '\n';
+        out << stateDump(m_app.state()) << '\n';
     }
     return {};
 }
