@@ -220,13 +220,18 @@ void BleHost::linkUp(const std::string& uid, const std::vector<GattRef>& charact
         return;
     }
     const std::string type = seen->second.type;
-    Link link{seen->second.advert.name,
-              type,
-              {characteristics.begin(), characteristics.end()},
-              ble::SensorFeed(type),
-              {},
-              {},
-              false};
+    // In the table before anything is asked: a transport may answer a read at once.
+    Link& link = m_links
+                     .emplace(uid, Link{seen->second.advert.name,
+                                        type,
+                                        {characteristics.begin(), characteristics.end()},
+                                        ble::SensorFeed(type),
+                                        {},
+                                        {},
+                                        false})
+                     .first->second;
+    m_order.push_back(uid);
+    send(LinkChange::kMode, LinkChange{true, seen->second.advert.name, uid, type}.encode());
     for (const Subscription& s : kSubscriptions) {
         if (link.characteristics.count(s.ref) && (!*s.onlyType || type == s.onlyType))
             m_transport->subscribe(uid, s.ref);
@@ -235,9 +240,6 @@ void BleHost::linkUp(const std::string& uid, const std::vector<GattRef>& charact
         m_transport->read(uid, kBattery);
     if (type == ble::kTrainerType && link.characteristics.count(kMachineFeature))
         m_transport->read(uid, kMachineFeature);
-    m_links.emplace(uid, std::move(link));
-    m_order.push_back(uid);
-    send(LinkChange::kMode, LinkChange{true, seen->second.advert.name, uid, type}.encode());
 }
 
 void BleHost::linkDown(const std::string& uid, bool wasUp, const std::string& reason) {

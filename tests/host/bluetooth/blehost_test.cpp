@@ -91,13 +91,16 @@ TEST_F(BleHostTest, ALinkSubscribesByTypeAndIsReported) {
     host->command("BLE_newConnant", kMeter);
     EXPECT_TRUE(host->connecting(kMeter));
     transport->calls.clear();
+    transport->instantReads[kBattery] = hex("57");
     transport->linkUp(kMeter, {kCpMeasurement, kCpControl, kFirmware, kBattery, kHr});
     EXPECT_EQ(transport->calls, (std::vector<Call>{{"subscribe", kMeter, kCpMeasurement, {}},
                                                    {"subscribe", kMeter, kCpControl, {}},
                                                    {"subscribe", kMeter, kHr, {}},
                                                    {"subscribe", kMeter, kBattery, {}},
                                                    {"read", kMeter, kBattery, {}}}));
-    EXPECT_EQ(events.back(), (Event{"BELConnant", "ON,PM Crank,C0:FF:EE:00:04:12,b"}));
+    EXPECT_EQ(
+        std::vector<Event>(events.end() - 2, events.end()),
+        (std::vector<Event>{{"BELConnant", "ON,PM Crank,C0:FF:EE:00:04:12,b"}, {"battery", "87"}}));
     transport->device().linkDown(kMeter, true, "");
     EXPECT_EQ(events.back(), (Event{"BELConnant", "OFF,PM Crank,C0:FF:EE:00:04:12,b"}));
     // Values that straggle in after the link went are dropped.

@@ -1,6 +1,7 @@
 // A Transport that records what the host asks of it and lets a test play the device side.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     }
     void read(const std::string& uid, GattRef ref) override {
         calls.push_back({"read", uid, ref, {}});
+        // Some reads come back before the call returns (Qt's stand-in battery service).
+        if (const auto it = instantReads.find(ref); it != instantReads.end())
+            listener()->valueRead(uid, ref, it->second);
     }
     void write(const std::string& uid, GattRef ref, const Bytes& value) override {
         calls.push_back({"write", uid, ref, value});
@@ -58,6 +62,7 @@ public:
     std::vector<Call> calls;
     std::vector<std::string> linked;
     double clock = 0;
+    std::map<GattRef, Bytes> instantReads;
 };
 
 }  // namespace sw::ble::test
