@@ -7,6 +7,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 app="$1" work="$2"
 log="$work.fake.log"
 cd "$(dirname "$work")"
+# A cue left by an earlier run would make the power meter vanish at once.
+rm -rf "$work"
 "$here/run-private-bus.sh" --timeline "$here/ride.timeline.json" --log "$log" -- \
     cmake -DAPP="$app" -DSCRIPT="$here/ride.script" -DWORK="$work" \
           -P "$here/../e2e/run_script.cmake"

@@ -29,12 +29,12 @@ std::string scanProblem(QBluetoothDeviceDiscoveryAgent::Error error, const QStri
     switch (error) {
         case E::PoweredOffError:
             return "the Bluetooth adapter is powered off";
-        case E::InvalidBluetoothAdapterError:
-            return "no Bluetooth adapter found (is BlueZ running, is an adapter plugged in?)";
         case E::MissingPermissionsError:
             return "no permission to use Bluetooth (join the bluetooth group)";
         default:
-            return "scan failed: " + qtText.toStdString();
+            // Qt reports a missing adapter and a missing bluetoothd alike.
+            return "no Bluetooth (" + qtText.toStdString() +
+                   "): is bluetoothd running and an adapter present?";
     }
 }
 
