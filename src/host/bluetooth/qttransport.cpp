@@ -83,9 +83,13 @@ private:
         const auto it = m_links.find(uid);
         return it == m_links.end() ? nullptr : it->second.get();
     }
-    // The characteristic, or an invalid one.
-    static QLowEnergyCharacteristic characteristic(Link& link, GattRef ref,
-                                                   QLowEnergyService** service);
+    // A characteristic of a link; an invalid one when the link or its service is unknown.
+    struct Target {
+        Link* link = nullptr;
+        QLowEnergyService* service = nullptr;
+        QLowEnergyCharacteristic characteristic;
+    };
+    Target target(const std::string& uid, GattRef ref);
     void drop(const std::string& uid);
     void lost(const std::string& uid, const std::string& reason);
     void servicesFound(const std::string& uid);
@@ -256,48 +260,41 @@ void QtTransport::drop(const std::string& uid) {
     c->deleteLater();
 }
 
-QLowEnergyCharacteristic QtTransport::characteristic(Link& link, GattRef ref,
-                                                     QLowEnergyService** service) {
-    const auto s = link.services.find(ref.service);
-    if (s == link.services.end()) return {};
-    *service = s->second;
-    return s->second->characteristic(QBluetoothUuid(ref.characteristic));
+QtTransport::Target QtTransport::target(const std::string& uid, GattRef ref) {
+    Link* link = find(uid);
+    if (!link) return {};
+    const auto s = link->services.find(ref.service);
+    if (s == link->services.end()) return {};
+    return {link, s->second, s->second->characteristic(QBluetoothUuid(ref.characteristic))};
 }
 
 void QtTransport::subscribe(const std::string& uid, GattRef ref) {
-    Link* link = find(uid);
-    QLowEnergyService* s = nullptr;
-    const QLowEnergyCharacteristic ch =
-        link ? characteristic(*link, ref, &s) : QLowEnergyCharacteristic();
-    if (!ch.isValid()) return;
-    const QLowEnergyDescriptor cccd = ch.clientCharacteristicConfiguration();
-    if (!cccd.isValid()) return;
-    const bool notifies = ch.properties() & QLowEnergyCharacteristic::Notify;
-    if (!notifies && !(ch.properties() & QLowEnergyCharacteristic::Indicate)) return;
-    link->subscribed.insert(ref);
-    s->writeDescriptor(cccd, notifies ? QLowEnergyCharacteristic::CCCDEnableNotification
-                                      : QLowEnergyCharacteristic::CCCDEnableIndication);
+    const Target t = target(uid, ref);
+    if (!t.characteristic.isValid()) return;
+    const QLowEnergyDescriptor cccd = t.characteristic.clientCharacteristicConfiguration();
+    const auto properties = t.characteristic.properties();
+    const bool notifies = properties & QLowEnergyCharacteristic::Notify;
+    if (!cccd.isValid() || (!notifies && !(properties & QLowEnergyCharacteristic::Indicate)))
+        return;
+    t.link->subscribed.insert(ref);
+    t.service->writeDescriptor(cccd, notifies ? QLowEnergyCharacteristic::CCCDEnableNotification
+                                              : QLowEnergyCharacteristic::CCCDEnableIndication);
 }
 
 void QtTransport::read(const std::string& uid, GattRef ref) {
-    Link* link = find(uid);
-    QLowEnergyService* s = nullptr;
-    const QLowEnergyCharacteristic ch =
-        link ? characteristic(*link, ref, &s) : QLowEnergyCharacteristic();
-    if (!ch.isValid()) return;
-    link->lastRead[ref.service] = ref;
-    s->readCharacteristic(ch);
+    const Target t = target(uid, ref);
+    if (!t.characteristic.isValid()) return;
+    t.link->lastRead[ref.service] = ref;
+    t.service->readCharacteristic(t.characteristic);
 }
 
 void QtTransport::write(const std::string& uid, GattRef ref, const Bytes& value) {
-    Link* link = find(uid);
-    QLowEnergyService* s = nullptr;
-    const QLowEnergyCharacteristic ch =
-        link ? characteristic(*link, ref, &s) : QLowEnergyCharacteristic();
-    if (!ch.isValid()) return;
-    link->lastWrite[ref.service] = ref;
-    s->writeCharacteristic(ch, QByteArray(reinterpret_cast<const char*>(value.data()),
-                                          static_cast<qsizetype>(value.size())));
+    const Target t = target(uid, ref);
+    if (!t.characteristic.isValid()) return;
+    t.link->lastWrite[ref.service] = ref;
+    t.service->writeCharacteristic(t.characteristic,
+                                   QByteArray(reinterpret_cast<const char*>(value.data()),
+                                              static_cast<qsizetype>(value.size())));
 }
 
 }  // namespace
