@@ -4,6 +4,7 @@
 
 #include <QQmlApplicationEngine>
 #include <deque>
+#include <functional>
 #include <memory>
 
 #include "app/appcore.h"
@@ -40,16 +41,26 @@ public:
     void deliver(NativeEvent event);
     // Window mode: the runtime follows the window's frames in real time.
     void runInWindow();
+    // Headless: `ms` of app time, frame by frame. With real devices ("--host ble") that much
+    // real time passes while Qt's events are processed, and app time follows it.
+    void advance(double ms);
+    // Headless: the app is in the background for `ms` (no frames), then resumes.
+    void suspend(double ms);
 
 private:
     static std::unique_ptr<NativeHost> makeDevices(const AppOptions& options, Runtime& rt,
-                                                   const std::string& dataDir);
+                                                   const std::string& dataDir,
+                                                   std::function<double()> circumference);
     static std::unique_ptr<RiderSetupFeed> makeRiderFeed(NativeHost& devices);
+    // Lets `ms` of real time pass with Qt's events processed; runs frames as it goes when
+    // `frames`. Returns the time that passed.
+    double passRealTime(double ms, bool frames);
     static std::unique_ptr<NativeHost> makeLog(const AppOptions& options, NativeHost& devices);
     void deliverEvents();
     void startTick();
 
     AppOptions m_options;
+    bool m_realTime;  // real devices keep real time
     Runtime m_rt;
     Directories m_dirs;
     std::unique_ptr<NativeHost> m_devices;
