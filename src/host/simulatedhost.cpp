@@ -387,7 +387,12 @@ void SimulatedHost::trainerSample(std::uint64_t ticks, DeviceState& state) {
     const double wheelRadius = m_setup.circumferenceMm / 1000 / (2 * std::numbers::pi);
     const double torque =
         metresPerSecond > 0.5 ? rounded(power * wheelRadius / metresPerSecond, 0.01) : 0;
-    send(TrainerSample{power, torque, state.wheel.revolutions(), state.wheel.eventTime(), {}, {}});
+    send(TrainerSample{power,
+                       torque,
+                       state.wheel.revolutions(),
+                       static_cast<double>(state.wheel.eventTime()),
+                       {},
+                       {}});
     const double cadence = m_rider.cadence();
     send(TrainerCadence{formatNumber(cadence), cadence});
 }
