@@ -544,9 +544,9 @@ json SimulatedHost::dfu(const std::string&, const std::optional<json>&) {
 }
 
 json SimulatedHost::mail(const std::string&, const std::optional<json>& text) {
-    // The ride's sample file is the first attachment; other files of the ride may follow it.
+    // The ride's sample file is the first attachment, its activity files follow when there.
     const std::filesystem::path message =
-        m_outbox.send({{commandText(text), "text/csv"}}, m_runtime.wallClock().seconds());
+        m_outbox.send(m_outbox.rideAttachments(commandText(text)), m_runtime.wallClock().seconds());
     // The rider sees the message in the desktop's mail program; headless runs only record it.
     if (!message.empty()) m_runtime.openUrl(fileUrl(message));
     return nullptr;
