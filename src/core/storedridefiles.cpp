@@ -7,6 +7,30 @@
 
 namespace sw {
 
+namespace {
+
+// The record's figures that the activity files carry, each under its own name in both.
+constexpr std::pair<double RideTotals::*, double RideRecord::*> kTotals[] = {
+    {&RideTotals::time, &RideRecord::time},
+    {&RideTotals::pasueTime, &RideRecord::pasueTime},
+    {&RideTotals::distance, &RideRecord::distance},
+    {&RideTotals::avgPower, &RideRecord::avgPower},
+    {&RideTotals::maxPower, &RideRecord::maxPower},
+    {&RideTotals::avgCadence, &RideRecord::avgCadence},
+    {&RideTotals::maxCadence, &RideRecord::maxCadence},
+    {&RideTotals::avgHR, &RideRecord::avgHR},
+    {&RideTotals::maxHR, &RideRecord::maxHR},
+    {&RideTotals::avgSpeedMoving, &RideRecord::avgSpeedMoving},
+    {&RideTotals::maxSpeed, &RideRecord::maxSpeed},
+    {&RideTotals::NormalizedPower, &RideRecord::NormalizedPower},
+    {&RideTotals::IntensityFactor, &RideRecord::IntensityFactor},
+    {&RideTotals::TrainingStressScore, &RideRecord::TrainingStressScore},
+    {&RideTotals::FTP, &RideRecord::FTP},
+    {&RideTotals::cal, &RideRecord::cal},
+};
+
+}  // namespace
+
 RideExport storedRideExport(const RideRecord& record, RideKind kind,
                             std::vector<ExportSample> samples, std::vector<PauseInterval> pauses) {
     RideExport ride;
@@ -14,23 +38,7 @@ RideExport storedRideExport(const RideRecord& record, RideKind kind,
     if (record.dateTable) ride.start = *record.dateTable;
     ride.samples = std::move(samples);
     ride.pauses = std::move(pauses);
-    RideTotals& t = ride.totals;
-    t.time = record.time;
-    t.pasueTime = record.pasueTime;
-    t.distance = record.distance;
-    t.avgPower = record.avgPower;
-    t.maxPower = record.maxPower;
-    t.avgCadence = record.avgCadence;
-    t.maxCadence = record.maxCadence;
-    t.avgHR = record.avgHR;
-    t.maxHR = record.maxHR;
-    t.avgSpeedMoving = record.avgSpeedMoving;
-    t.maxSpeed = record.maxSpeed;
-    t.NormalizedPower = record.NormalizedPower;
-    t.IntensityFactor = record.IntensityFactor;
-    t.TrainingStressScore = record.TrainingStressScore;
-    t.FTP = record.FTP;
-    t.cal = record.cal;
+    for (const auto& [total, member] : kTotals) ride.totals.*total = record.*member;
     return ride;
 }
 

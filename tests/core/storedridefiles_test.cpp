@@ -27,9 +27,7 @@ RideRecord storedRecord(const char* date = kStamp) {
     r.dateTable = ridefx::at(2019, 3, 14, 16, 22, 5);
     r.date = date;
     r.time = 5;
-    r.pasueTime = 5;
     r.avgPower = 155.07;
-    r.maxPower = 230;
     r.FTP = 200;
     return r;
 }
@@ -62,8 +60,9 @@ TEST(StoredRideFiles, WrittenFromTheRecordAndTheSampleLogOnDisk) {
     ridefx::ScopedTimeZone zone("UTC");
     CoreHarness h;
     copyFixture(h, "ride-trainer.csv", std::string(kStamp) + ".csv");
-    const RideRecord record = storedRecord();
-    const std::vector<PauseInterval> pauses{{1552580528, 1552580533}};
+    RideRecord record = storedRecord();
+    record.pasueTime = 5;
+    const std::vector<PauseInterval> pauses{{1552580528, 1552580533}};  // seconds 3 to 8
     const RideFileSet written = writeStoredRideFiles(h.storage, record, RideKind::Trainer, pauses);
     EXPECT_TRUE(written.fit);
     EXPECT_TRUE(written.tcx);

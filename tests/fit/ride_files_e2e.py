@@ -18,6 +18,7 @@ import time
 HERE = pathlib.Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "host"))
 import mail_parse  # noqa: E402
+from mail_parse import check  # noqa: E402
 
 FIT_EPOCH = 631065600  # 1989-12-31 00:00 UTC in Unix seconds
 CLOCK = "2026-03-02T10:00:00"
@@ -29,15 +30,6 @@ RIDES = [
     ("stored-before", "old-ride-share.script", "myRecord", "generic",
      {"qwerty": "qwerty-old.json", "20250101080000.csv": "ride-power.csv"}, False),
 ]
-
-
-def fail(message):
-    sys.exit(f"ride_files_e2e: {message}")
-
-
-def check(condition, message):
-    if not condition:
-        fail(message)
 
 
 def whole(x):

@@ -22,7 +22,9 @@ ATTACHED = [(".csv", "text/csv"), (".fit", "application/vnd.ant.fit"),
 
 
 def fail(message):
-    sys.exit(f"mail_parse: {message}")
+    """Ends the run with the message, after the name of the script that runs (the ride files'
+    end-to-end check uses these checks too)."""
+    sys.exit(f"{pathlib.Path(sys.argv[0]).stem}: {message}")
 
 
 def check(condition, message):
