@@ -58,6 +58,10 @@ endif()
 if(err MATCHES "qrc:/|no catalogue text")
     message(FATAL_ERROR "QML reported problems:\n${err}")
 endif()
+# A control that leads to a scene nobody registered leads nowhere.
+if(err MATCHES "scene not registered: ")
+    message(FATAL_ERROR "a control led to a scene that does not exist:\n${err}")
+endif()
 # "# removed: NAME" is a data file that the run must have removed.
 file(STRINGS ${SCRIPT} removed REGEX "^# removed:")
 foreach(line ${removed})
