@@ -32,7 +32,7 @@ const std::map<QString, Verb>& verbs() {
         {"type", {1, 2}},         {"event", {1, 2}},           {"event-phase", {2, 3}},
         {"alert", {1, 1}},        {"expect-scene", {1, 1}},    {"expect-text", {1, 2}},
         {"expect-alert", {0, 1}}, {"expect-no-alert", {0, 0}}, {"screenshot", {1, 1}},
-        {"state", {1, 1}},        {"goto-scene", {1, 1}},
+        {"state", {1, 1}},
     };
     return table;
 }
@@ -271,14 +271,6 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
         if (!rt.alerts().open()) return "no alert is open";
         if (!rt.alerts().press(a[0].toStdString()))
             return "the open alert has no button '" + a[0] + "'";
-    } else if (v == "goto-scene") {
-        // A test hook: straight to a scene, as the control that leads there would go.
-        rt.scenes().gotoScene(a[0].toStdString());
-        m_app.sync();
-        if (m_app.scenes().current() != a[0]) {
-            bad = true;
-            return "no scene named '" + a[0] + "'";
-        }
     } else if (v == "expect-scene") {
         if (m_app.scenes().current() != a[0])
             return "expected scene '" + a[0] + "', found '" + m_app.scenes().current() + "'";

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Checks what must hold after ride.script ran against the fake BlueZ: the order of events
-differs from run to run (real time, real links), so nothing here depends on it.
+differs from run to run (real time, real links), so nothing here depends on it. The
+power-meter ride comes first, then the trainer side with ERG 250 W on its workout screen.
 
 Usage: check-ride.py WORK FAKELOG   (WORK holds the state dumps and commands.jsonl)
 """
@@ -62,7 +63,13 @@ records = end["decoded"].get("myRecord", [])
 check(len(records) == 1, "one ride stored: %d" % len(records))
 
 with open("%s/commands.jsonl" % work) as f:
-    commands = [json.loads(line) for line in f]
+    logged = [json.loads(line) for line in f]
+# The title screen drops every link ("BLEClean") at the start and on the way to the trainer
+# side after the ride: the power-meter ride is what comes before the second.
+cleans = [i for i, c in enumerate(logged) if c["mode"] == "BLEClean"]
+check(len(cleans) == 2, "the title screen shown twice: %d" % len(cleans))
+split = cleans[1] if len(cleans) > 1 else len(logged)
+commands, trainer_side = logged[:split], logged[split:]
 modes = [c["mode"] for c in commands]
 check({"mode": "BLEScan", "text": 5} in commands, "a scan of 5 s")
 for _, uid, _ in (METER, STRAP, TRAINER):
@@ -73,10 +80,16 @@ check(modes.count("PWM") == 2, "PWM 0 per reported firmware: %d" % modes.count("
 check("BLEStop" in modes and "GPS_start" in modes and "GPS_end" in modes, "stop, GPS commands")
 check("BLEclose" not in modes, "no disconnect asked: the device vanished by itself")
 
+# The trainer side: the trainer linked again, and ERG 250 W set on the workout screen.
+check({"mode": "BLE_newConnant", "text": TRAINER[1]} in trainer_side, "trainer linked again")
+check({"mode": "ERG_SIM", "text": "05FA00"} in trainer_side, "ERG 250 W sent")
+check(slots(state("erg.json"))[0] == TRAINER, "the trainer linked on trainerGo")
+
 with open(fake_log) as f:
     writes = f.read().splitlines()
 check(writes[:2] == ["trainer 2ad9 00", "trainer 2ad9 04 00"],
       "control requested, then resistance 0: %s" % writes)
+check("trainer 2ad9 05 FA 00" in writes, "the trainer got the target power: %s" % writes)
 
 for f in failures:
     print("check-ride.py: " + f, file=sys.stderr)
