@@ -72,11 +72,21 @@ Application::Application(const AppOptions& options)
         m_rt.wallClock().setMs(static_cast<double>(QDateTime::currentMSecsSinceEpoch()));
     }
     m_host.setEventSink([this](NativeEvent event) { m_events.push_back(std::move(event)); });
-    m_rt.setBetweenFrames([this] { deliverEvents(); });
+    m_frameTimesPath = qEnvironmentVariable("SPOKEWISE_FRAME_TIMES").toStdString();
+    if (!m_frameTimesPath.empty()) {
+        m_frameTimes = std::make_unique<FrameTimes>();
+        m_rt.setAfterFrame([this] { m_frameTimes->end(); });
+    }
+    m_rt.setBetweenFrames([this] {
+        if (m_frameTimes) m_frameTimes->begin();
+        deliverEvents();
+    });
     m_rt.scenes().setObserver(&m_scenes);
 }
 
 Application::~Application() {
+    if (m_frameTimes && !m_frameTimes->write(m_frameTimesPath))
+        std::cerr << "spokewise: cannot write the frame times " << m_frameTimesPath << "\n";
     m_rt.scenes().setObserver(nullptr);
     m_engine.reset();
 }

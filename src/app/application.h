@@ -8,6 +8,7 @@
 
 #include "app/appcore.h"
 #include "app/frameanimationdriver.h"
+#include "app/frametimes.h"
 #include "app/options.h"
 #include "core/loadsave.h"
 #include "core/nativehost.h"
@@ -59,6 +60,8 @@ private:
     SceneList m_scenes;
     std::deque<NativeEvent> m_events;
     std::unique_ptr<FrameAnimationDriver> m_animations;  // headless only
+    std::string m_frameTimesPath;                        // SPOKEWISE_FRAME_TIMES
+    std::unique_ptr<FrameTimes> m_frameTimes;            // kept when that names a file
     std::unique_ptr<QQmlApplicationEngine> m_engine;
 };
 
