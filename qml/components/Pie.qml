@@ -20,6 +20,8 @@ Item {
     Image {
         anchors.fill: parent
         source: "qrc:/pic/pieBG.png"
+        sourceSize.width: pie.width * Screen.devicePixelRatio
+        sourceSize.height: pie.height * Screen.devicePixelRatio
         mipmap: true
     }
 
