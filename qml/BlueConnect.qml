@@ -90,39 +90,9 @@ Item {
         }
     }
 
-    Item {
-        id: back
-        width: screen.sw / 5
-        height: width
-        x: (screen.sw - width) / 2
-        y: screen.sh * 0.93 - height / 2
-
-        Image {
-            id: backIcon
-            source: "qrc:/pic/icon_back.png"
-            width: sourceSize.width * screen.pic
-            height: sourceSize.height * screen.pic
-            x: (back.width - width) / 2
-            y: back.height * 0.42 - height / 2
-            mipmap: true
-        }
-        Text {
-            text: screen.controller.texts.get("_BACK")
-            color: Qt.rgba(30 / 255, 110 / 255, 170 / 255, 1)
-            font.pixelSize: screen.sw * 0.035
-            x: (back.width - width) / 2
-            y: backIcon.y + backIcon.height
-        }
-        Rectangle {
-            objectName: "backTab"
-            anchors.fill: parent
-            color: "white"
-            opacity: Persistent.testAlpha
-            MouseArea {
-                anchors.fill: parent
-                onClicked: screen.controller.goBack()
-            }
-        }
+    BackTab {
+        label: screen.controller.texts.get("_BACK")
+        onTriggered: screen.controller.goBack()
     }
 
     Item {

@@ -4,17 +4,23 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEventLoop>
 #include <QLocale>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
+#include "core/keptaside.h"
 #include "core/languageselect.h"
 #include "core/rideclock.h"
 #include "core/samplelog.h"
 #include "core/settings.h"
 #include "core/settingsfields.h"
+#include "host/bluetooth/blehost.h"
+#include "host/bluetooth/qttransport.h"
 #include "host/commandlog.h"
 #include "host/recordinghost.h"
 #include "host/simulatedhost.h"
@@ -42,9 +48,18 @@ Directories directoriesFor(const AppOptions& options) {
 }  // namespace
 
 std::unique_ptr<NativeHost> Application::makeDevices(const AppOptions& options, Runtime& rt,
-                                                     const std::string& dataDir) {
+                                                     const std::string& dataDir,
+                                                     std::function<double()> circumference) {
     if (options.host == "none") return std::make_unique<RecordingHost>();
+    if (options.host == "ble")
+        return std::make_unique<BleHost>(ble::makeQtTransport(), rt, dataDir,
+                                         std::move(circumference));
     return std::make_unique<SimulatedHost>(rt, options.seed, dataDir);
+}
+
+std::unique_ptr<RiderSetupFeed> Application::makeRiderFeed(NativeHost& devices) {
+    auto* simulated = dynamic_cast<SimulatedHost*>(&devices);
+    return simulated ? std::make_unique<RiderSetupFeed>(*simulated) : nullptr;
 }
 
 std::unique_ptr<NativeHost> Application::makeLog(const AppOptions& options, NativeHost& devices) {
@@ -58,10 +73,13 @@ std::unique_ptr<NativeHost> Application::makeLog(const AppOptions& options, Nati
 
 Application::Application(const AppOptions& options)
     : m_options(options),
+      m_realTime(options.host == "ble"),
       m_dirs(directoriesFor(options)),
-      m_devices(makeDevices(options, m_rt, m_dirs.documents)),
+      m_devices(makeDevices(options, m_rt, m_dirs.documents,
+                            [this] { return SettingsView(state().decoded).circum(); })),
       m_log(makeLog(options, *m_devices)),
       m_host(m_log ? *m_log : *m_devices),
+      m_riderFeed(makeRiderFeed(*m_devices)),
       m_core(m_rt, m_host, m_dirs),
       m_persistent(m_core.app),
       m_alerts(m_rt.alerts()) {
@@ -142,6 +160,35 @@ void Application::stepInWindow() {
         m_rt.advance(elapsed);
 }
 
+double Application::passRealTime(double ms, bool frames) {
+    QElapsedTimer clock;
+    clock.start();
+    double passed = 0;
+    while (passed < ms) {
+        // A frame's worth of Qt's events (the devices' D-Bus traffic), then the runtime
+        // catches up with the time that really went by.
+        QEventLoop loop;
+        QTimer::singleShot(std::clamp(static_cast<int>(ms - passed), 1, 16), &loop,
+                           &QEventLoop::quit);
+        loop.exec();
+        const double now = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        if (frames) m_rt.advance(now - passed);
+        passed = now;
+    }
+    return passed;
+}
+
+void Application::advance(double ms) {
+    if (m_realTime)
+        passRealTime(ms, true);
+    else
+        m_rt.advance(ms);
+}
+
+void Application::suspend(double ms) {
+    m_rt.suspend(m_realTime ? passRealTime(ms, false) : ms);
+}
+
 void Application::startTick() {
     TweenSpec spec;
     spec.durationMs = 1000;
@@ -177,13 +224,22 @@ bool Application::start() {
                             "app starts again.",
                             {"OK"},
                             {}});
-    } else if (!loaded.setAsidePath.empty()) {
-        const std::string kept = std::filesystem::path(loaded.setAsidePath).filename().string();
+    }
+    // Also the notices of earlier starts that ended before the rider pressed OK.
+    for (const std::string& kept :
+         noticesOwed(core.storage.directories().documents, s.mySave, loaded.setAsidePath)) {
+        const std::string name = std::filesystem::path(kept).filename().string();
         m_rt.alerts().show({"Message",
-                            "The saved settings could not be read. They were kept as " + kept +
+                            "The saved settings could not be read. They were kept as " + name +
                                 " in the app's data folder, and new settings were started.",
                             {"OK"},
-                            {}});
+                            [kept](int) { confirmNotice(kept); }});
+    }
+    // The simulated rider and wheel follow the profile weight and the circumference, from the
+    // document just loaded and on the frame after any change.
+    if (m_riderFeed) {
+        m_riderFeed->update(s.decoded);
+        m_rt.frames().add([this] { m_riderFeed->update(state().decoded); });
     }
     // "QAQ", the sample log's target until a ride starts.
     startSampleLog(core);

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "app/appcore.h"
@@ -12,6 +13,7 @@
 #include "app/frametimes.h"
 #include "app/hosteventqueue.h"
 #include "app/options.h"
+#include "app/ridersetupfeed.h"
 #include "core/loadsave.h"
 #include "core/nativehost.h"
 #include "core/state.h"
@@ -42,10 +44,20 @@ public:
     void deliver(NativeEvent event);
     // Window mode: the runtime follows the window's frames in real time.
     void runInWindow();
+    // Headless: `ms` of app time, frame by frame. With real devices ("--host ble") that much
+    // real time passes while Qt's events are processed, and app time follows it.
+    void advance(double ms);
+    // Headless: the app is in the background for `ms` (no frames), then resumes.
+    void suspend(double ms);
 
 private:
     static std::unique_ptr<NativeHost> makeDevices(const AppOptions& options, Runtime& rt,
-                                                   const std::string& dataDir);
+                                                   const std::string& dataDir,
+                                                   std::function<double()> circumference);
+    static std::unique_ptr<RiderSetupFeed> makeRiderFeed(NativeHost& devices);
+    // Lets `ms` of real time pass with Qt's events processed; runs frames as it goes when
+    // `frames`. Returns the time that passed.
+    double passRealTime(double ms, bool frames);
     static std::unique_ptr<NativeHost> makeLog(const AppOptions& options, NativeHost& devices);
     void deliverEvents();
     void startTick();
@@ -53,11 +65,14 @@ private:
     void stepInWindow();
 
     AppOptions m_options;
+    bool m_realTime;  // real devices keep real time
     Runtime m_rt;
     Directories m_dirs;
     std::unique_ptr<NativeHost> m_devices;
     std::unique_ptr<NativeHost> m_log;  // wraps m_devices when commands are logged
     NativeHost& m_host;
+    // Only the simulated devices learn the rider's weight and the wheel from the settings.
+    std::unique_ptr<RiderSetupFeed> m_riderFeed;
     AppCore m_core;
     PersistentLayer m_persistent;
     AlertsView m_alerts;

@@ -128,7 +128,7 @@ int ScriptDriver::run(const std::vector<ScriptStep>& steps) {
 }
 
 void ScriptDriver::frames(double ms) {
-    m_app.runtime().advance(ms);
+    m_app.advance(ms);
     m_app.sync();
 }
 
@@ -247,7 +247,7 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
     if (v == "wait") {
         frames(a[0].toDouble());
     } else if (v == "suspend") {
-        rt.suspend(a[0].toDouble());
+        m_app.suspend(a[0].toDouble());
     } else if (v == "tap") {
         return touch(a[0], 0, 0, 0, 0, 0);
     } else if (v == "hold") {
@@ -331,7 +331,7 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
             bad = true;
             return "could not write the state file " + a[0];
         }
-        out << stateToJson(m_app.state()).dump(2) << '\n';
+        out << stateDump(m_app.state()) << '\n';
     }
     return {};
 }

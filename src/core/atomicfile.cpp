@@ -1,11 +1,27 @@
 #include "core/atomicfile.h"
 
 #include <cstdio>
+#include <filesystem>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace sw {
+
+namespace {
+
+// Puts a rename in `folder` on disk: until the folder is synced, a power loss may bring back
+// the old document after a save that said it was done. Only a folder that cannot be opened
+// for reading is left to the system.
+bool syncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+}  // namespace
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     const std::string temp = path + ".saving";
@@ -23,7 +39,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
         std::remove(temp.c_str());
         return false;
     }
-    return true;
+    return syncFolder(std::filesystem::path(path).parent_path().string());
 }
 
 }  // namespace sw

@@ -8,7 +8,9 @@
 namespace sw {
 
 // Writes `bytes` to a temporary file beside `path` ("<path>.saving"), flushes it to disk and
-// renames it over `path`. False when any step fails; `path` is then as it was.
+// renames it over `path`, then flushes the folder so the rename survives a power loss. False
+// when any step fails (`path` is then as it was, or, when only the folder flush failed, new
+// but not yet durable).
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace sw

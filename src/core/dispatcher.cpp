@@ -45,9 +45,11 @@ bool Dispatcher::handlePause(const NativeEvent& event) {
         {"extend", [](Dispatcher& d, const std::string& t) { d.m_links.extend(t); }},
         {ResistanceLevel::kMode,
          [](Dispatcher& d, const std::string& t) {
+             // A level that does not decode leaves the last one, and its display too.
+             const auto level = ResistanceLevel::decode(t);
+             if (!level) return;
              AppState& st = d.m_ctx.state;
-             // A level that does not decode leaves the last one.
-             if (const auto level = ResistanceLevel::decode(t)) st.resisValue = level->level;
+             st.resisValue = level->level;
              if (st._menu2Load == 1) callSlot(st.setResis, st.resisValue);
          }},
         {TrainerCadence::kMode,

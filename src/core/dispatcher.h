@@ -13,7 +13,7 @@ namespace sw {
 
 class Dispatcher {
 public:
-    explicit Dispatcher(CoreContext& ctx) : m_ctx(ctx), m_live(ctx.state), m_links(ctx) {}
+    explicit Dispatcher(CoreContext& ctx) : m_ctx(ctx), m_live(ctx), m_links(ctx) {}
 
     // True for every event of phase "pause"; other phases and unknown modes change nothing.
     bool handlePause(const NativeEvent& event);

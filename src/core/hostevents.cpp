@@ -1,5 +1,6 @@
 #include "core/hostevents.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -12,7 +13,6 @@ namespace sw {
 namespace {
 
 constexpr double kSensorLimit = 1e12;
-constexpr double kLevelLimit = 1e9;
 
 std::string optionalNumber(const std::optional<double>& value) {
     return value ? formatNumber(*value) : std::string();
@@ -25,6 +25,13 @@ std::string joined(const std::vector<std::string>& fields) {
         out += fields[i];
     }
     return out;
+}
+
+// The position texts go into the sample file as received, so a control character (a line
+// feed above all) would split or garble its row.
+bool plainText(const std::string& text) {
+    return std::none_of(text.begin(), text.end(),
+                        [](unsigned char c) { return c < 0x20 || c == 0x7f; });
 }
 
 }  // namespace
@@ -75,6 +82,7 @@ std::optional<GpsFix> GpsFix::decode(const std::string& kt) {
     const auto distance = sensorNumber(f[2]);
     const auto speed = sensorNumber(f[3]);
     if (!sensorNumber(f[0]) || !sensorNumber(f[1]) || !distance || !speed) return std::nullopt;
+    if (!plainText(f[0]) || !plainText(f[1])) return std::nullopt;
     return GpsFix{f[0], f[1], *distance, *speed};
 }
 
@@ -130,7 +138,7 @@ std::string SecondBatteryLevel::encode() const {
 
 std::optional<ResistanceLevel> ResistanceLevel::decode(const std::string& kt) {
     const auto level = toNumber(kt);
-    if (!level || std::fabs(*level) > kLevelLimit) return std::nullopt;
+    if (!level || *level != std::floor(*level) || *level < 0 || *level > 100) return std::nullopt;
     return ResistanceLevel{static_cast<int>(*level)};
 }
 

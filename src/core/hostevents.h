@@ -135,7 +135,7 @@ struct ResistanceLevel {
     static constexpr const char* kMode = "PWM";
     int level = 0;
 
-    // Dropped when the level is not a number or absurdly large (beyond 1e9).
+    // Dropped unless a whole number from 0 to 100: the level bar has no place for another.
     static std::optional<ResistanceLevel> decode(const std::string& kt);
     std::string encode() const;
     bool operator==(const ResistanceLevel&) const = default;

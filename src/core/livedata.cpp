@@ -36,7 +36,7 @@ void LiveData::msg(const PowerSample& sample) {
     tables.table_cadence.push_back(live.liveCadence);
     tables.table_power.push_back(live.livePower);
     if (ride._playing != Playing::Riding) return;
-    writeFile(ride, sampleLine(ride, live, false));
+    writeFile(m_parts.log, sampleLine(ride, live, false));
     tables.table_every30s_power.push_back(live.livePower);
     ride.total_30s_power += live.livePower;
     if (tables.table_every30s_power.size() == 30) {
@@ -75,7 +75,7 @@ void LiveData::training(const TrainerSample& sample) {
     // One trainer sample stands for one second.
     ride.lastDistance = live.liveSpeed / 3600;
     ride.totalDistance += ride.lastDistance;
-    writeFile(ride, sampleLine(ride, live, true));
+    writeFile(m_parts.log, sampleLine(ride, live, true));
     tables.table_speed_Moving.push_back(live.liveSpeed);
 }
 

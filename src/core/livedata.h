@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "core/context.h"
 #include "core/hostevents.h"
+#include "core/samplelog.h"
 #include "core/state.h"
 
 namespace sw {
@@ -15,14 +17,15 @@ namespace sw {
 // live slots, the sample tables and the battery icons; they read the menu shown (`nowMenu`),
 // the rider's weight and wheel circumference, and call the pedal-sector slot.
 struct LiveDataParts {
-    LiveDataParts(AppState& state)
-        : ride(state),
-          live(state),
-          tables(state),
-          display(state),
-          navigation(state),
-          settings(state),
-          callbacks(state) {}
+    LiveDataParts(CoreContext& ctx)
+        : ride(ctx.state),
+          live(ctx.state),
+          tables(ctx.state),
+          display(ctx.state),
+          navigation(ctx.state),
+          settings(ctx.state),
+          callbacks(ctx.state),
+          log(ctx) {}
     RideState& ride;
     LiveSlots& live;
     SampleTables& tables;
@@ -30,6 +33,7 @@ struct LiveDataParts {
     const Navigation& navigation;
     const SettingsState& settings;
     const CallbackSlots& callbacks;
+    SampleLogParts log;
 };
 
 class LiveData {

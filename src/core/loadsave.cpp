@@ -4,11 +4,50 @@
 #include "core/jsonencoder.h"
 #include "core/outsidejson.h"
 
-#include <fstream>
-#include <sstream>
+#include <cerrno>
+#include <cstdint>
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace sw {
+
+namespace {
+
+bool readableDocument(const struct stat& info) {
+    return S_ISREG(info.st_mode) && info.st_size <= kMaxDocumentBytes;
+}
+
+// The whole text of a regular file of a size the app could have written. Looked at before it
+// is opened, since opening a FIFO would block the start and a device may never end; opened
+// without blocking and looked at again, in case the name changed hands in between.
+std::optional<std::string> readDocumentText(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !readableDocument(info)) return std::nullopt;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string text;
+    bool ok = ::fstat(fd, &info) == 0 && readableDocument(info);
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            ok = errno == EINTR;
+            continue;
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+        // A file that grows while it is read is bounded all the same.
+        ok = static_cast<std::int64_t>(text.size()) <= kMaxDocumentBytes;
+    }
+    ::close(fd);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+}  // namespace
 
 const std::string& LoadSave::dir(Location where, const char* error) const {
     switch (where) {
@@ -35,11 +74,9 @@ bool LoadSave::saveTable(const nlohmann::json& doc, const std::string& file, Loc
 std::optional<nlohmann::json> LoadSave::loadTable(const std::string& file, Location where) const {
     const std::string path =
         dir(where, "Attempted to load a table from an invalid location") + "/" + file;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    auto doc = parseOutsideJson(buffer.str());
+    const auto text = readDocumentText(path);
+    if (!text) return std::nullopt;
+    auto doc = parseOutsideJson(*text);
     if (doc.is_discarded()) return std::nullopt;
     return doc;
 }

@@ -2,12 +2,17 @@
 // locations. Saves replace the file atomically so that a crash mid-save never loses rides.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 namespace sw {
+
+// Far beyond any document the app writes (ten thousand rides take a few megabytes): a larger
+// file is not one of ours and is not read.
+inline constexpr std::int64_t kMaxDocumentBytes = std::int64_t{1} << 30;
 
 enum class Location { Documents, Caches, Temporary };
 
@@ -22,12 +27,15 @@ public:
     explicit LoadSave(Directories dirs) : m_dirs(std::move(dirs)) {}
 
     // Writes the JSON encoding of `doc` (temporary file in the same directory, flushed, then
-    // renamed over the old one). False when the file cannot be written; nothing is changed.
+    // renamed over the old one, and the directory flushed so that the rename survives a power
+    // loss). False when the file cannot be written, and nothing is changed; false also when
+    // the directory cannot be flushed after the rename, the new file in place but not safe.
     // Throws std::invalid_argument("Attempted to save a table to an invalid location").
     bool saveTable(const nlohmann::json& doc, const std::string& file,
                    Location where = Location::Documents) const;
-    // The decoded document; nullopt when the file cannot be opened, is not valid JSON or
-    // nests deeper than kMaxJsonDepth.
+    // The decoded document; nullopt when the file cannot be opened, is not a regular file
+    // (a FIFO, a device, a link to one), is larger than kMaxDocumentBytes, is not valid JSON
+    // or nests deeper than kMaxJsonDepth.
     // Throws std::invalid_argument("Attempted to load a table from an invalid location").
     std::optional<nlohmann::json> loadTable(const std::string& file,
                                             Location where = Location::Documents) const;

@@ -1,14 +1,37 @@
 #include "core/ridecontrol.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "core/ridelists.h"
 #include "core/samplelog.h"
 
 namespace sw {
+
+namespace {
+
+// The start time of a ride begun now. A stamp that a stored ride or a sample file already has
+// would give two rides one file (Share would mail them mixed) and one `date`: the ride then
+// takes the next free second instead.
+LocalTime freeStartTime(const CoreContext& ctx) {
+    LocalTime start = ctx.effects.localNow();
+    const auto taken = [&](const std::string& stamp) {
+        std::error_code ignored;
+        return stampStored(ctx.state.decoded, stamp) ||
+               std::filesystem::exists(ctx.storage.pathOf(stamp + ".csv"), ignored);
+    };
+    for (std::int64_t at = fromLocalTime(start); taken(returnTime(start));)
+        start = toLocalTime(++at);
+    return start;
+}
+
+}  // namespace
 
 bool ridePlay(CoreContext& ctx, bool withGps) {
     AppState& s = ctx.state;
     if (s._playing != Playing::Stopped) return false;
 
-    s.startTime_table = ctx.effects.localNow();
+    s.startTime_table = freeStartTime(ctx);
     s.startTime = returnTime(s.startTime_table);
     startRideLog(ctx, s.startTime);
 

@@ -13,6 +13,9 @@
 
 namespace sw {
 
+// Which history a ride belongs to: `myRecord` (power meter) or `myTrainRecord` (trainer).
+enum class RideKind { PowerMeter, Trainer };
+
 struct RideRecord {
     // The local time of the start. Absent when the stored table has no numeric year, month
     // and day: such a record counts in no overview.

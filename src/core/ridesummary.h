@@ -12,8 +12,6 @@
 
 namespace sw {
 
-enum class RideKind { PowerMeter, Trainer };
-
 // The computed figures of one ride, by their record member names.
 struct RideSummary {
     double NormalizedPower = 0;

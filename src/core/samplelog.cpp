@@ -3,34 +3,40 @@
 #include <cstdio>
 
 #include "core/numbers.h"
+#include "core/settings.h"
 
 namespace sw {
 
 namespace {
 
-void writeWith(const std::string& path, const char* mode, const std::string& text) {
+void writeWith(SampleLogParts parts, const char* mode, const std::string& text) {
+    const std::string& path = parts.ride._path;
     if (path.empty()) return;
     std::FILE* file = std::fopen(path.c_str(), mode);
-    if (!file) return;
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
+    bool written = file != nullptr;
+    if (file) {
+        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        // A full disk may show only when the buffer is flushed at the close.
+        written = std::fclose(file) == 0 && written;
+    }
+    if (!written) reportSaveFailure(parts.settings, parts.effects);
 }
 
 }  // namespace
 
 void startSampleLog(SampleLogParts parts) {
     parts.ride._path = parts.storage.pathOf("QAQ");
-    writeWith(parts.ride._path, "wb", "QAQ1\nQAQ2\n");
-    writeFile(parts.ride, "QAQ3\n");
+    writeWith(parts, "wb", "QAQ1\nQAQ2\n");
+    writeFile(parts, "QAQ3\n");
 }
 
 void startRideLog(SampleLogParts parts, const std::string& stamp) {
     parts.ride._path = parts.storage.pathOf(stamp + ".csv");
-    writeFile(parts.ride, std::string(kSampleLogHeader) + "\n");
+    writeFile(parts, std::string(kSampleLogHeader) + "\n");
 }
 
-void writeFile(const RideState& ride, const std::string& text) {
-    writeWith(ride._path, "ab", text);
+void writeFile(SampleLogParts parts, const std::string& text) {
+    writeWith(parts, "ab", text);
 }
 
 std::string sampleLine(const RideState& ride, const LiveSlots& live, bool trainer) {

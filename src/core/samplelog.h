@@ -11,19 +11,24 @@ namespace sw {
 
 inline constexpr const char* kSampleLogHeader = "secs,cad,hr,km,km/h,power,balance,lon,lat";
 
-// What starting a log works on: the ride's `_path`, and the storage module that places the file.
+// What the sample log works on: the ride's `_path`, the storage module that places the file,
+// and where a failed write is reported (once a run, as a failed save).
 struct SampleLogParts {
-    SampleLogParts(CoreContext& ctx) : ride(ctx.state), storage(ctx.storage) {}
+    SampleLogParts(CoreContext& ctx)
+        : ride(ctx.state), settings(ctx.state), storage(ctx.storage), effects(ctx.effects) {}
     RideState& ride;
+    SettingsState& settings;
     const LoadSave& storage;
+    CoreEffects& effects;
 };
 
 // Creates "QAQ" anew with its three lines and points `_path` at it.
 void startSampleLog(SampleLogParts parts);
 // Points `_path` at "<stamp>.csv" in the documents directory and appends the header line.
 void startRideLog(SampleLogParts parts, const std::string& stamp);
-// Appends `text` to the file at `_path`; a failed write is not reported.
-void writeFile(const RideState& ride, const std::string& text);
+// Appends `text` to the file at `_path` (nothing while it is empty); a failed write is
+// reported as a failed save.
+void writeFile(SampleLogParts parts, const std::string& text);
 
 // One data line of nine fields from the ride's latest samples and the live slots, line feed
 // included. `trainer` picks the trainer form of the first and fourth fields.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/keptaside.h"
 #include "core/numbers.h"
 #include "core/state.h"
 
@@ -74,12 +75,14 @@ bool saveSettings(SettingsParts parts) {
     SettingsState& state = parts.settings;
     if (state.settingsLocked) return false;
     if (parts.storage.saveTable(state.decoded, state.mySave, Location::Documents)) return true;
-    if (!state.saveFailureShown) {
-        state.saveFailureShown = true;
-        parts.effects.showAlert("Message",
-                                "Rides can't be saved: the data folder can't be written.", {"OK"});
-    }
+    reportSaveFailure(state, parts.effects);
     return false;
+}
+
+void reportSaveFailure(SettingsState& settings, CoreEffects& effects) {
+    if (settings.saveFailureShown) return;
+    settings.saveFailureShown = true;
+    effects.showAlert("Message", "Rides can't be saved: the data folder can't be written.", {"OK"});
 }
 
 SettingsLoadResult loadSettings(SettingsParts parts, std::string_view localeId,
@@ -107,8 +110,10 @@ SettingsLoadResult loadSettings(SettingsParts parts, std::string_view localeId,
                 // Neither moved nor copied: the file stays the only copy, so this run must
                 // not write over it.
                 state.settingsLocked = true;
-            else
+            else {
                 result.setAsidePath = aside;
+                markNoticeOwed(aside);
+            }
         }
         state.decoded = newSettingsDocument();
         result.created = true;

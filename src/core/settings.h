@@ -47,6 +47,10 @@ SettingsLoadResult loadSettings(SettingsParts parts, std::string_view localeId,
 // unreadable document that could not be kept aside must not be replaced.
 bool saveSettings(SettingsParts parts);
 
+// Tells the rider, once a run, that the data folder cannot be written: a failed save of the
+// document and a failed line of the sample log are the same news.
+void reportSaveFailure(SettingsState& settings, CoreEffects& effects);
+
 // A list field that is absent or not a list reads as empty.
 const nlohmann::json& settingList(const nlohmann::json& doc, const char* field);
 

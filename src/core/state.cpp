@@ -144,4 +144,8 @@ nlohmann::json stateToJson(const AppState& s) {
     return j;
 }
 
+std::string stateDump(const AppState& s) {
+    return stateToJson(s).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 }  // namespace sw

@@ -179,5 +179,8 @@ void callSlot(const Slot& slot, Args&&... args) {
 
 // The state record as JSON, members by their own names (for scripts' `state` dumps).
 nlohmann::json stateToJson(const AppState& s);
+// The `state` dump: that JSON indented by two. Host texts are written whatever their bytes
+// (invalid UTF-8 as U+FFFD), so the dump never throws.
+std::string stateDump(const AppState& s);
 
 }  // namespace sw

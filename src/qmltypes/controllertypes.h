@@ -10,16 +10,24 @@
 #include "screens/blueconnect.h"
 #include "screens/copyright.h"
 #include "screens/crankcalibration.h"
+#include "screens/dashboardoverview.h"
 #include "screens/deviceinfo.h"
 #include "screens/devicerows.h"
+#include "screens/historyrows.h"
 #include "screens/pickerwheel.h"
 #include "screens/powerdashboard.h"
 #include "screens/profile.h"
 #include "screens/ridecontrols.h"
+#include "screens/ridedetail.h"
+#include "screens/ridehistory.h"
 #include "screens/rideresult.h"
+#include "screens/ridevalues.h"
 #include "screens/scenecontroller.h"
 #include "screens/scenetexts.h"
+#include "screens/spindown.h"
 #include "screens/titlemenu.h"
+#include "screens/trainerdashboard.h"
+#include "screens/trainergo.h"
 #include "screens/valuepicker.h"
 
 namespace sw::qml {
@@ -44,10 +52,18 @@ SW_CONTROLLER_TYPE(BlueConnect, BlueConnectController);
 SW_CONTROLLER_TYPE(Copyright, CopyrightController);
 SW_CONTROLLER_TYPE(DeviceInfo, DeviceInfoController);
 SW_CONTROLLER_TYPE(CrankCalibration, CrankCalibrationController);
+SW_CONTROLLER_TYPE(TrainerGo, TrainerGoController);
 SW_CONTROLLER_TYPE(RideControls, RideControls);
 SW_CONTROLLER_TYPE(PickerWheel, PickerWheelModel);
 SW_CONTROLLER_TYPE(DeviceRows, DeviceRows);
 SW_CONTROLLER_TYPE(SceneTexts, SceneTexts);
+SW_CONTROLLER_TYPE(DashboardOverview, DashboardOverview);
+SW_CONTROLLER_TYPE(TrainerDashboard, TrainerDashboardController);
+SW_CONTROLLER_TYPE(Spindown, SpindownController);
+SW_CONTROLLER_TYPE(RideHistory, RideHistoryController);
+SW_CONTROLLER_TYPE(RideDetail, RideDetailController);
+SW_CONTROLLER_TYPE(RideValues, RideValues);
+SW_CONTROLLER_TYPE(HistoryRows, HistoryRows);
 
 #undef SW_CONTROLLER_TYPE
 

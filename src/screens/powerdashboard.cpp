@@ -172,12 +172,7 @@ void PowerDashboard::takePieSlot() {
 
 void PowerDashboard::setTotal() {
     sw::setTotal(m_app.core);
-    const OverviewTexts figures = overviewTexts(state());
-    m_workouts = qs(figures.rides);
-    m_distance = qs(figures.distance);
-    m_totalTime = qs(figures.time);
-    m_avgPower = qs(figures.avgPower);
-    emit overviewChanged();
+    m_overview.show(state(), text("_WATT"));
 }
 
 void PowerDashboard::setMenuTab() {
@@ -193,7 +188,6 @@ void PowerDashboard::setMenuText() {
               "_DISTANCE", "_TIME", "_WATT", "_AVG_POWER", "_LEFT", "_RIGHT", "_POWER", "_CADENCE",
               "_HEART_RATE", "_WORKOUT_TIME", "_SPEED", "_PEDAL_BALANCE", "_BLUETOOTH",
               "_HISTORY_RECORD", "_PARAMETER"});
-    m_avgPowerUnit = " " + text("_WATT");
     m_ride.setDialogTitle(text("_DO_YOU_WANT_TO_END_THIS_TRIP"));
     emit textsChanged();
 }

@@ -13,6 +13,7 @@
 #include "core/state.h"
 #include "runtime/framelisteners.h"
 #include "runtime/tweens.h"
+#include "screens/dashboardoverview.h"
 #include "screens/ridecontrols.h"
 #include "screens/scenecontroller.h"
 #include "screens/shownfigure.h"
@@ -38,6 +39,7 @@ class PowerDashboard : public sw::SceneController {
     Q_PROPERTY(bool pedalPage READ pedalPage CONSTANT)
     Q_PROPERTY(bool balanceShown READ balanceShown CONSTANT)
     Q_PROPERTY(sw::RideControls* ride READ ride CONSTANT)
+    Q_PROPERTY(sw::DashboardOverview* overview READ overview CONSTANT)
 
     Q_PROPERTY(int currentPage READ currentPage NOTIFY pageChanged)
     Q_PROPERTY(int dotPage READ dotPage NOTIFY pageChanged)
@@ -46,12 +48,6 @@ class PowerDashboard : public sw::SceneController {
     // the strip scrolls between them.
     Q_PROPERTY(int shownPages READ shownPages NOTIFY shownPagesChanged)
 
-    Q_PROPERTY(QString workouts READ workouts NOTIFY overviewChanged)
-    Q_PROPERTY(QString distance READ distance NOTIFY overviewChanged)
-    Q_PROPERTY(QString totalTime READ totalTime NOTIFY overviewChanged)
-    Q_PROPERTY(QString avgPower READ avgPower NOTIFY overviewChanged)
-    Q_PROPERTY(QString avgPowerUnit READ avgPowerUnit NOTIFY textsChanged)
-
     // The live-values page.
     Q_PROPERTY(QString cadence READ cadence NOTIFY cadenceChanged)
     Q_PROPERTY(QString heartRate READ heartRate NOTIFY heartRateChanged)
@@ -59,7 +55,6 @@ class PowerDashboard : public sw::SceneController {
     Q_PROPERTY(QString workoutTime READ workoutTime NOTIFY workoutTimeChanged)
     Q_PROPERTY(QString speed READ speed NOTIFY speedChanged)
     Q_PROPERTY(QString speedUnit READ speedUnit NOTIFY unitsChanged)
-    Q_PROPERTY(QString distanceUnit READ distanceUnit NOTIFY unitsChanged)
     Q_PROPERTY(QString leftPercent READ leftPercent NOTIFY leftPercentChanged)
     Q_PROPERTY(QString rightPercent READ rightPercent NOTIFY rightPercentChanged)
     // Where the pointer hangs, as a share of the balance bar's drawn width from its middle:
@@ -96,17 +91,12 @@ public:
     bool pedalPage() const { return m_variant.pedalPage; }
     bool balanceShown() const { return m_variant.balance; }
     RideControls* ride() { return &m_ride; }
+    DashboardOverview* overview() { return &m_overview; }
 
     int currentPage() const { return m_page; }
     int dotPage() const { return m_dot; }
     double pageOffset() const { return m_offset; }
     int shownPages() const { return m_shownPages; }
-
-    QString workouts() const { return m_workouts; }
-    QString distance() const { return m_distance; }
-    QString totalTime() const { return m_totalTime; }
-    QString avgPower() const { return m_avgPower; }
-    QString avgPowerUnit() const { return m_avgPowerUnit; }
 
     QString cadence() const { return m_cadence.text(); }
     QString heartRate() const { return m_heartRate.text(); }
@@ -114,7 +104,6 @@ public:
     QString workoutTime() const { return m_workoutTime.text(); }
     QString speed() const { return m_speed.text(); }
     QString speedUnit() const { return m_miles ? "  mph" : "  kph"; }
-    QString distanceUnit() const { return m_miles ? " mi" : " km"; }
     QString leftPercent() const { return m_leftPercent.text(); }
     QString rightPercent() const { return m_rightPercent.text(); }
     double pointerShift() const { return m_pointerShift.number(); }
@@ -149,7 +138,6 @@ signals:
     void pageChanged();
     void offsetChanged();
     void shownPagesChanged();
-    void overviewChanged();
     void unitsChanged();
     void cadenceChanged();
     void heartRateChanged();
@@ -201,6 +189,7 @@ private:
 
     DashboardVariant m_variant;
     RideControls m_ride;
+    DashboardOverview m_overview;
     ListenerId m_listener = 0;
     std::string m_scrollTag;
 
@@ -210,8 +199,6 @@ private:
     double m_touchStartX = 0;
     double m_touchBaseOffset = 0;
     bool m_touching = false;
-
-    QString m_workouts, m_distance, m_totalTime, m_avgPower, m_avgPowerUnit;
 
     bool m_onScreen = false;
     int m_shownPages = 0;

@@ -70,7 +70,7 @@ TEST_F(BridgeTest, CallbackModesReachScreensOnlyWhileTheyAreThere) {
     const std::vector<NativeEvent> events = {
         {"pause", "ERG_SIM", "A"},  {"pause", "PWM", "40"},          {"pause", "calibration", "C"},
         {"pause", "spindown", "D"}, {"pause", "DFU", "1"},           {"pause", "BLE_ver1", "N"},
-        {"pause", "BLE_ver2", "M"}, {"pause", "PWM", "not a level"}, {"pause", "PWM", "1e20"},
+        {"pause", "BLE_ver2", "M"}, {"pause", "PWM", "not a level"}, {"pause", "PWM", "35.5"},
     };
     for (const auto& e : events) dispatcher.handlePause(e);
     EXPECT_EQ(calls, std::vector<std::string>{"dfu 1"}) << "DFU always reaches its screen";
@@ -80,7 +80,9 @@ TEST_F(BridgeTest, CallbackModesReachScreensOnlyWhileTheyAreThere) {
     state._menu2Load = state.inCalibration = state.inSpindown = state._infoPageLoad = 1;
     for (const auto& e : events) dispatcher.handlePause(e);
     EXPECT_EQ(calls, (std::vector<std::string>{"erg A", "resis 40", "cal C", "spin D", "dfu 1",
-                                               "ver1 N", "ver2 M", "resis 40", "resis 40"}));
+                                               "ver1 N", "ver2 M"}))
+        << "a level that is not a whole 0..100 leaves the display alone";
+    EXPECT_EQ(state.resisValue, 40);
 }
 
 TEST_F(BridgeTest, ScanResultsReachTheListOnlyOnTheConnectionScreen) {

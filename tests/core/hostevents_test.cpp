@@ -54,7 +54,11 @@ TEST(HostEvents, DropsWhatTheAppDropsWhole) {
         {"battery2", "0", false},
         {"battery2", "-40", false},  // "--40" is not a number
         {"PWM", "35", true},
-        {"PWM", "35.9", true},
+        {"PWM", "0", true},
+        {"PWM", "100.0", true},
+        {"PWM", "35.9", false},
+        {"PWM", "101", false},
+        {"PWM", "-1", false},
         {"PWM", "2e9", false},
         {"PWM", "high", false},
         {"BELConnant", "ON,VanPM_0001,uid-1,b", true},
@@ -91,7 +95,7 @@ TEST(HostEvents, DecodesFieldsAndKeepsTextsAsReceived) {
     EXPECT_EQ(TrainerCadence::decode("88.0"), (TrainerCadence{"88.0", 88}));
     EXPECT_EQ(TrainerCadence::decode("slow"), (TrainerCadence{"slow", std::nullopt}));
     EXPECT_EQ(SecondBatteryLevel::decode("40")->charge, 40);
-    EXPECT_EQ(ResistanceLevel::decode("35.9")->level, 35);
+    EXPECT_EQ(ResistanceLevel::decode(" 35 ")->level, 35);
     EXPECT_EQ(LinkChange::decode("OFF,Bre_1,uid-7,t"), (LinkChange{false, "Bre_1", "uid-7", "t"}));
     EXPECT_EQ(FirmwarePackages::decode("a.zip,,b.zip").names,
               (std::vector<std::string>{"a.zip", "", "b.zip"}));

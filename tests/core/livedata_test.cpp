@@ -302,6 +302,13 @@ TEST(BadPayload, DroppedWholeOrInPart) {
         {"GPS", "24.1,120.6,abc,25", false},
         {"GPS", "24.1,120.6,0.01,", false},
         {"GPS", ",120.6,0.01,25", false},
+        // A position text goes into the sample file verbatim: a control character would
+        // split or garble its row, even where a number conversion skips it.
+        {"GPS", "24.1\n,120.6,0.01,25", false},
+        {"GPS", "24.1,\r120.6,0.01,25", false},
+        {"GPS", "\t24.1,120.6,0.01,25", false},
+        {"GPS", "24.1,120.6\v,0.01,25", false},
+        {"GPS", " 24.1,120.6 ,0.01,25", true},  // kept verbatim, blanks and all
         {"HR", "abc", false},
         {"HR", "", false},
         {"otherRpm", "abc", true},  // cadence 0

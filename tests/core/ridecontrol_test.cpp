@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -202,6 +203,87 @@ TEST(RideControl, SecondRideStartsCleanWithItsOwnStamp) {
     EXPECT_EQ(formatNumber(first["maxHR"]), "150");
     EXPECT_EQ(formatNumber(first["distance"]), "0.5");
     EXPECT_EQ(formatNumber(first["time"]), "45");
+}
+
+// A start in a second whose stamp a stored ride or a sample file already has takes the next
+// free second: its own file, `date` and date table; the rest of the ride is as it was.
+TEST(RideControl, StartInATakenSecondTakesTheNextFreeOne) {
+    ridefx::ScopedTimeZone zone("UTC");
+    struct Case {
+        const char* what;
+        std::vector<std::string> records, trainerRecords, files;
+        LocalTime now;
+        const char* stamp;
+    };
+    const Case cases[] = {
+        {"free second",
+         {"20240601095959"},
+         {},
+         {"20240601100001.csv"},
+         at(2024, 6, 1, 10, 0, 0),
+         "20240601100000"},
+        {"a power-meter ride has it",
+         {"20240601100000"},
+         {},
+         {},
+         at(2024, 6, 1, 10, 0, 0),
+         "20240601100001"},
+        {"a trainer ride has it",
+         {},
+         {"20240601100000"},
+         {},
+         at(2024, 6, 1, 10, 0, 0),
+         "20240601100001"},
+        {"a sample file has it",
+         {},
+         {},
+         {"20240601100000.csv"},
+         at(2024, 6, 1, 10, 0, 0),
+         "20240601100001"},
+        {"the next second is taken too",
+         {"20240601100000"},
+         {},
+         {"20240601100001.csv"},
+         at(2024, 6, 1, 10, 0, 0),
+         "20240601100002"},
+        {"over midnight",
+         {"20241231235959"},
+         {},
+         {},
+         at(2024, 12, 31, 23, 59, 59),
+         "20250101000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CoreHarness h;
+        for (const auto& stamp : c.records)
+            h.state.decoded["myRecord"].push_back({{"date", stamp}});
+        for (const auto& stamp : c.trainerRecords)
+            h.state.decoded["myTrainRecord"].push_back({{"date", stamp}});
+        for (const auto& file : c.files) std::ofstream(h.dir.file(file)) << "kept\n";
+        h.effects.local = toLocalTime(fromLocalTime(c.now));
+        h.effects.wall = fromLocalTime(c.now);
+        ASSERT_TRUE(ridePlay(h.ctx, true));
+
+        EXPECT_EQ(h.state.startTime, c.stamp);
+        EXPECT_EQ(returnTime(h.state.startTime_table), c.stamp);
+        EXPECT_EQ(h.state._path, h.dir.file(std::string(c.stamp) + ".csv"));
+        EXPECT_EQ(h.state.osTimeStart_s, h.effects.wall) << "the ride's clock is not moved";
+        for (const auto& file : c.files) EXPECT_EQ(corefx::readText(h.dir.file(file)), "kept\n");
+
+        ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter));
+        const RideRecord stored = RideRecord::fromJson(h.state.decoded["myRecord"][0]);
+        EXPECT_EQ(stored.date, c.stamp);
+        ASSERT_TRUE(stored.dateTable);
+        EXPECT_EQ(returnTime(*stored.dateTable), c.stamp);
+    }
+    // The later start's wday and yday follow the calendar.
+    CoreHarness h;
+    h.state.decoded["myRecord"] = {{{"date", "20241231235959"}}};
+    h.effects.local = toLocalTime(fromLocalTime(at(2024, 12, 31, 23, 59, 59)));
+    ASSERT_TRUE(ridePlay(h.ctx, true));
+    EXPECT_EQ(h.state.startTime_table.wday, 4);  // 1 January 2025 was a Wednesday
+    EXPECT_EQ(h.state.startTime_table.yday, 1);
 }
 
 TEST(RideControl, TrainerRideGoesToTheTrainerListWithItsMovingDistance) {

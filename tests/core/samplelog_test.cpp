@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "corefixture.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 using corefx::CoreHarness;
 using corefx::readText;
+namespace fs = std::filesystem;
 
 TEST(SampleLog, StartupFileIsMadeAnewWithThreeLines) {
     CoreHarness h;
@@ -25,18 +27,40 @@ TEST(SampleLog, StartupFileIsMadeAnewWithThreeLines) {
 TEST(SampleLog, WriteFileAppendsWholeTexts) {
     CoreHarness h;
     startSampleLog(h.ctx);
-    writeFile(h.state, "a,b\n");
-    writeFile(h.state, "c\n");
+    writeFile(h.ctx, "a,b\n");
+    writeFile(h.ctx, "c\n");
     EXPECT_EQ(readText(h.dir.file("QAQ")), "QAQ1\nQAQ2\nQAQ3\na,b\nc\n");
 }
 
-TEST(SampleLog, UnwritablePathIsSilent) {
+TEST(SampleLog, AFailedAppendTellsTheRiderOnceARun) {
+    // A folder that is not there fails at the open; /dev/full takes the line into the
+    // buffer and fails only when it is flushed at the close.
+    for (const std::string target : {"missing-folder/x.csv", "/dev/full"}) {
+        SCOPED_TRACE(target);
+        CoreHarness h;
+        startRideLog(h.ctx, "20190314162205");
+        h.state._path = fs::path(target).is_absolute() ? target : h.dir.file(target);
+        h.state._playing = Playing::Riding;
+        h.event("msg", "200,48,90,10");
+        h.event("training", "150,0,2,2048");
+        ASSERT_EQ(h.effects.alerts.size(), 1u);
+        EXPECT_EQ(h.effects.alerts[0].title, "Message");
+        EXPECT_EQ(h.effects.alerts[0].text,
+                  "Rides can't be saved: the data folder can't be written.");
+        EXPECT_EQ(h.effects.alerts[0].buttons, std::vector<std::string>{"OK"});
+        // The same run's failed document save is the same news, not told again.
+        fs::create_directory(h.dir.file("qwerty.saving"));
+        EXPECT_FALSE(saveSettings(h.ctx));
+        EXPECT_EQ(h.effects.alerts.size(), 1u);
+    }
+}
+
+TEST(SampleLog, NoTargetWritesNothingAndTellsNothing) {
     CoreHarness h;
-    h.state._path = h.dir.file("missing-folder/x.csv");
-    EXPECT_NO_THROW(writeFile(h.state, "line\n"));
     h.state._path.clear();
-    EXPECT_NO_THROW(writeFile(h.state, "line\n"));
-    EXPECT_TRUE(std::filesystem::is_empty(h.dir.path())) << "neither the folder nor a file";
+    h.state._playing = Playing::Riding;
+    h.event("msg", "200,48,90,10");
+    EXPECT_TRUE(h.effects.alerts.empty());
 }
 
 TEST(SampleLog, PowerMeterRideLines) {

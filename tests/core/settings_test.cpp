@@ -4,9 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "core/jsonvalues.h"
+#include "core/keptaside.h"
 #include "core/loadsave.h"
 #include "core/state.h"
 #include "corefixture.h"
@@ -121,9 +125,65 @@ TEST_F(SettingsTest, UnreadableDocumentIsSetAsideNeverOverwritten) {
     }
     // Five set-aside copies from one second: none replaced another.
     int copies = 0;
-    for (const auto& entry : fs::directory_iterator(dir))
-        copies += entry.path().filename().string().rfind("qwerty.unreadable-", 0) == 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        copies += name.starts_with("qwerty.unreadable-") && !name.ends_with(".notice");
+    }
     EXPECT_EQ(copies, 5);
+}
+
+TEST_F(SettingsTest, AFileThatIsNoDocumentIsKeptAsideUnread) {
+    // Each would hang or exhaust the start if it were opened and read whole: a FIFO blocks
+    // the open, /dev/zero never ends, a sparse file past the bound takes a gigabyte.
+    const fs::path qwerty = dir / "qwerty";
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        fs::file_type kept;
+    } cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(qwerty.c_str(), 0644), 0); }, fs::file_type::fifo},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", qwerty); },
+         fs::file_type::symlink},
+        {"past the size bound",
+         [&] {
+             std::ofstream(qwerty) << "{}";
+             fs::resize_file(qwerty, kMaxDocumentBytes + 1);
+         },
+         fs::file_type::regular},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(qwerty);
+        c.make();
+        const auto result = load("en_US", "20260302100000");
+        EXPECT_TRUE(result.created);
+        ASSERT_FALSE(result.setAsidePath.empty());
+        EXPECT_EQ(fs::symlink_status(result.setAsidePath).type(), c.kept);
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(qwerty)));
+        EXPECT_EQ(nlohmann::json::parse(read("qwerty")), state.decoded);
+        fs::remove(result.setAsidePath);
+    }
+}
+
+TEST_F(SettingsTest, TheKeptAsideNoticeIsOwedUntilConfirmed) {
+    write("qwerty", "{\"myRecord\":[{\"date\":");
+    const std::string kept = load("en_US", "20260302100000").setAsidePath;
+    ASSERT_FALSE(kept.empty());
+    EXPECT_EQ(noticesOwed(dir, "qwerty", kept), std::vector<std::string>{kept});
+    // The app stopped before OK: the next start, with a good document, owes it still.
+    const auto next = load("en_US", "20260302110000");
+    ASSERT_TRUE(next.setAsidePath.empty());
+    EXPECT_EQ(noticesOwed(dir, "qwerty", ""), std::vector<std::string>{kept});
+    EXPECT_EQ(read("qwerty").find("unreadable"), std::string::npos) << "no mark in the document";
+
+    confirmNotice(kept);
+    EXPECT_TRUE(noticesOwed(dir, "qwerty", "").empty());
+    EXPECT_EQ(read(fs::path(kept).filename().string()), "{\"myRecord\":[{\"date\":");
+    // A copy made while another notice is owed: both are told, oldest first.
+    markNoticeOwed(kept);
+    write("qwerty", "[]");
+    const std::string later = load("en_US", "20260303100000").setAsidePath;
+    EXPECT_EQ(noticesOwed(dir, "qwerty", later), (std::vector<std::string>{kept, later}));
 }
 
 TEST_F(SettingsTest, AnUnreadableDocumentThatCannotBeKeptAsideIsNeverReplaced) {

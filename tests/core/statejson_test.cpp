@@ -43,6 +43,22 @@ TEST(StateJson, MembersByTheirOwnNames) {
     EXPECT_EQ(j.size(), 114u) << "a member was added or lost";
 }
 
+TEST(StateJson, DumpWritesAnyHostText) {
+    AppState s;
+    s.blueName = "Vanpm \xC3\xA9";  // valid UTF-8 stays as it is
+    s.lastGPS_lat = "24.1\xFF";
+    s.device_name_list = "\xC3";  // a sequence cut short
+    std::string text;
+    ASSERT_NO_THROW(text = stateDump(s));
+    const nlohmann::json j = nlohmann::json::parse(text);
+    EXPECT_EQ(j["blueName"], "Vanpm \xC3\xA9");
+    EXPECT_EQ(j["lastGPS_lat"], "24.1\xEF\xBF\xBD");
+    EXPECT_EQ(j["device_name_list"], "\xEF\xBF\xBD");
+    // Valid texts give the library's own dump, byte for byte.
+    s.lastGPS_lat = s.device_name_list = "";
+    EXPECT_EQ(stateDump(s), stateToJson(s).dump(2));
+}
+
 TEST(Dispatch, OtherPhasesChangeNothing) {
     const std::pair<const char*, const char*> events[] = {
         {"msg", "200,48,90,10"},

@@ -16,6 +16,21 @@ foreach(line ${blocked})
     string(REGEX REPLACE "^# blocked: *" "" line "${line}")
     file(MAKE_DIRECTORY ${WORK}/data/${line})
 endforeach()
+# "# file: NAME [FROM]" puts a data file there before the start: a copy of FROM (a file under
+# tests/data) or an empty one.
+file(STRINGS ${SCRIPT} files REGEX "^# file:")
+foreach(line ${files})
+    string(REGEX REPLACE "^# file: *" "" line "${line}")
+    separate_arguments(line UNIX_COMMAND "${line}")
+    list(GET line 0 name)
+    list(LENGTH line count)
+    if(count GREATER 1)
+        list(GET line 1 from)
+        configure_file(${CMAKE_CURRENT_LIST_DIR}/../data/${from} ${WORK}/data/${name} COPYONLY)
+    else()
+        file(TOUCH ${WORK}/data/${name})
+    endif()
+endforeach()
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 3 REGEX "^# args:")
 set(extra_args "")
 foreach(line ${header})
@@ -30,6 +45,11 @@ execute_process(
     RESULT_VARIABLE result
     OUTPUT_VARIABLE out
     ERROR_VARIABLE err)
+# A sanitized build reports its findings on stderr, and some (undefined behaviour unless told
+# to halt) let the run go on to a passing exit code.
+if(err MATCHES "(ERROR|WARNING): [A-Za-z]+Sanitizer|SUMMARY: [A-Za-z]+Sanitizer|runtime error:")
+    message(FATAL_ERROR "sanitizer report (exit code ${result}):\n${err}")
+endif()
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "script failed (${result}):\n${out}\n${err}")
 endif()
@@ -38,6 +58,14 @@ endif()
 if(err MATCHES "qrc:/|no catalogue text")
     message(FATAL_ERROR "QML reported problems:\n${err}")
 endif()
+# "# removed: NAME" is a data file that the run must have removed.
+file(STRINGS ${SCRIPT} removed REGEX "^# removed:")
+foreach(line ${removed})
+    string(REGEX REPLACE "^# removed: *" "" line "${line}")
+    if(EXISTS ${WORK}/data/${line})
+        message(FATAL_ERROR "the run left ${line} in the data folder")
+    endif()
+endforeach()
 # A script may come with the exact command log it must produce.
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)

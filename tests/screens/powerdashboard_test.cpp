@@ -38,17 +38,6 @@ protected:
         startTick();
     }
 
-    // The app's one-second tick, as the app runs it.
-    void startTick() {
-        TweenSpec spec;
-        spec.durationMs = 1000;
-        spec.onComplete = [this] {
-            rideTick(state, rt.wallClock().seconds());
-            startTick();
-        };
-        rt.tweens().start(std::move(spec));
-    }
-
     PowerDashboard* open(const std::string& name = "mainMenu") {
         go(name);
         auto* dash = scene<PowerDashboard>(name);
@@ -86,7 +75,7 @@ TEST_F(PowerDashboardTest, BuildAndShowWriteTheirGlobalsAndTellTheHost) {
     EXPECT_EQ(dash->texts().value("_DO_YOU_WANT_TO_END_THIS_TRIP").toString(),
               "Do you want to end this trip?");
     EXPECT_EQ(dash->ride()->dialogTitle(), "Do you want to end this trip?");
-    EXPECT_EQ(dash->avgPowerUnit(), " Watt");
+    EXPECT_EQ(dash->overview()->avgPowerUnit(), " Watt");
     EXPECT_EQ(dash->currentPage(), 1);
     EXPECT_EQ(dash->ride()->tabState(), 1);
 
@@ -271,7 +260,6 @@ TEST_F(PowerDashboardTest, LiveValuesAndUnitsFollowTheLiveSlots) {
         EXPECT_DOUBLE_EQ(state.liveSpeed, 32.19);
         EXPECT_EQ(dash->speed(), i ? "20" : "32.19");
         EXPECT_EQ(dash->speedUnit(), i ? "  mph" : "  kph");
-        EXPECT_EQ(dash->distanceUnit(), i ? " mi" : " km");
     }
 }
 
@@ -460,16 +448,25 @@ TEST_F(PowerDashboardTest, OverviewShowsTheLastFourWeeksOfPowerMeterRides) {
     state.decoded["myRecord"] = {ride(20, 10.26, 3600, 150), ride(10, 5, 1800, 101),
                                  ride(1, 100, 9999, 999)};
     auto* dash = open();
-    EXPECT_EQ(dash->workouts(), "2");
-    EXPECT_EQ(dash->distance(), "15.2");
-    EXPECT_EQ(dash->totalTime(), "1:30:00");
-    EXPECT_EQ(dash->avgPower(), "125.5");
+    const DashboardOverview& figures = *dash->overview();
+    EXPECT_EQ(figures.workouts(), "2");
+    EXPECT_EQ(figures.distance(), "15.2");
+    EXPECT_EQ(figures.distanceUnit(), " km");
+    EXPECT_EQ(figures.totalTime(), "1:30:00");
+    EXPECT_EQ(figures.avgPower(), "125.5");
+
+    // The distance and its unit change together, when the dashboard is shown again.
+    state.decoded["switchKmMi"] = 2;
+    go("titleMenu");
+    open();
+    EXPECT_EQ(figures.distance(), "9.4");
+    EXPECT_EQ(figures.distanceUnit(), " mi");
 
     state.decoded["myRecord"] = nlohmann::json::array();
     go("titleMenu");
     open();
-    EXPECT_EQ(dash->workouts(), "0");
-    EXPECT_EQ(dash->avgPower(), "0");
+    EXPECT_EQ(figures.workouts(), "0");
+    EXPECT_EQ(figures.avgPower(), "0");
 }
 
 TEST_F(PowerDashboardTest, SingleUnitLinkSwitchesToTheSingleDashboardAndBothKeepUpdating) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "screenfixture.h"
+#include "valuetexts.h"
 
 namespace sw::test {
 namespace {
@@ -39,15 +40,10 @@ protected:
         go(scene);
         return this->scene<RideResult>(scene);
     }
-    // Value texts by objectName, and the title shown with each (as std::string, so that a
-    // failure prints readable texts).
     static std::map<std::string, std::string> values(const RideResult& screen) {
-        std::map<std::string, std::string> out;
-        for (const auto& section : screen.valueList().sections)
-            for (const auto& row : section.rows)
-                out[row.name.toStdString()] = row.value.toStdString();
-        return out;
+        return valueTexts(screen.valueList());
     }
+    // The title shown with each value text.
     static std::map<std::string, std::string> titles(const RideResult& screen) {
         std::map<std::string, std::string> out;
         for (const auto& section : screen.valueList().sections)
@@ -113,7 +109,7 @@ TEST_F(RideResultTest, ShowsTheNewestRecordInSectionsInOrder) {
     EXPECT_EQ(t.at("trainingStressScoreValue"), "Training Stress Score®");
     EXPECT_EQ(t.at("pedalBalanceRightValue"), "");
     EXPECT_EQ(t.at("powerValue"), "Power");
-    EXPECT_FALSE(screen->ftpTipShown());
+    EXPECT_FALSE(screen->values()->ftpTipShown());
 }
 
 // Records that differ from the sample in a few members, and the texts they must show.
@@ -213,7 +209,7 @@ TEST_F(RideResultTest, WithoutFtpTheRatiosShowDashesAndTheTip) {
         go("titleMenu");
         auto* screen = open("result", "myRecord", {record});
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->ftpTipShown(), c.tip);
+        EXPECT_EQ(screen->values()->ftpTipShown(), c.tip);
         const auto shown = values(*screen);
         for (const char* name : {"normalizedPowerValue", "intensityFactorValue",
                                  "trainingStressScoreValue", "ftpValue"}) {
@@ -223,8 +219,8 @@ TEST_F(RideResultTest, WithoutFtpTheRatiosShowDashesAndTheTip) {
         // The rest of the power section is unaffected.
         EXPECT_EQ(shown.at("avgPowerValue"), "150 watts");
         EXPECT_EQ(shown.at("powerValue"), "540.24 kJ");
-        EXPECT_EQ(screen->ftpTip(), "Please fill FTP in User Information.");
-        EXPECT_EQ(screen->ftpTipFields(),
+        EXPECT_EQ(screen->values()->ftpTip(), "Please fill FTP in User Information.");
+        EXPECT_EQ(screen->values()->ftpTipFields(),
                   "Normailized Power,Intensity Factor,Training Stress Score");
     }
 }
@@ -336,7 +332,7 @@ TEST_F(RideResultTest, EmptyOrBrokenListShowsZerosAndMailsNothing) {
         EXPECT_EQ(shown.at("timeValue"), "0:00:00");
         EXPECT_EQ(shown.at("pedalBalanceRightValue"), "0 % R");
         EXPECT_EQ(shown.at("ftpValue"), "---");
-        EXPECT_TRUE(screen->ftpTipShown());
+        EXPECT_TRUE(screen->values()->ftpTipShown());
         host.sent.clear();
         screen->share();
         EXPECT_TRUE(host.sent.empty()) << "no ride, no file to mail";

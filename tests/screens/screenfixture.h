@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/nativehost.h"
+#include "core/rideclock.h"
 #include "screens/scenecontroller.h"
 #include "support/viewlessapp.h"
 
@@ -24,6 +25,16 @@ protected:
         return dynamic_cast<Controller*>(rt.scenes().find(name));
     }
     void wait(double ms) { rt.advance(ms); }
+    // The app's one-second tick, as the app runs it.
+    void startTick() {
+        TweenSpec spec;
+        spec.durationMs = 1000;
+        spec.onComplete = [this] {
+            rideTick(state, rt.wallClock().seconds());
+            startTick();
+        };
+        rt.tweens().start(std::move(spec));
+    }
 };
 
 }  // namespace sw::test

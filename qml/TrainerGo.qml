@@ -1,0 +1,439 @@
+// The trainer workout screen `trainerGo`: the mode tabs, the panel of the current mode (the
+// level bar, the ERG wheels, or the slope and wind wheels), the live values in four fields,
+// the workout time, the ride-control tabs and the end-of-ride dialog on top.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Spokewise.Controllers
+import "components"
+
+Item {
+    id: screen
+    required property TrainerGoController controller
+    readonly property RideControls ride: controller.ride
+    readonly property real sw: Persistent.W
+    readonly property real sh: Persistent.H
+    readonly property real ps: Persistent.picScale
+    readonly property color lightBlue: "#7dc3f2"
+    readonly property color tabBlue: Qt.rgba(26 / 255, 82 / 255, 137 / 255, 1)
+    // x(L): level 0 at a tenth of the width, level 100 at nine tenths.
+    function levelX(level: int): real {
+        return sw / 10 + level * (sw * 0.8) / 100
+    }
+
+    // A title over its value, centred on (cx, cy) of the value; the unit follows the value.
+    component Field: Item {
+        id: field
+        property string title
+        property string value
+        property string unit
+        property string titleName
+        property string valueName
+        property string unitName
+        property real cx
+        property real cy
+
+        FitText {
+            objectName: field.titleName
+            text: field.title
+            width: screen.sw * 0.42
+            x: screen.sw * field.cx - width / 2
+            y: valueRow.y - height
+            color: screen.lightBlue
+            font.pixelSize: screen.sh * 0.024
+        }
+        Item {
+            id: valueRow
+            readonly property real naturalWidth: valueLabel.contentWidth
+                                                 + (unitLabel.visible ? screen.sw * 0.01
+                                                                        + unitLabel.contentWidth : 0)
+            x: screen.sw * field.cx - naturalWidth / 2
+            y: screen.sh * field.cy - valueLabel.height / 2
+            width: naturalWidth
+            height: valueLabel.height
+            scale: Math.min(1, screen.sw * 0.46 / Math.max(1, naturalWidth))
+
+            Text {
+                id: valueLabel
+                objectName: field.valueName
+                text: field.value
+                color: "white"
+                font.pixelSize: screen.sh * 0.055
+            }
+            Text {
+                id: unitLabel
+                objectName: field.unitName
+                visible: field.unitName.length > 0
+                text: field.unit
+                // A gap of a hundredth of the width after the value.
+                x: valueLabel.contentWidth + screen.sw * 0.01
+                anchors.baseline: valueLabel.baseline
+                color: "white"
+                opacity: 0.85
+                font.pixelSize: screen.sh * 0.026
+            }
+        }
+    }
+
+    // A framed box of digit wheels with its title above; dark while a change waits for the
+    // trainer's reply.
+    component WheelBox: Item {
+        id: box
+        property string title
+        property string titleName
+        property var wheels: []
+        property int firstNumber: 1  // wheel1 … wheel8 across the panels
+        property bool dark
+        property real cx
+        property real wheelWidth
+        property int pointAfter: -1  // the decimal point after this wheel (0-based)
+
+        readonly property real wheelHeight: screen.sh * 0.16
+        width: wheelWidth * wheels.length + screen.sw * 0.04
+        height: wheelHeight + screen.sh * 0.02
+        x: screen.sw * cx - width / 2
+        y: screen.sh * 0.37 - height / 2
+
+        // Two lines at most for a long language, shrinking only when a word is wider still.
+        Text {
+            objectName: box.titleName
+            text: box.title
+            width: Math.max(box.width, screen.sw * 0.4)
+            height: screen.sh * 0.07
+            x: (box.width - width) / 2
+            y: -height - screen.sh * 0.006
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignBottom
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 6
+            color: "white"
+            font.pixelSize: screen.sh * 0.026
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: screen.sw * 0.02
+            color: box.dark ? Qt.rgba(0, 0, 0, 0.3) : "transparent"
+            border.width: 3
+            border.color: Qt.rgba(1, 1, 1, 0.6)
+        }
+        Row {
+            anchors.centerIn: parent
+            Repeater {
+                model: box.wheels
+                Item {
+                    id: slot
+                    required property int index
+                    required property var modelData
+                    width: box.wheelWidth
+                    height: box.wheelHeight
+
+                    PickerWheel {
+                        wheel: slot.modelData
+                        name: "wheel" + (box.firstNumber + slot.index)
+                    }
+                    // Short lines above and below the centre row.
+                    Repeater {
+                        model: [-0.5, 0.5]
+                        Rectangle {
+                            id: mark
+                            required property real modelData
+                            width: box.wheelWidth * 0.6
+                            height: Math.max(1, screen.sh * 0.002)
+                            x: (box.wheelWidth - width) / 2
+                            y: box.wheelHeight / 2 + mark.modelData * box.wheelHeight / 3
+                               - height / 2
+                            color: Qt.rgba(1, 1, 1, 0.5)
+                        }
+                    }
+                    Rectangle {
+                        visible: slot.index === box.pointAfter
+                        width: screen.sw * 0.014
+                        height: width
+                        radius: width / 2
+                        x: box.wheelWidth - width / 2
+                        y: box.wheelHeight / 2 + screen.sh * 0.014
+                        color: "white"
+                    }
+                }
+            }
+        }
+    }
+
+    component Line: Rectangle {
+        color: "white"
+        opacity: 0.25
+    }
+
+    // Sized from the screen metrics: a full backdrop of its own over the title and logo.
+    Image {
+        width: screen.sw
+        height: screen.sh
+        source: "qrc:/pic/BG_full.png"
+    }
+    Item {
+        y: screen.sh * 0.86
+        width: screen.sw
+        height: screen.sh - y
+        clip: true
+        Image {
+            y: -screen.sh * 0.86
+            width: screen.sw
+            height: screen.sh
+            source: "qrc:/pic/bar.png"
+        }
+    }
+
+    // The mode tabs; the current one stands out.
+    Repeater {
+        model: [{ name: "resistTab", key: "_RESIST", cx: 0.2 },
+                { name: "ergTab", key: "_ERG", cx: 0.5 },
+                { name: "simTab", key: "_SIM", cx: 0.8 }]
+        Rectangle {
+            id: modeTab
+            required property int index
+            required property var modelData
+            objectName: modelData.name
+            width: screen.sw * 0.27
+            height: screen.sh * 0.055
+            x: screen.sw * modelData.cx - width / 2
+            y: screen.sh * 0.125 - height / 2
+            radius: height * 0.2
+            color: "white"
+            opacity: screen.controller.mode === index + 1 ? 0.96 : 0.36
+            FitText {
+                anchors.fill: parent
+                anchors.margins: parent.height * 0.15
+                text: screen.controller.texts.get(modeTab.modelData.key)
+                color: screen.tabBlue
+                font.pixelSize: screen.sh * 0.026
+                font.bold: true
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: screen.controller.selectMode(modeTab.index + 1)
+            }
+        }
+    }
+
+    // RESIST: the level bar.
+    Item {
+        id: resistPanel
+        anchors.fill: parent
+        visible: screen.controller.mode === 1
+
+        FitText {
+            objectName: "resistanceLevelTitle"
+            text: screen.controller.texts.get("_RESISTANCE_LEVEL")
+            width: screen.sw * 0.8
+            x: (screen.sw - width) / 2
+            y: screen.sh * 0.22 - height / 2
+            color: "white"
+            font.pixelSize: screen.sh * 0.026
+        }
+        Text {
+            objectName: "resistanceLevelValue"
+            text: screen.controller.levelText
+            x: (screen.sw - width) / 2
+            y: screen.sh * 0.28 - height / 2
+            color: "white"
+            font.pixelSize: screen.sh * 0.055
+        }
+        Item {
+            id: levelBar
+            objectName: "levelBar"
+            width: screen.sw * 0.84
+            height: screen.sw * 0.2
+            x: (screen.sw - width) / 2
+            y: screen.sh * screen.controller.barY - height / 2
+
+            Image {
+                source: "qrc:/pic/resisBar2.png"
+                width: parent.width
+                height: sourceSize.height * width / Math.max(1, sourceSize.width)
+                anchors.verticalCenter: parent.verticalCenter
+                mipmap: true
+            }
+            Repeater {
+                model: 21
+                Rectangle {
+                    id: tick
+                    required property int index
+                    width: Math.max(1, screen.sw * 0.004)
+                    height: screen.sh * (tick.index % 2 === 0 ? 0.014 : 0.008)
+                    x: screen.levelX(tick.index * 5) - levelBar.x - width / 2
+                    y: levelBar.height / 2 + screen.sh * 0.02
+                    color: "white"
+                    opacity: 0.7
+                }
+            }
+            Text {
+                text: "0"
+                x: screen.levelX(0) - levelBar.x - width / 2
+                y: levelBar.height / 2 + screen.sh * 0.038
+                color: "white"
+                opacity: 0.8
+                font.pixelSize: screen.sh * 0.022
+            }
+            Text {
+                text: "100"
+                x: screen.levelX(100) - levelBar.x - width / 2
+                y: levelBar.height / 2 + screen.sh * 0.038
+                color: "white"
+                opacity: 0.8
+                font.pixelSize: screen.sh * 0.022
+            }
+        }
+        // The cursor's touch area follows the cursor; it keeps the finger of a drag until it
+        // lifts, wherever it goes.
+        Item {
+            objectName: "levelCursor"
+            width: screen.sw * 0.15
+            height: screen.sw * 0.2
+            x: screen.levelX(screen.controller.cursorLevel) - width / 2
+            y: screen.sh * screen.controller.barY - height / 2
+            Image {
+                source: "qrc:/pic/resisCursor.png"
+                width: sourceSize.width * screen.ps
+                height: sourceSize.height * screen.ps
+                anchors.centerIn: parent
+                mipmap: true
+            }
+            MouseArea {
+                anchors.fill: parent
+                enabled: resistPanel.visible
+                preventStealing: true
+                onPressed: screen.controller.levelPressed()
+                onPositionChanged: mouse => {
+                    const p = mapToItem(null, mouse.x, mouse.y)
+                    screen.controller.levelMoved(p.x, p.y)
+                }
+                onReleased: screen.controller.levelReleased()
+                onCanceled: screen.controller.levelReleased()
+            }
+        }
+    }
+
+    // ERG: the target power.
+    WheelBox {
+        visible: screen.controller.mode === 2
+        enabled: visible
+        cx: 0.5
+        wheelWidth: screen.sw * 0.2
+        wheels: screen.controller.ergWheels
+        firstNumber: 1
+        dark: screen.controller.ergDark
+        title: screen.controller.texts.get("_TARGET_POWER") + " ("
+               + screen.controller.texts.get("_WATT") + ")"
+        titleName: "targetPowerTitle"
+    }
+
+    // SIM: slope and wind side by side.
+    WheelBox {
+        visible: screen.controller.mode === 3
+        enabled: visible
+        cx: 0.29
+        wheelWidth: screen.sw * 0.13
+        wheels: screen.controller.slopeWheels
+        firstNumber: 4
+        pointAfter: 1
+        dark: screen.controller.slopeDark
+        title: screen.controller.texts.get("_SLOPE") + " (%)"
+        titleName: "slopeTitle"
+    }
+    WheelBox {
+        visible: screen.controller.mode === 3
+        enabled: visible
+        cx: 0.76
+        wheelWidth: screen.sw * 0.13
+        wheels: screen.controller.windWheels
+        firstNumber: 7
+        dark: screen.controller.windDark
+        title: screen.controller.texts.get("_WIND_SPEED") + " (kph)"
+        titleName: "windSpeedTitle"
+    }
+
+    // The live values in four fields divided by a cross.
+    Line {
+        x: screen.sw * 0.06
+        y: screen.sh * 0.64
+        width: screen.sw * 0.88
+        height: 1
+    }
+    Line {
+        x: screen.sw / 2
+        y: screen.sh * 0.515
+        width: 1
+        height: screen.sh * 0.25
+    }
+    Field {
+        cx: 0.25
+        cy: 0.585
+        title: screen.controller.texts.get("_POWER")
+        titleName: "powerTitle"
+        value: screen.controller.power
+        valueName: "powerValue"
+    }
+    Field {
+        cx: 0.75
+        cy: 0.585
+        title: screen.controller.texts.get("_SPEED")
+        titleName: "speedTitle"
+        value: screen.controller.speed
+        valueName: "speedValue"
+        unit: screen.controller.speedUnit
+        unitName: "speedUnitValue"
+    }
+    Field {
+        cx: 0.25
+        cy: 0.725
+        title: screen.controller.texts.get("_CADENCE")
+        titleName: "cadenceTitle"
+        value: screen.controller.cadence
+        valueName: "cadenceValue"
+    }
+    Field {
+        cx: 0.75
+        cy: 0.725
+        title: screen.controller.texts.get("_HEART_RATE")
+        titleName: "heartRateTitle"
+        value: screen.controller.heartRate
+        valueName: "heartRateValue"
+    }
+
+    // The workout time on a light strip, in black.
+    Image {
+        id: timeStrip
+        source: "qrc:/pic/roundRect.png"
+        width: sourceSize.width * screen.ps
+        height: sourceSize.height * screen.ps
+        x: (screen.sw - width) / 2
+        y: screen.sh * 0.815 - height / 2
+        mipmap: true
+    }
+    FitText {
+        objectName: "workoutTimeValue"
+        text: screen.controller.workoutTime
+        width: timeStrip.width * 0.9
+        anchors.centerIn: timeStrip
+        color: "black"
+        opacity: 0.8
+        font.pixelSize: screen.sh * 0.028
+    }
+
+    BackIcon {
+        objectName: "backIcon"
+        onTriggered: screen.controller.goBack()
+    }
+
+    RideTabs {
+        anchors.fill: parent
+        ride: screen.ride
+    }
+
+    EndRideDialog {
+        objectName: "endRideDialog"
+        anchors.fill: parent
+        ride: screen.ride
+    }
+}

@@ -1,0 +1,55 @@
+#include "screens/historyrows.h"
+
+#include "core/numbers.h"
+#include "core/ridedate.h"
+
+namespace sw {
+
+HistoryRowTexts historyRowTexts(const RideRecord& record, bool miles) {
+    const double km = floorTo(record.distance, 0.1);
+    const auto text = [](double x, const char* unit) {
+        return QString::fromStdString(formatNumber(x) + unit);
+    };
+    return {QString::fromStdString(rideDateText(record.date)),
+            QString::fromStdString(timeText(record.time)),
+            miles ? text(inMiles(km), " mi") : text(km, " km"),
+            miles ? text(inMiles(record.avgSpeed), " mi/h") : text(record.avgSpeed, " km/h")};
+}
+
+int HistoryRows::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_records.size());
+}
+
+QVariant HistoryRows::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const HistoryRowTexts texts =
+        historyRowTexts(m_records[static_cast<std::size_t>(index.row())], m_miles);
+    switch (role) {
+        case DateRole:
+            return texts.date;
+        case TimeRole:
+            return texts.time;
+        case DistanceRole:
+            return texts.distance;
+        case SpeedRole:
+            return texts.speed;
+        default:
+            return {};
+    }
+}
+
+QHash<int, QByteArray> HistoryRows::roleNames() const {
+    return {{DateRole, "dateText"},
+            {TimeRole, "timeText"},
+            {DistanceRole, "distanceText"},
+            {SpeedRole, "speedText"}};
+}
+
+void HistoryRows::reset(std::vector<RideRecord> records, bool miles) {
+    beginResetModel();
+    m_records = std::move(records);
+    m_miles = miles;
+    endResetModel();
+}
+
+}  // namespace sw

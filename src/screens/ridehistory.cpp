@@ -1,0 +1,92 @@
+#include "screens/ridehistory.h"
+
+#include <memory>
+
+#include "core/ridelists.h"
+#include "core/settings.h"
+#include "core/settingsfields.h"
+
+namespace sw {
+
+RideHistory::RideHistory(AppContext& app, const HistoryVariant& variant)
+    : SceneController(app, variant.scene, "History"), m_variant(variant) {}
+
+void RideHistory::create() {
+    setTexts({"_BACK"});
+    fillRows();
+}
+
+void RideHistory::fillRows() {
+    const bool miles = SettingsView(state().decoded).distanceUnits() == UnitSystem::Imperial;
+    m_rows.reset(rideRecords(state().decoded, m_variant.kind), miles);
+    emit rowsReset();
+}
+
+void RideHistory::pressRow(int row) {
+    if (row < 1 || row > m_rows.rowCount() || m_removing) return;
+    stopHold();
+    setTouch(row, false);
+    m_hold = rt().timers().after(
+        kHoldMs, [this] { holdCompleted(); }, 1, lifetime());
+}
+
+void RideHistory::holdCompleted() {
+    m_hold = 0;
+    if (m_pressed == 0) return;
+    const int row = m_pressed;
+    setTouch(row, true);
+    // The dialog may outlive the screen (a scene change the core makes); its answer then
+    // finds no screen and changes nothing.
+    std::weak_ptr<const void> alive = lifetime();
+    rt().alerts().show({"Message", kRemoveText, {"OK", "Cancel"}, [this, alive, row](int button) {
+                            if (alive.lock()) removeAnswered(button, row);
+                        }});
+}
+
+void RideHistory::removeAnswered(int button, int row) {
+    if (button == 1 && removeRideRecord(state().decoded, m_variant.kind, row)) {
+        saveSettings(m_app.core);
+        fillRows();
+    }
+    setTouch(0, false);
+}
+
+void RideHistory::endTouch() {
+    stopHold();
+    setTouch(0, m_removing);
+}
+
+void RideHistory::openRow(int row) {
+    stopHold();
+    if (m_removing || row < 1 || row > m_rows.rowCount()) return;
+    setTouch(0, false);
+    state().nowShowRecord = row;
+    rt().scenes().gotoScene(m_variant.detail);
+}
+
+void RideHistory::cancelTouch() {
+    stopHold();
+    setTouch(0, false);
+}
+
+void RideHistory::goBack() {
+    const AppState& s = state();
+    const char* target = s.nowMenu == 2                              ? "mainMenu_2"
+                         : m_variant.singleBack && s._nowSingle == 1 ? "mainMenu_single"
+                                                                     : "mainMenu";
+    rt().scenes().gotoScene(target);
+}
+
+void RideHistory::stopHold() {
+    if (m_hold != 0) rt().timers().cancel(m_hold);
+    m_hold = 0;
+}
+
+void RideHistory::setTouch(int pressed, bool removing) {
+    if (pressed == m_pressed && removing == m_removing) return;
+    m_pressed = pressed;
+    m_removing = removing;
+    emit touchChanged();
+}
+
+}  // namespace sw

@@ -1,0 +1,75 @@
+// The ride histories `recode` (power-meter rides, `myRecord`) and `recode_2` (trainer rides,
+// `myTrainRecord`): one row per stored ride, newest first. A tap opens the ride's detail; a
+// row held for 800 ms offers to remove the ride. One controller serves both, told apart by
+// its variant.
+#pragma once
+
+#include "core/riderecord.h"
+#include "runtime/timers.h"
+#include "screens/historyrows.h"
+#include "screens/scenecontroller.h"
+
+namespace sw {
+
+struct HistoryVariant {
+    const char* scene;
+    RideKind kind;
+    const char* detail;  // the scene a tap opens
+    bool singleBack;     // Back knows the single-unit dashboard
+};
+
+inline constexpr HistoryVariant kPowerHistory{"recode", RideKind::PowerMeter, "recode_detail",
+                                              true};
+inline constexpr HistoryVariant kTrainerHistory{"recode_2", RideKind::Trainer, "recode_detail_2",
+                                                false};
+
+class RideHistory : public sw::SceneController {
+    Q_OBJECT
+    Q_PROPERTY(QAbstractItemModel* rows READ rowModel CONSTANT)
+    // The row under the finger, counted from 1; 0 for none.
+    Q_PROPERTY(int pressedRow READ pressedRow NOTIFY touchChanged)
+    // On while the remove dialog is open: releasing or tapping a row then opens nothing.
+    Q_PROPERTY(bool removing READ removing NOTIFY touchChanged)
+
+public:
+    static constexpr double kHoldMs = 800;
+    static constexpr const char* kRemoveText = "Remove Recode?";
+
+    RideHistory(AppContext& app, const HistoryVariant& variant);
+
+    void create() override;
+
+    HistoryRows* rowModel() { return &m_rows; }
+    int pressedRow() const { return m_pressed; }
+    bool removing() const { return m_removing; }
+
+    // A touch began on a row (from 1): the removal hold starts.
+    Q_INVOKABLE void pressRow(int row);
+    // The finger lifted: the hold stops (the remove dialog, once open, stays).
+    Q_INVOKABLE void endTouch();
+    // A touch began and ended on a row: the ride's detail, unless the remove dialog is open.
+    Q_INVOKABLE void openRow(int row);
+    // The list took the touch over to scroll, or the system took it away.
+    Q_INVOKABLE void cancelTouch();
+    Q_INVOKABLE void goBack();
+
+signals:
+    // After the rows were made anew, once the model has told its views.
+    void rowsReset();
+    void touchChanged();
+
+private:
+    void fillRows();
+    void holdCompleted();
+    void removeAnswered(int button, int row);
+    void stopHold();
+    void setTouch(int pressed, bool removing);
+
+    HistoryVariant m_variant;
+    HistoryRows m_rows;
+    TimerId m_hold = 0;
+    int m_pressed = 0;
+    bool m_removing = false;
+};
+
+}  // namespace sw

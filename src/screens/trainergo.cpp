@@ -1,0 +1,268 @@
+#include "screens/trainergo.h"
+
+#include <cmath>
+
+#include "core/numbers.h"
+#include "core/settingsfields.h"
+#include "screens/trainerloadtexts.h"
+
+namespace sw {
+
+namespace {
+
+constexpr int kDigitZero = 10;  // the row of "0" on a wheel labelled 9 down to 0
+
+QString levelLabel(int level) {
+    return QString::number(level) + " %";
+}
+
+// Replaces `slot` with `text`; true when that changed it.
+bool assign(QString& slot, const QString& text) {
+    if (slot == text) return false;
+    slot = text;
+    return true;
+}
+
+}  // namespace
+
+TrainerGo::TrainerGo(AppContext& app)
+    : SceneController(app, "trainerGo", "TrainerGo"),
+      m_ride(app, {RideKind::Trainer, false, "result_2"}, this),
+      m_levelText(levelLabel(0)) {}
+
+TrainerGo::~TrainerGo() {
+    // The state record may already be gone when the runtime tears the scenes down; the
+    // frame listeners are not.
+    rt().frames().remove(m_listener);
+}
+
+void TrainerGo::create() {
+    AppState& s = state();
+    s._menu2Load = 1;
+    // The bar starts at 0 whatever the trainer reported before; nothing is sent.
+    s.resisValue = 0;
+    setLevel(0, levelLabel(0));
+    buildWheels();
+    refresh();
+    m_listener = rt().frames().add([this] { enterFrame(); });
+    m_ride.tabSet(TabBar::Ride);
+    s.ERG_SIM_back = [this](const std::string&) { ergSimReply(); };
+    s.setResis = [this](int level) { setResisPic(level); };
+    emit built();
+}
+
+void TrainerGo::buildWheels() {
+    const AppState& s = state();
+    for (int i = 0; i < 8; ++i) {
+        const Box box = i < 3 ? Box::Erg : i < 6 ? Box::Slope : Box::Wind;
+        PickerWheelOptions o;
+        o.labels = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0};
+        o.width = s.W * (box == Box::Erg ? 0.2 : 0.13);
+        o.height = s.H * 0.16;
+        o.fontSize = s.H * 0.04;
+        o.startIndex = kDigitZero;
+        o.fontColor = WheelColor::of({1, 1, 1, 0.5});
+        o.fontColorSelected = WheelColor::of({1, 1, 1, 1});
+        o.columnColor = WheelColor::of({1, 1, 1, 0});
+        o.onTouch = [this, box](const WheelTouch& touch) {
+            if (touch.phase == WheelTouch::Phase::Began) markPending(box);
+        };
+        m_wheels[static_cast<std::size_t>(i)] =
+            std::make_unique<PickerWheel>(rt(), PickerVariant::Three, std::move(o), lifetime());
+    }
+}
+
+void TrainerGo::didShow() {
+    AppState& s = state();
+    s.nowPage = "mainMenu";
+    s.batteryPic.fill(false);
+    s.batteryPic_L.fill(false);
+    setTexts({"_POWER", "_SPEED", "_CADENCE", "_HEART_RATE", "_RESISTANCE_LEVEL", "_TARGET_POWER",
+              "_WATT", "_SLOPE", "_WIND_SPEED", "_DO_YOU_WANT_TO_END_THIS_TRIP", "_RESIST", "_ERG",
+              "_SIM"});
+    m_ride.setDialogTitle(text("_DO_YOU_WANT_TO_END_THIS_TRIP"));
+    commands().send_to_modeSwitch(2);
+}
+
+void TrainerGo::didHide() {
+    // Kept while hidden, and so would an open end-of-ride dialog be: the rider would meet it
+    // again on the way back, over a ride that went on.
+    m_ride.cancelEnd();
+}
+
+QVariantList TrainerGo::wheelList(int first, int count) const {
+    QVariantList out;
+    for (int i = first; i < first + count; ++i)
+        out << QVariant::fromValue<QObject*>(m_wheels.at(static_cast<std::size_t>(i)).get());
+    return out;
+}
+
+bool TrainerGo::settled(int first, int count) const {
+    for (int i = first; i < first + count; ++i)
+        if (m_wheels.at(static_cast<std::size_t>(i))->getSpeed() != 1) return false;
+    return true;
+}
+
+int TrainerGo::wheelNumber(int first, int count) const {
+    int n = 0;
+    for (int i = first; i < first + count; ++i)
+        n = n * 10 + std::stoi(m_wheels.at(static_cast<std::size_t>(i))->getValue());
+    return n;
+}
+
+void TrainerGo::setLevel(int level, const QString& text) {
+    if (level == m_cursorLevel && text == m_levelText) return;
+    m_cursorLevel = level;
+    m_levelText = text;
+    emit levelChanged();
+}
+
+void TrainerGo::selectMode(int mode) {
+    if (mode < 1 || mode > 3) return;
+    const auto chosen = static_cast<TrainerMode>(mode);
+    if (chosen != m_mode) resetMode(m_mode);
+    // Set also when the mode stays: the next reply then puts the level back to 0.
+    m_modeSwitchMark = true;
+    if (chosen != m_mode) {
+        m_mode = chosen;
+        emit modeChanged();
+    }
+}
+
+void TrainerGo::resetMode(TrainerMode mode) {
+    switch (mode) {
+        case TrainerMode::Resist:
+            resistReset();
+            break;
+        case TrainerMode::Erg:
+            for (int i = 0; i < 3; ++i)
+                m_wheels.at(static_cast<std::size_t>(i))->setIndex(kDigitZero);
+            commands().send_to_ERG_SIM(ergTargetText(0));
+            break;
+        case TrainerMode::Sim:
+            for (int i = 3; i < 8; ++i)
+                m_wheels.at(static_cast<std::size_t>(i))->setIndex(kDigitZero);
+            commands().send_to_ERG_SIM(simParametersText(0, 0));
+            break;
+    }
+}
+
+void TrainerGo::resistReset() {
+    state().resisValue = 0;
+    setLevel(0, levelLabel(0));
+    commands().send_to_PWM("0");
+}
+
+void TrainerGo::markPending(Box box) {
+    switch (box) {
+        case Box::Erg:
+            m_ergPending = true;
+            setDark(true, m_slopeDark, m_windDark);
+            break;
+        case Box::Slope:
+            m_slopePending = true;
+            setDark(m_ergDark, true, m_windDark);
+            break;
+        case Box::Wind:
+            m_windPending = true;
+            setDark(m_ergDark, m_slopeDark, true);
+            break;
+    }
+}
+
+void TrainerGo::setDark(bool erg, bool slope, bool wind) {
+    if (erg == m_ergDark && slope == m_slopeDark && wind == m_windDark) return;
+    m_ergDark = erg;
+    m_slopeDark = slope;
+    m_windDark = wind;
+    emit boxesChanged();
+}
+
+void TrainerGo::sendTest() {
+    // Only the first pending group is looked at: a pending ERG change holds back a SIM one.
+    if (m_ergPending) {
+        if (!settled(0, 3)) return;
+        m_ergPending = false;
+        commands().send_to_ERG_SIM(ergTargetText(wheelNumber(0, 3)));
+    } else if (m_slopePending || m_windPending) {
+        if (!settled(3, 5)) return;
+        m_slopePending = m_windPending = false;
+        sendSimParameters();
+    }
+}
+
+void TrainerGo::sendSimParameters() {
+    // Slope and wind always go together, whichever was changed.
+    commands().send_to_ERG_SIM(simParametersText(wheelNumber(6, 2), wheelNumber(3, 3)));
+}
+
+void TrainerGo::ergSimReply() {
+    setDark(false, false, false);
+    if (m_modeSwitchMark) {
+        resistReset();
+        m_modeSwitchMark = false;
+    }
+}
+
+void TrainerGo::setResisPic(int level) {
+    setLevel(level, levelLabel(level));
+}
+
+int TrainerGo::levelSlotAt(double x, double y) const {
+    const double W = state().W;
+    if (std::abs(y - state().H * kBarY) > W * 0.2 / 2) return -1;
+    const double pitch = W * 0.8 / 100;
+    const int level = static_cast<int>(std::lround((x - W / 10) / pitch));
+    if (level < 0 || level > 100) return -1;
+    // The narrow gaps between slots belong to no level.
+    const double slotWidth = W * 0.8 / 102;
+    return std::abs(x - (W / 10 + level * pitch)) <= slotWidth / 2 ? level : -1;
+}
+
+void TrainerGo::levelPressed() {
+    if (m_levelDrag) return;
+    m_levelDrag = true;
+    emit levelChanged();
+}
+
+void TrainerGo::levelMoved(double x, double y) {
+    if (!m_levelDrag) return;
+    const int level = levelSlotAt(x, y);
+    if (level < 0) return;
+    // The level text follows on the next frame.
+    state().resisValue = level;
+    setLevel(level, m_levelText);
+}
+
+void TrainerGo::levelReleased() {
+    if (!m_levelDrag) return;
+    m_levelDrag = false;
+    emit levelChanged();
+    // Every drag sends one level, even one that never left the cursor.
+    commands().send_to_PWM(std::to_string(state().resisValue));
+}
+
+void TrainerGo::goBack() {
+    rt().scenes().gotoScene("mainMenu_2");
+}
+
+void TrainerGo::enterFrame() {
+    if (++m_frames % kSendEvery == 0) sendTest();
+    refresh();
+}
+
+void TrainerGo::refresh() {
+    const AppState& s = state();
+    bool live = assign(m_workoutTime, text("_WORKOUT_TIME") + " " + qs(timeText(s.workoutSeconds)));
+    live |= assign(m_cadence, qs(formatNumber(s.liveCadence)));
+    live |= assign(m_heartRate, qs(formatNumber(s.liveHeartRate)));
+    live |= assign(m_power, qs(formatNumber(s.resisPower)));
+    const bool miles = SettingsView(s.decoded).distanceUnits() == UnitSystem::Imperial;
+    live |= assign(m_speed, qs(formatNumber(miles ? inMiles(s.liveSpeed) : s.speedadada)));
+    live |= assign(m_speedUnit, miles ? "  mph" : "  kph");
+    if (live) emit liveChanged();
+
+    setLevel(m_cursorLevel, levelLabel(s.resisValue));
+}
+
+}  // namespace sw

@@ -1,0 +1,149 @@
+// The trainer workout screen `trainerGo`: the trainer's load in one of three modes (RESIST, a
+// level 0..100 % dragged along a bar and sent as `PWM`; ERG, a target power on three digit
+// wheels; SIM, slope and wind on five), the live values, and ride control into
+// `myTrainRecord`. Built once and kept: its frame listener (the send test on every 12th frame,
+// the live values) and its two callbacks (`ERG_SIM_back`, `setResis`) run for the whole app
+// run, also while other screens are shown, so a change still pending when the rider leaves is
+// sent once its wheels have settled.
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <array>
+#include <memory>
+
+#include "runtime/framelisteners.h"
+#include "screens/pickerwheel.h"
+#include "screens/ridecontrols.h"
+#include "screens/scenecontroller.h"
+
+namespace sw {
+
+enum class TrainerMode { Resist = 1, Erg = 2, Sim = 3 };
+
+class TrainerGo : public sw::SceneController {
+    Q_OBJECT
+    Q_PROPERTY(sw::RideControls* ride READ ride CONSTANT)
+    // 1 RESIST, 2 ERG, 3 SIM.
+    Q_PROPERTY(int mode READ mode NOTIFY modeChanged)
+
+    // The level bar: where the cursor stands, the level text, and the bar's geometry as
+    // shares of the screen (the slots' hit test is the controller's).
+    Q_PROPERTY(int cursorLevel READ cursorLevel NOTIFY levelChanged)
+    Q_PROPERTY(QString levelText READ levelText NOTIFY levelChanged)
+    Q_PROPERTY(bool levelDrag READ levelDrag NOTIFY levelChanged)
+    Q_PROPERTY(double barY READ barY CONSTANT)
+
+    // The wheels (PickerWheel objects), left to right in each group; made when the screen
+    // is built, after its view may already have been made.
+    Q_PROPERTY(QVariantList ergWheels READ ergWheels NOTIFY built)
+    Q_PROPERTY(QVariantList slopeWheels READ slopeWheels NOTIFY built)
+    Q_PROPERTY(QVariantList windWheels READ windWheels NOTIFY built)
+    // A box is dark from a touch on one of its wheels until the next trainer reply.
+    Q_PROPERTY(bool ergDark READ ergDark NOTIFY boxesChanged)
+    Q_PROPERTY(bool slopeDark READ slopeDark NOTIFY boxesChanged)
+    Q_PROPERTY(bool windDark READ windDark NOTIFY boxesChanged)
+
+    Q_PROPERTY(QString power READ power NOTIFY liveChanged)
+    Q_PROPERTY(QString speed READ speed NOTIFY liveChanged)
+    Q_PROPERTY(QString speedUnit READ speedUnit NOTIFY liveChanged)
+    Q_PROPERTY(QString cadence READ cadence NOTIFY liveChanged)
+    Q_PROPERTY(QString heartRate READ heartRate NOTIFY liveChanged)
+    Q_PROPERTY(QString workoutTime READ workoutTime NOTIFY liveChanged)
+
+public:
+    static constexpr int kSendEvery = 12;  // frames between two send tests
+    static constexpr double kBarY = 0.36;  // the level bar's centre, share of the height
+
+    explicit TrainerGo(AppContext& app);
+    ~TrainerGo() override;
+
+    bool persists() const override { return true; }
+    void create() override;
+    void didShow() override;
+    void didHide() override;
+
+    RideControls* ride() { return &m_ride; }
+    int mode() const { return static_cast<int>(m_mode); }
+    int cursorLevel() const { return m_cursorLevel; }
+    QString levelText() const { return m_levelText; }
+    bool levelDrag() const { return m_levelDrag; }
+    double barY() const { return kBarY; }
+
+    QVariantList ergWheels() const { return wheelList(0, 3); }
+    QVariantList slopeWheels() const { return wheelList(3, 3); }
+    QVariantList windWheels() const { return wheelList(6, 2); }
+    // Wheels 1..8: ERG hundreds, tens, units; slope tens, units, tenths; wind tens, units.
+    PickerWheel& wheel(int number) const { return *m_wheels.at(number - 1); }
+    bool ergDark() const { return m_ergDark; }
+    bool slopeDark() const { return m_slopeDark; }
+    bool windDark() const { return m_windDark; }
+    bool ergPending() const { return m_ergPending; }
+    bool slopePending() const { return m_slopePending; }
+    bool windPending() const { return m_windPending; }
+    bool modeSwitchMark() const { return m_modeSwitchMark; }
+
+    QString power() const { return m_power; }
+    QString speed() const { return m_speed; }
+    QString speedUnit() const { return m_speedUnit; }
+    QString cadence() const { return m_cadence; }
+    QString heartRate() const { return m_heartRate; }
+    QString workoutTime() const { return m_workoutTime; }
+
+    // The level slot (0..100) under a point in window coordinates, or -1 between slots and
+    // off the bar.
+    int levelSlotAt(double x, double y) const;
+
+    // A touch ended on the tab of `mode` (1..3).
+    Q_INVOKABLE void selectMode(int mode);
+    // The level drag: a touch began on the cursor's area, moved (window coordinates), ended.
+    Q_INVOKABLE void levelPressed();
+    Q_INVOKABLE void levelMoved(double x, double y);
+    Q_INVOKABLE void levelReleased();
+    Q_INVOKABLE void goBack();
+
+signals:
+    void built();
+    void modeChanged();
+    void levelChanged();
+    void boxesChanged();
+    void liveChanged();
+
+private:
+    enum class Box { Erg, Slope, Wind };
+
+    void buildWheels();
+    QVariantList wheelList(int first, int count) const;
+    bool settled(int first, int count) const;
+    int wheelNumber(int first, int count) const;
+    void resetMode(TrainerMode mode);
+    void resistReset();
+    void markPending(Box box);
+    void setDark(bool erg, bool slope, bool wind);
+    void sendTest();
+    void sendSimParameters();
+    // `set_ERG_SIM_back` and `setResisPic_x`.
+    void ergSimReply();
+    void setResisPic(int level);
+    void setLevel(int level, const QString& text);
+    void enterFrame();
+    // The live values, the workout time and the level text, from the state as it stands.
+    void refresh();
+
+    RideControls m_ride;
+    ListenerId m_listener = 0;
+    std::array<std::unique_ptr<PickerWheel>, 8> m_wheels;
+
+    TrainerMode m_mode = TrainerMode::Resist;
+    bool m_modeSwitchMark = false;
+    bool m_ergPending = false, m_slopePending = false, m_windPending = false;
+    bool m_ergDark = false, m_slopeDark = false, m_windDark = false;
+    bool m_levelDrag = false;
+    int m_cursorLevel = 0;
+    QString m_levelText;
+    long m_frames = 0;
+
+    QString m_power, m_speed, m_speedUnit, m_cadence, m_heartRate, m_workoutTime;
+};
+
+}  // namespace sw

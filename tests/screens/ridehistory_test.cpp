@@ -1,0 +1,207 @@
+#include "screens/ridehistory.h"
+
+#include <string>
+#include <vector>
+
+#include "screenfixture.h"
+
+namespace sw::test {
+namespace {
+
+nlohmann::json ride(const char* date, double distance = 10, double avgSpeed = 25,
+                    double time = 3725) {
+    return {{"date", date}, {"distance", distance}, {"avgSpeed", avgSpeed}, {"time", time}};
+}
+
+class RideHistoryTest : public ScreenFixture {
+protected:
+    RideHistoryTest() {
+        for (const char* name : {"mainMenu", "mainMenu_single", "mainMenu_2"})
+            rt.scenes().registerScene(name, [] { return std::make_unique<Scene>(); });
+    }
+    RideHistory* open(const char* scene = "recode") {
+        go(scene);
+        return this->scene<RideHistory>(scene);
+    }
+    // Row n's four texts, as the view asks the model for them.
+    static std::vector<std::string> row(RideHistory& screen, int n) {
+        HistoryRows& rows = *screen.rowModel();
+        std::vector<std::string> out;
+        for (const int role : {HistoryRows::DateRole, HistoryRows::TimeRole,
+                               HistoryRows::DistanceRole, HistoryRows::SpeedRole})
+            out.push_back(rows.data(rows.index(n - 1), role).toString().toStdString());
+        return out;
+    }
+    static std::vector<std::string> dates(RideHistory& screen) {
+        std::vector<std::string> out;
+        for (int n = 1; n <= screen.rowModel()->rowCount(); ++n) out.push_back(row(screen, n)[0]);
+        return out;
+    }
+    void hold(RideHistory& screen, int n, double ms) {
+        screen.pressRow(n);
+        wait(ms);
+    }
+    nlohmann::json saved() const { return storage.loadTable("qwerty").value_or(nullptr); }
+};
+
+TEST_F(RideHistoryTest, RowsShowEachRideInListOrderInTheUnitsChosen) {
+    state.decoded["myRecord"] = {ride("20190314162205"), ride("20190314120500", 1.6399, 30.1, 59)};
+    struct Case {
+        int switchKmMi;
+        std::vector<std::string> first, second;
+    };
+    const Case cases[] = {
+        {1,
+         {"2019/03/14   4:22  p.m", "1:02:05", "10 km", "25 km/h"},
+         {"2019/03/14   12:05  p.m", "0:00:59", "1.6 km", "30.1 km/h"}},
+        {2,
+         {"2019/03/14   4:22  p.m", "1:02:05", "6.2 mi", "15.5 mi/h"},
+         {"2019/03/14   12:05  p.m", "0:00:59", "0.9 mi", "18.7 mi/h"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.switchKmMi);
+        state.decoded["switchKmMi"] = c.switchKmMi;
+        go("titleMenu");
+        RideHistory* screen = open();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->rowModel()->rowCount(), 2);
+        EXPECT_EQ(row(*screen, 1), c.first);
+        EXPECT_EQ(row(*screen, 2), c.second);
+    }
+}
+
+TEST_F(RideHistoryTest, EachListShowsItsOwnRidesAndADamagedOneNone) {
+    state.decoded["myRecord"] = {ride("20260301100000")};
+    state.decoded["myTrainRecord"] = {ride("20260302180000"), ride("20260301180000")};
+    EXPECT_EQ(dates(*open("recode")), std::vector<std::string>{"2026/03/01   10:00  a.m"});
+    EXPECT_EQ(dates(*open("recode_2")).size(), 2u);
+
+    state.decoded["myRecord"] = "not a list";
+    go("titleMenu");
+    EXPECT_EQ(open("recode")->rowModel()->rowCount(), 0);
+}
+
+TEST_F(RideHistoryTest, ATapOpensThatRidesDetail) {
+    state.decoded["myRecord"] = {ride("3"), ride("2"), ride("1")};
+    state.decoded["myTrainRecord"] = {ride("t2"), ride("t1")};
+    const struct {
+        const char* scene;
+        int row;
+        const char* detail;
+    } cases[] = {{"recode", 1, "recode_detail"},
+                 {"recode", 3, "recode_detail"},
+                 {"recode_2", 2, "recode_detail_2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " row " + std::to_string(c.row));
+        go("titleMenu");
+        RideHistory* screen = open(c.scene);
+        screen->pressRow(c.row);
+        EXPECT_EQ(screen->pressedRow(), c.row);
+        wait(500);
+        screen->endTouch();
+        screen->openRow(c.row);
+        EXPECT_EQ(state.nowShowRecord, c.row);
+        EXPECT_EQ(rt.scenes().current(), c.detail);
+        EXPECT_FALSE(rt.alerts().open());
+    }
+}
+
+TEST_F(RideHistoryTest, HoldingARowOffersToRemoveItAndOkRemovesAndSaves) {
+    state.decoded["myRecord"] = {ride("20260302100000"), ride("20260301100000"),
+                                 ride("20260228100000")};
+    RideHistory* screen = open();
+    hold(*screen, 1, RideHistory::kHoldMs - 50);
+    EXPECT_FALSE(rt.alerts().open()) << "not yet";
+    wait(50);
+    ASSERT_TRUE(rt.alerts().open());
+    EXPECT_EQ(rt.alerts().top()->title, "Message");
+    EXPECT_EQ(rt.alerts().top()->text, "Remove Recode?");
+    EXPECT_EQ(rt.alerts().top()->buttons, (std::vector<std::string>{"OK", "Cancel"}));
+    EXPECT_TRUE(screen->removing());
+
+    // Lifting the finger now opens nothing.
+    screen->endTouch();
+    screen->openRow(1);
+    EXPECT_EQ(rt.scenes().current(), "recode");
+    EXPECT_EQ(state.nowShowRecord, 0);
+
+    ASSERT_TRUE(rt.alerts().press("OK"));
+    EXPECT_FALSE(screen->removing());
+    EXPECT_EQ(dates(*screen),
+              (std::vector<std::string>{"2026/03/01   10:00  a.m", "2026/02/28   10:00  a.m"}))
+        << "the former second ride is the first row";
+    const nlohmann::json stored = saved()["myRecord"];
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_EQ(stored[0]["date"], "20260301100000");
+    EXPECT_EQ(stored[1]["date"], "20260228100000");
+
+    // A ride further down goes the same way.
+    hold(*screen, 2, RideHistory::kHoldMs);
+    ASSERT_TRUE(rt.alerts().press("OK"));
+    EXPECT_EQ(dates(*screen), std::vector<std::string>{"2026/03/01   10:00  a.m"});
+}
+
+TEST_F(RideHistoryTest, CancelKeepsTheListAndTheNextTapOpensAgain) {
+    state.decoded["myRecord"] = {ride("2"), ride("1")};
+    RideHistory* screen = open();
+    hold(*screen, 2, RideHistory::kHoldMs);
+    screen->endTouch();
+    ASSERT_TRUE(rt.alerts().press("Cancel"));
+    EXPECT_FALSE(screen->removing());
+    EXPECT_EQ(screen->rowModel()->rowCount(), 2);
+    EXPECT_EQ(state.decoded["myRecord"].size(), 2u);
+
+    screen->pressRow(2);
+    screen->endTouch();
+    screen->openRow(2);
+    EXPECT_EQ(rt.scenes().current(), "recode_detail");
+    EXPECT_EQ(state.nowShowRecord, 2);
+}
+
+TEST_F(RideHistoryTest, AScrollingListCancelsTheHold) {
+    state.decoded["myRecord"] = {ride("2"), ride("1")};
+    RideHistory* screen = open();
+    hold(*screen, 1, 300);
+    screen->cancelTouch();
+    EXPECT_EQ(screen->pressedRow(), 0);
+    wait(2000);
+    EXPECT_FALSE(rt.alerts().open());
+    EXPECT_EQ(rt.scenes().current(), "recode");
+}
+
+TEST_F(RideHistoryTest, AnAnswerAfterTheScreenWentChangesNothing) {
+    state.decoded["myRecord"] = {ride("2"), ride("1")};
+    RideHistory* screen = open();
+    hold(*screen, 1, RideHistory::kHoldMs);
+    ASSERT_TRUE(rt.alerts().open());
+    go("mainMenu");
+    ASSERT_FALSE(rt.scenes().exists("recode"));
+    ASSERT_TRUE(rt.alerts().press("OK"));
+    EXPECT_EQ(state.decoded["myRecord"].size(), 2u);
+}
+
+TEST_F(RideHistoryTest, BackReturnsToTheDashboardOfTheSideInUse) {
+    const struct {
+        const char* scene;
+        int nowMenu;
+        int nowSingle;
+        const char* target;
+    } cases[] = {
+        {"recode", 1, 0, "mainMenu"},     {"recode", 1, 1, "mainMenu_single"},
+        {"recode", 2, 1, "mainMenu_2"},   {"recode", 2, 0, "mainMenu_2"},
+        {"recode_2", 2, 0, "mainMenu_2"}, {"recode_2", 1, 0, "mainMenu"},
+        {"recode_2", 1, 1, "mainMenu"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scene) + " nowMenu " + std::to_string(c.nowMenu) +
+                     " _nowSingle " + std::to_string(c.nowSingle));
+        go("titleMenu");
+        state.nowMenu = c.nowMenu;
+        state._nowSingle = c.nowSingle;
+        open(c.scene)->goBack();
+        EXPECT_EQ(rt.scenes().current(), c.target);
+    }
+}
+
+}  // namespace
+}  // namespace sw::test
