@@ -11,17 +11,11 @@ namespace sw {
 
 namespace {
 
-QString numberText(double x) {
-    return qs(formatNumber(x));
-}
 QString percentText(double share) {
     return qs(formatNumber(std::floor(share))) + "%";
 }
 QString rpmText(double cadence) {
     return numberText(cadence) + " rpm";
-}
-QString clockText(double secs) {
-    return qs(timeText(secs));
 }
 
 struct LevelLook {

@@ -6,7 +6,17 @@
 
 #include <QString>
 
+#include "core/numbers.h"
+
 namespace sw {
+
+// The texts most live values take: a number, and a duration on the clock.
+inline QString numberText(double x) {
+    return QString::fromStdString(formatNumber(x));
+}
+inline QString clockText(double secs) {
+    return QString::fromStdString(timeText(secs));
+}
 
 class ShownFigure {
 public:

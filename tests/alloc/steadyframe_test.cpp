@@ -1,11 +1,11 @@
-// A steady ride frame allocates nothing: both dashboards built, a ride running on the pedal
-// page, host events queued between frames as the app queues them, and frames in which no
-// value changed. Every allocation of this binary is counted.
+// A steady ride frame allocates nothing: both dashboards and the trainer workout screen
+// built, a ride running on the pedal page, host events queued between frames as the app
+// queues them, and frames in which no value changed. Every allocation of the process is
+// counted, Qt's own (strings, lists) included: they go to malloc, not to operator new.
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
+#include <cstddef>
 
 #include "app/hosteventqueue.h"
 #include "core/settingsfields.h"
@@ -18,22 +18,36 @@ std::atomic<long> allocations{0};
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// The address sanitizer keeps its own heap, so the count replaces the C allocator only
+// without it.
+#ifndef __SANITIZE_ADDRESS__
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+
+void* malloc(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
-void operator delete(void* p) noexcept {
-    std::free(p);
+void* calloc(std::size_t count, std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
 }
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+void* realloc(void* p, std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, size);
 }
+}
+#endif
 
 namespace sw::test {
 namespace {
 
 TEST(SteadyFrame, AllocatesNothing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's allocator cannot be counted";
+#endif
     support::ViewlessApp app;
     HostEventQueue events;
     app.host.setEventSink([&](NativeEvent e) { events.push(std::move(e)); });
@@ -41,6 +55,8 @@ TEST(SteadyFrame, AllocatesNothing) {
         events.deliver([&](const NativeEvent& e) { app.appCore.core.dispatcher.handlePause(e); });
     });
     SettingsEditor(app.state.decoded).setFirstOpenDone();
+    // The trainer workout screen, once visited, takes its live values on every frame too.
+    app.rt.scenes().gotoScene("trainerGo");
     app.rt.scenes().gotoScene("mainMenu_single");
     app.rt.scenes().gotoScene("mainMenu");
     auto* dash = dynamic_cast<PowerDashboard*>(app.rt.scenes().find("mainMenu"));
