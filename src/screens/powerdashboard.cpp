@@ -327,24 +327,13 @@ QVariantList PowerDashboard::leftPie() const {
     return m_pies.pictures[1];
 }
 
-bool PowerDashboard::miles() const {
-    return SettingsView(state().decoded).distanceUnits() == UnitSystem::Imperial;
-}
-
 void PowerDashboard::enterFrame() {
     AppState& s = state();
     // The live slots themselves are brought down, for every reader of them.
     s.liveCadence = floorTo(s.liveCadence, 0.01);
     s.liveSpeed = floorTo(s.liveSpeed, 0.01);
 
-    const bool milesNow = miles();
-    const bool units = !m_unitsSet || milesNow != m_miles;
-    if (units) {
-        m_miles = milesNow;
-        m_unitsSet = true;
-        // The speed text depends on the unit too.
-        m_speed.reformat();
-    }
+    const bool units = m_units.update(s.decoded, m_speed);
 
     m_cadence.take(s.liveCadence);
     m_cadenceRpm.take(s.liveCadence);
@@ -352,7 +341,7 @@ void PowerDashboard::enterFrame() {
     m_power.take(s.livePower);
     m_piePower.take(s.livePower);
     m_workoutTime.take(s.workoutSeconds);
-    m_speed.take(m_miles ? inMiles(s.liveSpeed) : s.liveSpeed);
+    m_speed.take(m_units.miles() ? inMiles(s.liveSpeed) : s.liveSpeed);
 
     // The balance: the shares of the previous frame place the watts, percents and pointer;
     // the bars take this frame's.

@@ -17,6 +17,7 @@
 #include "screens/ridecontrols.h"
 #include "screens/scenecontroller.h"
 #include "screens/shownfigure.h"
+#include "screens/shownunits.h"
 
 namespace sw {
 
@@ -103,7 +104,7 @@ public:
     QString power() const { return m_power.text(); }
     QString workoutTime() const { return m_workoutTime.text(); }
     QString speed() const { return m_speed.text(); }
-    QString speedUnit() const { return m_miles ? "  mph" : "  kph"; }
+    QString speedUnit() const { return m_units.speedUnit(); }
     QString leftPercent() const { return m_leftPercent.text(); }
     QString rightPercent() const { return m_rightPercent.text(); }
     double pointerShift() const { return m_pointerShift.number(); }
@@ -180,7 +181,6 @@ private:
     void scrollToPage();
     void settle();
     void setOffset(double offset);
-    bool miles() const;
     int pageBit(Page page) const;
     // Works out which pages are on screen and publishes what changed on those that are.
     void updateShownPages();
@@ -207,8 +207,7 @@ private:
     ShownFigure m_leftPercent, m_rightPercent, m_pointerShift;
     ShownFigure m_cadenceRpm, m_piePower, m_leftWatts, m_rightWatts;
     ShownFigure m_pieLeftPercent, m_pieRightPercent, m_leftLit, m_rightLit;
-    bool m_miles = false;
-    bool m_unitsSet = false;
+    ShownUnits m_units;
     double m_leftShare = 50, m_rightShare = 50;
 
     mutable Pies m_pies;

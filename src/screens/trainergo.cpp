@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/numbers.h"
-#include "core/settingsfields.h"
 #include "screens/trainerloadtexts.h"
 
 namespace sw {
@@ -266,19 +265,12 @@ void TrainerGo::enterFrame() {
 
 void TrainerGo::refresh() {
     const AppState& s = state();
-    const bool miles = SettingsView(s.decoded).distanceUnits() == UnitSystem::Imperial;
-    const bool units = !m_unitsSet || miles != m_miles;
-    if (units) {
-        m_miles = miles;
-        m_unitsSet = true;
-        // The speed text depends on the unit too.
-        m_speed.reformat();
-    }
+    const bool units = m_units.update(s.decoded, m_speed);
     m_workoutTime.take(s.workoutSeconds);
     m_cadence.take(s.liveCadence);
     m_heartRate.take(s.liveHeartRate);
     m_power.take(s.resisPower);
-    m_speed.take(miles ? inMiles(s.liveSpeed) : s.speedadada);
+    m_speed.take(m_units.miles() ? inMiles(s.liveSpeed) : s.speedadada);
     publish();
     if (units) emit unitsChanged();
 

@@ -18,6 +18,7 @@
 #include "screens/ridecontrols.h"
 #include "screens/scenecontroller.h"
 #include "screens/shownfigure.h"
+#include "screens/shownunits.h"
 
 namespace sw {
 
@@ -87,7 +88,7 @@ public:
 
     QString power() const { return m_power.text(); }
     QString speed() const { return m_speed.text(); }
-    QString speedUnit() const { return m_miles ? "  mph" : "  kph"; }
+    QString speedUnit() const { return m_units.speedUnit(); }
     QString cadence() const { return m_cadence.text(); }
     QString heartRate() const { return m_heartRate.text(); }
     QString workoutTime() const;
@@ -157,8 +158,7 @@ private:
     long m_frames = 0;
 
     bool m_onScreen = false;
-    bool m_miles = false;
-    bool m_unitsSet = false;
+    ShownUnits m_units;
     ShownFigure m_power{numberText}, m_speed{numberText}, m_cadence{numberText};
     ShownFigure m_heartRate{numberText}, m_workoutTime{clockText};
 };
