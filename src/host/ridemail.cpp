@@ -20,9 +20,9 @@ std::string fileUrl(const std::filesystem::path& path) {
 }  // namespace
 
 void mailRide(const MailOutbox& outbox, Runtime& runtime, const std::string& sampleFile) {
-    // The ride's sample file is the first attachment; other files of the ride may follow it.
+    // The ride's sample file is the first attachment, its activity files follow when there.
     const std::filesystem::path message =
-        outbox.send({{sampleFile, "text/csv"}}, runtime.wallClock().seconds());
+        outbox.send(outbox.rideAttachments(sampleFile), runtime.wallClock().seconds());
     // The rider sees the message in the desktop's mail program; headless runs only record it.
     if (!message.empty()) runtime.openUrl(fileUrl(message));
 }
