@@ -57,8 +57,10 @@ Item {
         width: screen.sw * screen.controller.pageCount
         height: screen.sh
 
-        // Page 1: the four-week overview.
+        // Each page is drawn only while it is on screen, and the controller tells it about
+        // its values only then. Page 1: the four-week overview.
         Overview {
+            visible: (screen.controller.shownPages & 1) !== 0
             figures: screen.controller.overview
             screen: screen.controller
             modeLabel: screen.controller.texts.get("_BIKING")
@@ -68,7 +70,7 @@ Item {
         // Page 2 of the dual dashboard: pedal power.
         Item {
             id: pedalPage
-            visible: screen.controller.pedalPage
+            visible: screen.controller.pedalPage && (screen.controller.shownPages & 2) !== 0
             x: screen.sw
             width: screen.sw
             height: screen.sh
@@ -104,14 +106,14 @@ Item {
             BarSide {
                 side: "left"
                 title: screen.controller.texts.get("_LEFT")
-                percent: screen.controller.leftPercent
+                percent: screen.controller.pieLeftPercent
                 lit: screen.controller.leftLit
                 cx: 0.27
             }
             BarSide {
                 side: "right"
                 title: screen.controller.texts.get("_RIGHT")
-                percent: screen.controller.rightPercent
+                percent: screen.controller.pieRightPercent
                 lit: screen.controller.rightLit
                 cx: 0.73
             }
@@ -127,7 +129,7 @@ Item {
             }
             Text {
                 objectName: "piePowerValue"
-                text: screen.controller.power
+                text: screen.controller.piePower
                 x: (screen.sw - width) / 2
                 y: screen.sh * 0.56 - height / 2
                 color: "white"
@@ -169,6 +171,7 @@ Item {
         // The last page: live values.
         Item {
             id: livePage
+            visible: (screen.controller.shownPages & (1 << (screen.controller.pageCount - 1))) !== 0
             x: screen.sw * (screen.controller.pageCount - 1)
             width: screen.sw
             height: screen.sh

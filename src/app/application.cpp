@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLocale>
 #include <QQuickWindow>
@@ -32,6 +31,9 @@ namespace sw {
 namespace {
 
 constexpr double kBackgroundGapMs = 1000;
+// The idle timer's period: above the 16.7 ms between frames, so that it fires only when no
+// frame came, and short enough that timers and tweens still move nearly frame by frame.
+constexpr int kIdleStepMs = 20;
 
 Directories directoriesFor(const AppOptions& options) {
     QString docs = options.dataDir;
@@ -89,12 +91,22 @@ Application::Application(const AppOptions& options)
     } else {
         m_rt.wallClock().setMs(static_cast<double>(QDateTime::currentMSecsSinceEpoch()));
     }
-    m_host.setEventSink([this](NativeEvent event) { m_events.push_back(std::move(event)); });
-    m_rt.setBetweenFrames([this] { deliverEvents(); });
+    m_host.setEventSink([this](NativeEvent event) { m_events.push(std::move(event)); });
+    m_frameTimesPath = qEnvironmentVariable("SPOKEWISE_FRAME_TIMES").toStdString();
+    if (!m_frameTimesPath.empty()) {
+        m_frameTimes = std::make_unique<FrameTimes>();
+        m_rt.setAfterFrame([this] { m_frameTimes->end(); });
+    }
+    m_rt.setBetweenFrames([this] {
+        if (m_frameTimes) m_frameTimes->begin();
+        deliverEvents();
+    });
     m_rt.scenes().setObserver(&m_scenes);
 }
 
 Application::~Application() {
+    if (m_frameTimes && !m_frameTimes->write(m_frameTimesPath))
+        std::cerr << "spokewise: cannot write the frame times " << m_frameTimesPath << "\n";
     m_rt.scenes().setObserver(nullptr);
     m_engine.reset();
 }
@@ -105,10 +117,8 @@ QQuickWindow* Application::window() const {
 }
 
 void Application::deliverEvents() {
-    // Events that handlers cause are delivered between the next frames, not re-entrantly.
-    std::deque<NativeEvent> batch;
-    batch.swap(m_events);
-    for (const NativeEvent& event : batch) m_core.core.dispatcher.handlePause(event);
+    m_events.deliver(
+        [this](const NativeEvent& event) { m_core.core.dispatcher.handlePause(event); });
 }
 
 void Application::deliver(NativeEvent event) {
@@ -123,21 +133,31 @@ void Application::runInWindow() {
     m_rt.setUrlOpener([](const std::string& url) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     });
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(w, &QQuickWindow::frameSwapped, w, [this, w, clock] {
-        const double elapsed = static_cast<double>(clock->nsecsElapsed()) / 1e6;
-        clock->restart();
-        // A gap without frames (the app in the background, a minimised window, a stalled
-        // machine) is not replayed frame by frame: it counts as time in the background, so
-        // the wall clock catches up and the ride clock is set again from it.
-        if (elapsed > kBackgroundGapMs)
-            m_rt.suspend(elapsed);
-        else
-            m_rt.advance(elapsed);
-        w->update();
-    });
-    w->update();
+    // A frame is rendered only when something visible changed or an animation runs; each
+    // rendered frame moves the runtime on, and while nothing is drawn a precise timer does,
+    // a little slower than the frame rate so that it stays quiet while frames come.
+    m_sinceStep.start();
+    m_idleFrames.setTimerType(Qt::PreciseTimer);
+    m_idleFrames.setInterval(kIdleStepMs);
+    QObject::connect(&m_idleFrames, &QTimer::timeout, w, [this] { stepInWindow(); });
+    QObject::connect(w, &QQuickWindow::frameSwapped, w, [this] { stepInWindow(); });
+    m_idleFrames.start();
+}
+
+void Application::stepInWindow() {
+    // A window that cannot be seen (minimised, covered by the system) draws no frames and
+    // its app runs nothing, as in the background.
+    if (!window()->isExposed()) return;
+    const double elapsed = static_cast<double>(m_sinceStep.nsecsElapsed()) / 1e6;
+    m_sinceStep.restart();
+    m_idleFrames.start();
+    // A gap without frames (the app in the background, a minimised window, a stalled
+    // machine) is not replayed frame by frame: it counts as time in the background, so
+    // the wall clock catches up and the ride clock is set again from it.
+    if (elapsed > kBackgroundGapMs)
+        m_rt.suspend(elapsed);
+    else
+        m_rt.advance(elapsed);
 }
 
 double Application::passRealTime(double ms, bool frames) {

@@ -2,13 +2,16 @@
 // over them, the persistent layer, the alerts and the QML engine; runs the start sequence.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QQmlApplicationEngine>
-#include <deque>
+#include <QTimer>
 #include <functional>
 #include <memory>
 
 #include "app/appcore.h"
 #include "app/frameanimationdriver.h"
+#include "app/frametimes.h"
+#include "app/hosteventqueue.h"
 #include "app/options.h"
 #include "app/ridersetupfeed.h"
 #include "core/loadsave.h"
@@ -58,6 +61,8 @@ private:
     static std::unique_ptr<NativeHost> makeLog(const AppOptions& options, NativeHost& devices);
     void deliverEvents();
     void startTick();
+    // Window mode: the runtime catches up with the real time since it last moved.
+    void stepInWindow();
 
     AppOptions m_options;
     bool m_realTime;  // real devices keep real time
@@ -72,9 +77,13 @@ private:
     PersistentLayer m_persistent;
     AlertsView m_alerts;
     SceneList m_scenes;
-    std::deque<NativeEvent> m_events;
+    HostEventQueue m_events;
     std::unique_ptr<FrameAnimationDriver> m_animations;  // headless only
+    std::string m_frameTimesPath;                        // SPOKEWISE_FRAME_TIMES
+    std::unique_ptr<FrameTimes> m_frameTimes;            // kept when that names a file
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QElapsedTimer m_sinceStep;  // window only: real time since the runtime last moved
+    QTimer m_idleFrames;        // window only: moves it while nothing is drawn
 };
 
 }  // namespace sw

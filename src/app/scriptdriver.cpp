@@ -1,6 +1,7 @@
 #include "app/scriptdriver.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -146,6 +148,22 @@ void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
 void polish(QQuickItem* item) {
     item->ensurePolished();
     for (QQuickItem* child : item->childItems()) polish(child);
+}
+
+bool imageLoading(QQuickItem* item) {
+    // Image.Loading; the image types are Qt's private classes, so they are told by name.
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2) return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), imageLoading);
+}
+
+// Images decoded off the first frame arrive through the event loop, which headless frames do
+// not turn; a screenshot waits for them, so that it shows the same on every machine.
+void awaitImages(QQuickItem* root) {
+    QElapsedTimer waited;
+    waited.start();
+    while (imageLoading(root) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 QQuickItem* named(QQuickItem* root, const QString& name) {
@@ -293,6 +311,7 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
             return "expected no alert, found '" + QString::fromStdString(top->text) + "'";
     } else if (v == "screenshot") {
         QQuickWindow* window = m_app.window();
+        awaitImages(window->contentItem());
         const QImage image = window->grabWindow();
         if (image.isNull() || !image.save(a[0], "PNG")) {
             bad = true;

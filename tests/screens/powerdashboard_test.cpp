@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 
+#include <QSignalSpy>
 #include <cmath>
 
 #include "core/rideclock.h"
@@ -504,6 +505,44 @@ TEST_F(PowerDashboardTest, SingleUnitLinkSwitchesToTheSingleDashboardAndBothKeep
     wait(50);
     EXPECT_EQ(dual->power(), "90");
     EXPECT_EQ(single->power(), "90");
+}
+
+TEST_F(PowerDashboardTest, OnlyPagesOnScreenAreToldAndAPageThatComesIntoViewIsCurrent) {
+    auto* dash = open();
+    QSignalSpy live(dash, &PowerDashboard::powerChanged);
+    QSignalSpy pedal(dash, &PowerDashboard::piePowerChanged);
+    QSignalSpy pie(dash, &PowerDashboard::rightPieChanged);
+    EXPECT_EQ(dash->shownPages(), 0b001);
+
+    state.livePower = 250;
+    event("pie", "30,30,30,30,30,30,30,30,30,30,30,30");
+    wait(100);
+    EXPECT_EQ(live.count() + pedal.count() + pie.count(), 0) << "both pages are off screen";
+    EXPECT_EQ(dash->power(), "250") << "read anyway, a value is current";
+
+    // Half way through the scroll both pages are on screen; the pedal page is told at once.
+    dash->touchBegan(200);
+    dash->touchMoved(200 - state.W / 2);
+    EXPECT_EQ(dash->shownPages(), 0b011);
+    EXPECT_EQ(pedal.count(), 1);
+    EXPECT_EQ(pie.count(), 1);
+    EXPECT_EQ(dash->piePower(), "250");
+    dash->touchEnded(200 - state.W / 2);
+    wait(250);
+    EXPECT_EQ(dash->shownPages(), 0b010);
+
+    // One change, one signal, and none for a frame that changed nothing.
+    state.livePower = 260;
+    wait(100);
+    EXPECT_EQ(pedal.count(), 2);
+    EXPECT_EQ(live.count(), 0) << "the live page is still off screen";
+
+    // Another scene shown: nothing is on screen.
+    go("blueConnect");
+    EXPECT_EQ(dash->shownPages(), 0);
+    state.livePower = 270;
+    wait(100);
+    EXPECT_EQ(pedal.count(), 2);
 }
 
 TEST_F(PowerDashboardTest, HidingTheDashboardClosesItsEndOfRideDialog) {
