@@ -37,7 +37,7 @@ sanitize: deps
 # Each fuzz target for FUZZ_SECONDS with a worker per core, built by clang with libFuzzer in
 # its own tree (see fuzz/run.sh for the figures and the findings).
 fuzz: deps
-	@scripts/install-fuzz-deps.sh
+	@scripts/install-deps.sh fuzz
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	    -DSPOKEWISE_FUZZ=ON >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_events fuzz_settings fuzz_script

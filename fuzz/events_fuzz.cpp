@@ -117,7 +117,7 @@ void fillSlots(AppState& state, int& calls) {
 }
 
 void run(std::string_view input) {
-    folder().empty();
+    emptyFolder();
     FuzzCore core;
     int slotCalls = 0;
     core.state.decoded = completedSettingsDocument(2);

@@ -17,6 +17,7 @@
 #include "core/coreroot.h"
 #include "host/recordinghost.h"
 #include "support/recordingeffects.h"
+#include "support/tempdatadir.h"
 
 namespace sw::fuzz {
 
@@ -27,41 +28,21 @@ inline void require(bool holds, const std::string& what) {
     std::abort();
 }
 
-// One folder for the life of the process, emptied before each input.
-class MemoryFolder {
-public:
-    MemoryFolder() {
-        const std::filesystem::path shm = "/dev/shm";
+// One folder for the life of the process, on tmpfs when there is one.
+inline const support::TempDataDir& folder() {
+    static const support::TempDataDir once = [] {
         std::error_code error;
-        const auto base = std::filesystem::is_directory(shm, error)
-                              ? shm
-                              : std::filesystem::temp_directory_path();
-        std::string pattern = (base / "spokewise-fuzz-XXXXXX").string();
-        require(::mkdtemp(pattern.data()) != nullptr, "no folder for the data");
-        m_path = pattern;
-    }
-    ~MemoryFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_path, ignored);
-    }
-    MemoryFolder(const MemoryFolder&) = delete;
-    MemoryFolder& operator=(const MemoryFolder&) = delete;
-
-    void empty() const {
-        std::error_code ignored;
-        for (const auto& entry : std::filesystem::directory_iterator(m_path, ignored))
-            std::filesystem::remove_all(entry.path(), ignored);
-    }
-    const std::string& path() const { return m_path; }
-    std::string file(const std::string& name) const { return m_path + "/" + name; }
-
-private:
-    std::string m_path;
-};
-
-inline const MemoryFolder& folder() {
-    static const MemoryFolder once;
+        return std::filesystem::is_directory("/dev/shm", error) ? support::TempDataDir("/dev/shm")
+                                                                : support::TempDataDir();
+    }();
     return once;
+}
+
+// Empties the folder before an input.
+inline void emptyFolder() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder().path(), ignored))
+        std::filesystem::remove_all(entry.path(), ignored);
 }
 
 inline std::string readText(const std::string& path) {

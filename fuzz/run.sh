@@ -18,13 +18,12 @@ dict=()
     "$build/fuzz/fuzz_$target" -jobs="$jobs" -workers="$jobs" -max_total_time="$seconds" \
     -max_len=4096 -timeout=10 -print_final_stats=1 "${dict[@]}" -artifact_prefix="$work/" \
     "$work/corpus" "$src/corpus/$target" >/dev/null 2>&1) || true
-# Each worker's last status line: "#EXECS ... cov: N ft: N corp: N/SIZE ...".
+# Each worker's final figures: the executions it ran and the edges its last status line had.
 execs=0 cov=0
 for log in "$work"/fuzz-*.log; do
-    line=$(grep -E '^#[0-9]+' "$log" | tail -n 1 || true)
-    [ -n "$line" ] || continue
-    execs=$((execs + $(sed -E 's/^#([0-9]+).*/\1/' <<<"$line")))
-    c=$(sed -nE 's/.* cov: ([0-9]+).*/\1/p' <<<"$line")
+    n=$(sed -nE 's/^stat::number_of_executed_units: ([0-9]+)/\1/p' "$log" | tail -n 1)
+    execs=$((execs + ${n:-0}))
+    c=$(grep -oE ' cov: [0-9]+' "$log" | tail -n 1 | grep -oE '[0-9]+' || true)
     [ -n "$c" ] && [ "$c" -gt "$cov" ] && cov=$c
 done
 found=$(find "$work" -maxdepth 1 -name 'crash-*' -o -maxdepth 1 -name 'leak-*' \

@@ -50,7 +50,7 @@ void checkList(const nlohmann::json& kept, const nlohmann::json& saved, const st
 }
 
 void run(std::string_view input) {
-    folder().empty();
+    emptyFolder();
     const std::string document = folder().file("qwerty");
     writeText(document, input);
 
