@@ -31,39 +31,48 @@ Item {
         sectors: pie.sectors
     }
 
-    // A soft disc under the centre texts keeps them readable on every ring colour,
+    // The centre texts fit in three quarters of the full radius, well inside the smallest
+    // wedge (0.49), so that a four-digit number in any language's unit still leaves the
+    // near-zero wedges around it in view.
+    readonly property real textSpace: pie.radius * 0.75
+
+    // A soft disc only as large as the texts keeps them readable on every ring colour,
     // including the all-white pies shown before the first pedal-sector data.
     Rectangle {
-        width: pie.width * 0.36
-        height: width
-        radius: width / 2
-        anchors.centerIn: parent
+        readonly property real pad: Persistent.H * 0.003
+        height: centreTexts.height + 2 * pad
+        width: Math.max(height, Math.max(wattsText.contentWidth, unitText.contentWidth) + 4 * pad)
+        radius: height / 2
+        anchors.centerIn: centreTexts
         color: "#0b1f44"
         opacity: 0.55
     }
-    Text {
-        id: wattsText
-        objectName: pie.wattsName
-        text: pie.watts
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.verticalCenter
-        anchors.bottomMargin: -Persistent.H * 0.004
-        color: "white"
-        style: Text.Outline
-        styleColor: "#0b1f44"
-        font.pixelSize: Persistent.H * 0.034
-        font.bold: true
-    }
-    FitText {
-        objectName: pie.unitName
-        text: pie.unit
-        width: pie.width * 0.5
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.top: wattsText.bottom
-        anchors.topMargin: -Persistent.H * 0.004
-        color: "white"
-        style: Text.Outline
-        styleColor: "#0b1f44"
-        font.pixelSize: Persistent.H * 0.017
+    Column {
+        id: centreTexts
+        anchors.centerIn: parent
+        spacing: -Persistent.H * 0.008
+        FitText {
+            id: wattsText
+            objectName: pie.wattsName
+            text: pie.watts
+            width: pie.textSpace
+            height: contentHeight
+            color: "white"
+            style: Text.Outline
+            styleColor: "#0b1f44"
+            font.pixelSize: Persistent.H * 0.034
+            font.bold: true
+        }
+        FitText {
+            id: unitText
+            objectName: pie.unitName
+            text: pie.unit
+            width: pie.textSpace
+            height: contentHeight
+            color: "white"
+            style: Text.Outline
+            styleColor: "#0b1f44"
+            font.pixelSize: Persistent.H * 0.017
+        }
     }
 }

@@ -2,6 +2,9 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
 
 namespace sw {
 
@@ -61,6 +64,18 @@ void PieSectors::paint(QPainter* painter) {
         path.closeSubpath();
         painter->setBrush(wedge.color);
         painter->drawPath(path);
+    }
+    // Neighbours of one colour would merge into one wide wedge: a thin light edge between them
+    // keeps every sector readable when the pedal stroke holds one level over several.
+    painter->setPen(QPen(QColor(255, 255, 255, 170), std::max(1.0, m_radius * 0.02)));
+    for (std::size_t i = 0; i < m_wedges.size(); ++i) {
+        const Wedge& wedge = m_wedges[i];
+        const Wedge& next = m_wedges[(i + 1) % m_wedges.size()];
+        if (wedge.reach <= 0 || !(wedge == next)) continue;
+        // The edge after sector i lies at 12 o'clock turned 30° clockwise per sector.
+        const double angle = qDegreesToRadians(90 - 30 * static_cast<double>(i + 1));
+        const double r = m_radius * wedge.reach;
+        painter->drawLine(centre, centre + QPointF(r * std::cos(angle), -r * std::sin(angle)));
     }
 }
 

@@ -1,8 +1,9 @@
 // The twelve sectors of a pedal-power pie as one item: sector 1 from 12 o'clock, turning
 // clockwise, each a 30° wedge in its colour out to the largest of its four rings that is
 // shown (ring 1 the full radius, ring 4 the smallest; one sector's rings share a colour, so
-// the largest shown is what the eye sees). One item with one picture replaces 48 shapes and
-// their bindings, and it is drawn again only when a sector's look changed.
+// the largest shown is what the eye sees), with a thin edge between neighbours of one colour.
+// One item with one picture replaces 48 shapes and their bindings, and it is drawn again only
+// when a sector's look changed.
 #pragma once
 
 #include <QColor>

@@ -4,8 +4,10 @@
 
 #include <QSignalSpy>
 #include <cmath>
+#include <set>
 
 #include "core/rideclock.h"
+#include "host/hosttest.h"
 #include "screenfixture.h"
 
 namespace sw::test {
@@ -319,6 +321,34 @@ TEST_F(PowerDashboardTest, LostPowerMeterShowsTwelveSmallBlueWedgesInBothPies) {
             EXPECT_EQ(sector.toMap()["rings"].toList(), QVariantList({false, false, false, true}));
         }
     }
+}
+
+// A minute on the simulated crank pair through the pie setter: the pies are not one picture
+// for the whole ride, and over the minute they show most of the six level colours.
+TEST_F(PowerDashboardTest, SimulatedRideMovesThePies) {
+    auto* dash = open();
+    HostHarness sim(7);
+    sim.connect(deviceNamed("R_V").uid);
+    sim.run(60000);
+    const auto pies = sim.of("pie");
+    ASSERT_GT(pies.size(), 30u);
+
+    std::set<QString> colours, pictures;
+    for (const auto& pie : pies) {
+        event("pie", pie.kt);
+        QString picture;
+        for (const QVariantList& drawn : {dash->leftPie(), dash->rightPie()}) {
+            for (const QVariant& sector : drawn) {
+                const QVariantMap look = sector.toMap();
+                colours.insert(look["color"].toString());
+                picture +=
+                    look["color"].toString() + QString::number(look["rings"].toList().count(true));
+            }
+        }
+        pictures.insert(picture);
+    }
+    EXPECT_GE(colours.size(), 5u);
+    EXPECT_GE(pictures.size(), 5u) << "the pies change during the minute";
 }
 
 TEST_F(PowerDashboardTest, FirstRunOpensTheProfileAndTheAdviceStillComesASecondAfterBuild) {
