@@ -120,9 +120,13 @@ void PickerWheel::touched(WheelTouch::Phase phase, double x, double y) {
 
 void PickerWheel::touchBegan(double x, double y) {
     touched(WheelTouch::Phase::Began, x, y);
-    m_history.fill(m_offset);
     // In the first variant the tag is shared: this also stops any other wheel's glide.
     m_rt.tweens().cancelTag(m_tag);
+    // A glide of this wheel's own (into place when built, or to a tapped or snapped row) is
+    // finished at once: the drag moves from the row shown selected, not from wherever the
+    // column was on its way there.
+    if (m_settled) setOffset(-rowHeight() * (m_index - 1));
+    m_history.fill(m_offset);
     m_startX = x;
     m_startY = y;
     m_highlighted = 0;

@@ -38,7 +38,7 @@ TEST(SimulatedTrainer, WheelDataGivesTheModelsSpeedThroughTheAppsFormula) {
         corefx::CoreHarness app;
         app.state.decoded["circum"] = c.circumferenceMm;
         int compared = 0;
-        h.host.setEventSink([&](NativeEvent e) {
+        h.host.setEventSink([&](const NativeEvent& e) {
             if (e.mode != "training") return;
             const double modelKmh = h.host.bike().speedKmh();
             app.event("training", e.kt);

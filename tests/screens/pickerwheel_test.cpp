@@ -106,6 +106,26 @@ TEST_F(PickerWheelTest, BuildingSelectsTheStartRowAndGlidesItIntoPlace) {
     EXPECT_DOUBLE_EQ(w->offset(), -120);
 }
 
+TEST_F(PickerWheelTest, ATouchDuringItsOwnGlideDragsFromTheRowItWasGlidingTo) {
+    // Early and late alike: two rows down from row 10 is row 8, in both variants.
+    for (const PickerVariant variant : {PickerVariant::Five, PickerVariant::Three}) {
+        for (const int early : {0, 6}) {
+            SCOPED_TRACE(early);
+            PickerWheelOptions o = labels(10);
+            o.startIndex = 10;
+            auto w = make(o, variant);
+            frames(early);  // none, or 100 ms into the 300 ms glide into place
+            const double h = w->rowHeight();
+            press(*w, 0);
+            EXPECT_DOUBLE_EQ(w->offset(), -9 * h) << "on the start row";
+            w->touchCancelled(0, 0);
+            drag(*w, 2 * h, 5);  // held still before the lift: no coasting
+            frames(60);
+            EXPECT_EQ(w->getIndex(), 8);
+        }
+    }
+}
+
 TEST_F(PickerWheelTest, NumberLabelsAreShownAndReturnedAsText) {
     PickerWheelOptions o;
     o.labels = {1900, 2.5, "03"};

@@ -48,6 +48,12 @@ function(sw_linked_qt_modules target out)
                 continue()
             endif()
             string(REGEX REPLACE "^Qt::" "Qt6::" lib "${lib}")
+            # A Qt module found only in a subdirectory (say, linked privately by a static
+            # library there) is imported in that directory alone; import it here too, so
+            # that its type and its own dependencies can be read.
+            if(lib MATCHES "^Qt6::([A-Za-z]+)$" AND NOT TARGET ${lib})
+                find_package(Qt6 QUIET COMPONENTS ${CMAKE_MATCH_1})
+            endif()
             if(lib MATCHES "^Qt6::([A-Za-z]+)$" AND TARGET ${lib})
                 get_target_property(libtype ${lib} TYPE)
                 if(NOT libtype STREQUAL "INTERFACE_LIBRARY")
