@@ -33,6 +33,8 @@ TEST(SceneTexts, ReadsTakenTextsAndReportsOnlyKeysOutsideTheCatalogue) {
     } cases[] = {
         {"_BACK", "Back", false},
         {"_HOME", "", false},  // a catalogue key the screen has not taken yet
+        {"YES", "", false},    // one of the own texts, not taken yet
+        {"yes", "", true},
         {"_BAKC", "", true},
         {"", "", true},
     };
