@@ -30,6 +30,8 @@ Item {
         property real titleWidth: 0.42
         // The overview puts each title under its value; the live pages put it over.
         property bool titleBelow: false
+        // A ride clock of a paused ride: dimmed and blinking, the pause sign beside it.
+        property bool paused: false
 
         FitText {
             objectName: figure.titleName
@@ -46,7 +48,9 @@ Item {
             // total would reach the next quadrant.
             readonly property real naturalWidth: valueLabel.contentWidth
                                                  + (unitLabel.visible ? unitLabel.contentWidth : 0)
-            x: screen.sw * figure.cx - naturalWidth / 2
+            // The pause sign goes in front, and the three are centred together.
+            readonly property real lead: pauseSign.visible ? -pauseSign.x : 0
+            x: screen.sw * figure.cx - (naturalWidth + lead) / 2 + lead
             y: screen.sh * figure.cy - valueLabel.height / 2
             width: naturalWidth
             height: valueLabel.height
@@ -57,7 +61,16 @@ Item {
                 objectName: figure.valueName
                 text: figure.value
                 color: "white"
+                opacity: figure.paused ? Persistent.pausedOpacity : 1
                 font.pixelSize: screen.sh * figure.valueSize
+            }
+            PauseGlyph {
+                id: pauseSign
+                objectName: figure.valueName + "Paused"
+                visible: figure.paused
+                size: valueLabel.height * 0.5
+                x: -width - screen.sw * 0.03
+                anchors.verticalCenter: valueLabel.verticalCenter
             }
             Text {
                 id: unitLabel
@@ -372,6 +385,7 @@ Item {
                 titleName: "workoutTimeTitle"
                 value: screen.controller.workoutTime
                 valueName: "workoutTimeValue"
+                paused: screen.ride.paused
             }
             Figure {
                 cx: 0.75
