@@ -44,6 +44,7 @@ Item {
         mipmap: true
     }
     FitText {
+        objectName: tab.objectName + "Label"
         text: tab.label
         visible: tab.label.length > 0
         width: tab.sw / 3.2
