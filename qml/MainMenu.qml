@@ -54,7 +54,7 @@ Item {
             y: screen.sh * figure.cy - valueLabel.height / 2
             width: naturalWidth
             height: valueLabel.height
-            scale: Math.min(1, screen.sw * 0.46 / Math.max(1, naturalWidth))
+            scale: Math.min(1, screen.sw * 0.46 / Math.max(1, naturalWidth + lead))
 
             Text {
                 id: valueLabel

@@ -50,8 +50,8 @@ bool runsOut(const QRectF& rect, double from, double to, double screenWidth) {
     return rect.left() < from - 0.5 || rect.right() > to + 0.5;
 }
 
-// Texts whose drawn extent leaves the screen or their own box, outlined boxes that leave the
-// screen, and buttons that leave its middle nine tenths, as "name: why" lines.
+// Texts whose drawn extent leaves the screen or their own box, outlined boxes and named items
+// that leave the screen, and buttons that leave its middle nine tenths, as "name: why" lines.
 QStringList overflowing(QQuickItem* item, double screenWidth) {
     QStringList out;
     if (!item->isVisible() || item->opacity() <= 0) return out;
@@ -78,6 +78,9 @@ QStringList overflowing(QQuickItem* item, double screenWidth) {
     if (border && border->property("width").toDouble() > 0 &&
         runsOut(box, 0, screenWidth, screenWidth))
         out << QString("outline of %1: at %2").arg(item->parentItem()->objectName(), where(box));
+    // Every other named thing a user sees (signs, icons, bars) stays on the screen too.
+    if (!name.isEmpty() && runsOut(box, 0, screenWidth, screenWidth))
+        out << QString("%1: at %2").arg(name, where(box));
     if (name.endsWith("Button") &&
         runsOut(box, screenWidth * 0.05, screenWidth * 0.95, screenWidth))
         out << QString("%1: at %2, past the middle nine tenths").arg(name, where(box));
@@ -107,22 +110,30 @@ TEST_P(TextFit, EveryTextStaysWithinItsSpaceOnEveryScreen) {
     SceneManager& scenes = app.runtime().scenes();
     QQuickItem* root = app.window()->contentItem();
     QStringList problems;
-    const auto look = [&](const QString& where) {
+    // Looks at the scene shown, which must be `scene`.
+    const auto look = [&](const char* scene, const QString& where) {
         app.runtime().advance(600);
         app.sync();
+        EXPECT_EQ(scenes.current(), scene) << where.toStdString();
         for (const QString& problem : overflowing(root, size.width()))
             problems << where + " " + problem;
     };
     const auto show = [&](const char* scene) {
         scenes.gotoScene(scene);
-        look(scene);
+        look(scene, scene);
     };
 
     show("titleMenu");
+    // On a first run a dashboard's first showing opens the profile at once, and its battery
+    // advice follows.
+    for (const char* side : {"mainMenu", "mainMenu_single"}) {
+        scenes.gotoScene(side);
+        app.runtime().advance(1100);
+        app.runtime().alerts().press("OK");
+    }
     show("profile");
     for (const char* picker : {"birthPick", "genderPick", "cmPick", "kgPick", "languagePick"})
         show(picker);
-    app.runtime().alerts().press("OK");
     for (const char* side : {"mainMenu", "mainMenu_single"}) {
         show(side);
         auto* dashboard = dynamic_cast<PowerDashboard*>(scenes.find(side));
@@ -131,19 +142,21 @@ TEST_P(TextFit, EveryTextStaysWithinItsSpaceOnEveryScreen) {
         for (int page = 2; page <= dashboard->pageCount(); ++page) {
             dashboard->touchBegan(size.width() * 0.8);
             dashboard->touchEnded(size.width() * 0.2);
-            look(QString("%1 page %2").arg(side).arg(page));
+            look(side, QString("%1 page %2").arg(side).arg(page));
         }
         dashboard->ride()->play();
         app.runtime().advance(5000);
+        dashboard->ride()->pause();
+        look(side, QString(side) + " paused");
         dashboard->ride()->stop();
-        look(QString(side) + " end dialog");
+        look(side, QString(side) + " end dialog");
         dashboard->ride()->confirmEnd();
-        look("result");
+        look("result", "result");
     }
     show("blueConnect");
     show("recode");
     dynamic_cast<RideHistory*>(scenes.find("recode"))->openRow(1);
-    look("recode_detail");
+    look("recode_detail", "recode_detail");
     show("info");
     show("calibration");
     show("copyright");
@@ -152,8 +165,12 @@ TEST_P(TextFit, EveryTextStaysWithinItsSpaceOnEveryScreen) {
     ASSERT_NE(trainer, nullptr);
     for (int mode : {2, 3}) {
         trainer->selectMode(mode);
-        look(QString("trainerGo mode %1").arg(mode));
+        look("trainerGo", QString("trainerGo mode %1").arg(mode));
     }
+    trainer->ride()->play();
+    trainer->ride()->pause();
+    EXPECT_TRUE(trainer->ride()->paused());
+    look("trainerGo", "trainerGo paused");
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
