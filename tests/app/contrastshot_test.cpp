@@ -2,7 +2,6 @@
 // frequent colour is its backdrop and the pixel farthest from it is the text's own colour.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QHash>
 #include <QImage>
 #include <QQuickItem>
@@ -11,19 +10,13 @@
 
 #include "app/application.h"
 #include "support/contrast.h"
+#include "support/offscreenviews.h"
 #include "support/tempdatadir.h"
 
 Q_IMPORT_QML_PLUGIN(SpokewiseControllersPlugin)
 
 namespace sw {
 namespace {
-
-QQuickItem* named(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name && item->isVisible()) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = named(child, name)) return found;
-    return nullptr;
-}
 
 Rgb rgbAt(const QImage& image, int x, int y) {
     const QColor c = image.pixelColor(x, y);
@@ -47,17 +40,9 @@ double measuredContrast(const QImage& shot, const QRect& box) {
 }
 
 TEST(ContrastShot, PickerRowsAndBackReadInTheScreenshot) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    int argc = 1;
-    char name[] = "app_tests";
-    char* argv[] = {name, nullptr};
-    QGuiApplication qtApp(argc, argv);
+    support::OffscreenGui gui;
     support::TempDataDir dir;
-    AppOptions options;
-    options.dataDir = QString::fromStdString(dir.path());
-    options.host = "none";
-    options.headless = true;
+    AppOptions options = support::headlessOptions(dir.path());
     options.locale = "de_DE";
     Application app(options);
     ASSERT_TRUE(app.start());
@@ -76,7 +61,7 @@ TEST(ContrastShot, PickerRowsAndBackReadInTheScreenshot) {
         app.runtime().scenes().gotoScene(c.scene);
         app.runtime().advance(600);
         app.sync();
-        QQuickItem* item = named(window->contentItem(), c.item);
+        QQuickItem* item = support::findShown(window->contentItem(), c.item);
         ASSERT_NE(item, nullptr);
         const QImage shot = window->grabWindow();
         const QRect box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))

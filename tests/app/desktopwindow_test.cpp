@@ -3,14 +3,13 @@
 // screen's back control.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
-#include <functional>
 
 #include "app/application.h"
+#include "support/offscreenviews.h"
 #include "support/tempdatadir.h"
 
 Q_IMPORT_QML_PLUGIN(SpokewiseControllersPlugin)
@@ -18,29 +17,16 @@ Q_IMPORT_QML_PLUGIN(SpokewiseControllersPlugin)
 namespace sw {
 namespace {
 
-QQuickItem* named(QQuickItem* item, const QString& name) {
-    if (item->objectName() == name) return item;
-    for (QQuickItem* child : item->childItems())
-        if (QQuickItem* found = named(child, name)) return found;
-    return nullptr;
-}
+using support::findShown;
 
 TEST(DesktopWindow, ScalesTheScreenToFitAndTakesEscape) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    int argc = 1;
-    char name[] = "app_tests";
-    char* argv[] = {name, nullptr};
-    QGuiApplication qtApp(argc, argv);
+    support::OffscreenGui gui;
     support::TempDataDir dir;
-    AppOptions options;
-    options.dataDir = QString::fromStdString(dir.path());
-    options.host = "none";
-    options.headless = true;
+    const AppOptions options = support::headlessOptions(dir.path());
     Application app(options);
     ASSERT_TRUE(app.start());
     QQuickWindow* window = app.window();
-    QQuickItem* phone = named(window->contentItem(), "phone");
+    QQuickItem* phone = findShown(window->contentItem(), "phone");
     ASSERT_NE(phone, nullptr);
 
     const struct {
@@ -66,7 +52,7 @@ TEST(DesktopWindow, ScalesTheScreenToFitAndTakesEscape) {
     // A touch on the scaled button, where it is drawn, chooses the power meter.
     window->resize(1200, 800);
     QCoreApplication::processEvents();
-    QQuickItem* button = named(window->contentItem(), "powerMeterButton");
+    QQuickItem* button = findShown(window->contentItem(), "powerMeterButton");
     ASSERT_NE(button, nullptr);
     const QPoint centre =
         button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();

@@ -3,7 +3,6 @@
 // label shrinks, wraps or is elided instead of running out). The real views, offscreen.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
@@ -15,6 +14,7 @@
 #include "screens/powerdashboard.h"
 #include "screens/ridehistory.h"
 #include "screens/trainergo.h"
+#include "support/offscreenviews.h"
 #include "support/tempdatadir.h"
 
 Q_IMPORT_QML_PLUGIN(SpokewiseControllersPlugin)
@@ -92,17 +92,9 @@ class TextFit : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TextFit, EveryTextStaysWithinItsSpaceOnEveryScreen) {
     const auto& [locale, size] = GetParam();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    int argc = 1;
-    char name[] = "app_tests";
-    char* argv[] = {name, nullptr};
-    QGuiApplication qtApp(argc, argv);
+    support::OffscreenGui gui;
     support::TempDataDir dir;
-    AppOptions options;
-    options.dataDir = QString::fromStdString(dir.path());
-    options.host = "none";
-    options.headless = true;
+    AppOptions options = support::headlessOptions(dir.path());
     options.locale = locale;
     options.size = size;
     Application app(options);
