@@ -13,6 +13,7 @@ packages=(
     fonts-noto-cjk fonts-dejavu-core
     python3
     qt6-connectivity-dev dbus-daemon python3-dbus python3-gi
+    xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do

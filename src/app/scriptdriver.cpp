@@ -1,6 +1,7 @@
 #include "app/scriptdriver.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -9,6 +10,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
@@ -32,7 +34,7 @@ const std::map<QString, Verb>& verbs() {
         {"type", {1, 2}},         {"event", {1, 2}},           {"event-phase", {2, 3}},
         {"alert", {1, 1}},        {"expect-scene", {1, 1}},    {"expect-text", {1, 2}},
         {"expect-alert", {0, 1}}, {"expect-no-alert", {0, 0}}, {"screenshot", {1, 1}},
-        {"state", {1, 1}},        {"goto-scene", {1, 1}},
+        {"state", {1, 1}},
     };
     return table;
 }
@@ -126,7 +128,7 @@ int ScriptDriver::run(const std::vector<ScriptStep>& steps) {
 }
 
 void ScriptDriver::frames(double ms) {
-    m_app.runtime().advance(ms);
+    m_app.advance(ms);
     m_app.sync();
 }
 
@@ -146,6 +148,22 @@ void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
 void polish(QQuickItem* item) {
     item->ensurePolished();
     for (QQuickItem* child : item->childItems()) polish(child);
+}
+
+bool imageLoading(QQuickItem* item) {
+    // Image.Loading; the image types are Qt's private classes, so they are told by name.
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2) return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), imageLoading);
+}
+
+// Images decoded off the first frame arrive through the event loop, which headless frames do
+// not turn; a screenshot waits for them, so that it shows the same on every machine.
+void awaitImages(QQuickItem* root) {
+    QElapsedTimer waited;
+    waited.start();
+    while (imageLoading(root) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 QQuickItem* named(QQuickItem* root, const QString& name) {
@@ -229,7 +247,7 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
     if (v == "wait") {
         frames(a[0].toDouble());
     } else if (v == "suspend") {
-        rt.suspend(a[0].toDouble());
+        m_app.suspend(a[0].toDouble());
     } else if (v == "tap") {
         return touch(a[0], 0, 0, 0, 0, 0);
     } else if (v == "hold") {
@@ -271,14 +289,6 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
         if (!rt.alerts().open()) return "no alert is open";
         if (!rt.alerts().press(a[0].toStdString()))
             return "the open alert has no button '" + a[0] + "'";
-    } else if (v == "goto-scene") {
-        // A test hook: straight to a scene, as the control that leads there would go.
-        rt.scenes().gotoScene(a[0].toStdString());
-        m_app.sync();
-        if (m_app.scenes().current() != a[0]) {
-            bad = true;
-            return "no scene named '" + a[0] + "'";
-        }
     } else if (v == "expect-scene") {
         if (m_app.scenes().current() != a[0])
             return "expected scene '" + a[0] + "', found '" + m_app.scenes().current() + "'";
@@ -301,6 +311,7 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
             return "expected no alert, found '" + QString::fromStdString(top->text) + "'";
     } else if (v == "screenshot") {
         QQuickWindow* window = m_app.window();
+        awaitImages(window->contentItem());
         const QImage image = window->grabWindow();
         if (image.isNull() || !image.save(a[0], "PNG")) {
             bad = true;
