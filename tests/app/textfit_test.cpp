@@ -13,6 +13,7 @@
 #include "app/application.h"
 #include "screens/powerdashboard.h"
 #include "screens/ridehistory.h"
+#include "screens/trainerdashboard.h"
 #include "screens/trainergo.h"
 #include "support/offscreenviews.h"
 #include "support/tempdatadir.h"
@@ -106,6 +107,7 @@ TEST_P(TextFit, EveryTextStaysWithinItsSpaceOnEveryScreen) {
     const auto look = [&](const char* scene, const QString& where) {
         app.runtime().advance(600);
         app.sync();
+        support::polishAll(root);
         EXPECT_EQ(scenes.current(), scene) << where.toStdString();
         for (const QString& problem : overflowing(root, size.width()))
             problems << where + " " + problem;
@@ -124,7 +126,8 @@ TEST_P(TextFit, EveryTextStaysWithinItsSpaceOnEveryScreen) {
         app.runtime().alerts().press("OK");
     }
     show("profile");
-    for (const char* picker : {"birthPick", "genderPick", "cmPick", "kgPick", "languagePick"})
+    for (const char* picker :
+         {"birthPick", "genderPick", "cmPick", "kgPick", "cirPick", "languagePick"})
         show(picker);
     for (const char* side : {"mainMenu", "mainMenu_single"}) {
         show(side);
@@ -152,6 +155,10 @@ TEST_P(TextFit, EveryTextStaysWithinItsSpaceOnEveryScreen) {
     show("info");
     show("calibration");
     show("copyright");
+    show("spindown");
+    show("mainMenu_2");
+    dynamic_cast<TrainerDashboard*>(scenes.find("mainMenu_2"))->openWindow();
+    look("mainMenu_2", "mainMenu_2 circumference window");
     show("trainerGo");
     auto* trainer = dynamic_cast<TrainerGo*>(scenes.find("trainerGo"));
     ASSERT_NE(trainer, nullptr);

@@ -7,6 +7,7 @@
 #include "screens/blueconnect.h"
 #include "screens/powerdashboard.h"
 #include "screens/scenelist.h"
+#include "screens/trainerdashboard.h"
 
 namespace sw::test {
 namespace {
@@ -39,8 +40,11 @@ TEST_F(BackKey, DoesWhatTheBackControlDoes) {
     } cases[] = {
         {"mainMenu", "titleMenu"},  // backIcon
         {"mainMenu_single", "titleMenu"},
+        {"mainMenu_2", "titleMenu"},
+        {"trainerGo", "mainMenu_2"},
         {"blueConnect", "mainMenu"},  // backTab
         {"recode", "mainMenu"},
+        {"spindown", "info"},
         {"info", "mainMenu"},
         {"genderPick", "profile"},
         {"languagePick", "info"},
@@ -73,6 +77,16 @@ TEST_F(BackKey, DoesNothingWhileADialogCoversTheBackControl) {
     list.backKey();
     wait(600);
     EXPECT_EQ(rt.scenes().current(), "titleMenu");
+
+    // The trainer dashboard's circumference window.
+    go("mainMenu_2");
+    wait(600);
+    auto* trainer = scene<TrainerDashboard>("mainMenu_2");
+    ASSERT_NE(trainer, nullptr);
+    trainer->openWindow();
+    list.backKey();
+    wait(600);
+    EXPECT_EQ(rt.scenes().current(), "mainMenu_2");
 }
 
 }  // namespace

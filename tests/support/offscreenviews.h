@@ -46,4 +46,11 @@ inline QQuickItem* findShown(QQuickItem* item, const QString& name) {
     return nullptr;
 }
 
+// Lays out what waits for a polish (rows, columns, list rows), as a frame would before it is
+// drawn: headless runs draw only for screenshots.
+inline void polishAll(QQuickItem* item) {
+    item->ensurePolished();
+    for (QQuickItem* child : item->childItems()) polishAll(child);
+}
+
 }  // namespace sw::support
