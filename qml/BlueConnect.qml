@@ -122,13 +122,17 @@ Item {
             y: (screen.sh - height) / 2
             mipmap: true
         }
-        Image {
+        DialogPanel {
             source: "qrc:/pic/blueDis_in.png"
-            width: sourceSize.width * screen.pic
-            height: sourceSize.height * screen.pic
-            x: (screen.sw - width) / 2
-            y: (screen.sh - height) / 2
-            mipmap: true
+            x: panel.x
+            y: panel.y
+            question: screen.controller.texts.get("DISCONNECT_THIS_DEVICE")
+            questionName: "disconnectTitle"
+            questionCentreY: 192
+            questionSize: 46 * screen.pic
+            yes: screen.controller.texts.get("YES")
+            no: screen.controller.texts.get("NO")
+            answerNamePrefix: "disconnect"
         }
         // "Yes" is the left half of the dialog, "No" the right half.
         Repeater {

@@ -1,5 +1,7 @@
-// The window: persistent objects beneath every scene, one view per live scene (kept while
-// its scene persists, shown while it is current), alerts above everything.
+// The window: the phone screen at its logical size, scaled to fit the window and centred in
+// it (letterboxed); in it the persistent objects beneath every scene, one view per live scene
+// (kept while its scene persists, shown while it is current), alerts above everything. Esc
+// works the shown screen's back control, Ctrl+Q quits (the document is saved as it changes).
 pragma ComponentBehavior: Bound
 import QtQuick
 import Spokewise.Controllers
@@ -9,42 +11,66 @@ Window {
     id: window
     width: Persistent.W
     height: Persistent.H
-    color: "white"
+    color: "#040b1e"
     title: "Spokewise"
 
-    PersistentLayer {
-        objectName: "persistentLayer"
-        anchors.fill: parent
-    }
-
     Item {
-        id: scenes
-        anchors.fill: parent
+        id: phone
+        objectName: "phone"
+        width: Persistent.W
+        height: Persistent.H
+        scale: Math.min(window.width / width, window.height / height)
+        transformOrigin: Item.TopLeft
+        x: (window.width - width * scale) / 2
+        y: (window.height - height * scale) / 2
+        clip: true
 
-        Repeater {
-            model: Scenes
-            delegate: Loader {
-                id: loader
-                required property string name
-                required property string view
-                required property SceneController controller
-                objectName: "scene_" + name
-                width: scenes.width
-                height: scenes.height
-                visible: name === Scenes.current
-                Component.onCompleted: setSource(view + ".qml", { controller: controller })
-                Connections {
-                    target: Scenes
-                    function onSceneRemoving(scene: string) {
-                        if (scene === loader.name) loader.active = false
+        PersistentLayer {
+            objectName: "persistentLayer"
+            anchors.fill: parent
+        }
+
+        Item {
+            id: scenes
+            anchors.fill: parent
+
+            Repeater {
+                model: Scenes
+                delegate: Loader {
+                    id: loader
+                    required property string name
+                    required property string view
+                    required property SceneController controller
+                    objectName: "scene_" + name
+                    width: scenes.width
+                    height: scenes.height
+                    visible: name === Scenes.current
+                    Component.onCompleted: setSource(view + ".qml", { controller: controller })
+                    Connections {
+                        target: Scenes
+                        function onSceneRemoving(scene: string) {
+                            if (scene === loader.name) loader.active = false
+                        }
                     }
                 }
             }
         }
+
+        AlertLayer {
+            objectName: "alertLayer"
+            anchors.fill: parent
+        }
     }
 
-    AlertLayer {
-        objectName: "alertLayer"
-        anchors.fill: parent
+    // Only where a touch could reach the back control: not under an alert or the waiting layer.
+    Shortcut {
+        sequence: "Esc"
+        enabled: !Alerts.open && !Persistent.blackLayer
+        onActivated: Scenes.backKey()
+    }
+    Shortcut {
+        sequence: "Ctrl+Q"
+        context: Qt.ApplicationShortcut
+        onActivated: Qt.quit()
     }
 }

@@ -241,6 +241,7 @@ Item {
                 titleName: "workoutTimeTitle"
                 value: screen.controller.workoutTime
                 valueName: "workoutTimeValue"
+                paused: screen.ride.paused
             }
             Figure {
                 cx: 0.75

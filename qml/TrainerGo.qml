@@ -305,7 +305,8 @@ Item {
                 preventStealing: true
                 onPressed: screen.controller.levelPressed()
                 onPositionChanged: mouse => {
-                    const p = mapToItem(null, mouse.x, mouse.y)
+                    // In the screen's coordinates, whatever the window's scale.
+                    const p = mapToItem(screen, mouse.x, mouse.y)
                     screen.controller.levelMoved(p.x, p.y)
                 }
                 onReleased: screen.controller.levelReleased()
@@ -411,14 +412,24 @@ Item {
         y: screen.sh * 0.815 - height / 2
         mipmap: true
     }
+    // A paused ride's clock is dimmed and blinks, the pause sign beside it.
     FitText {
         objectName: "workoutTimeValue"
         text: screen.controller.workoutTime
-        width: timeStrip.width * 0.9
+        width: timeStrip.width * 0.8
         anchors.centerIn: timeStrip
         color: "black"
-        opacity: 0.8
+        opacity: screen.ride.paused ? Persistent.pausedOpacity : 0.8
         font.pixelSize: screen.sh * 0.028
+    }
+    PauseGlyph {
+        objectName: "workoutTimeValuePaused"
+        visible: screen.ride.paused
+        size: timeStrip.height * 0.4
+        color: "black"
+        opacity: 0.8
+        x: timeStrip.x + timeStrip.width * 0.06
+        anchors.verticalCenter: timeStrip.verticalCenter
     }
 
     BackIcon {

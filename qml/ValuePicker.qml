@@ -46,6 +46,26 @@ Item {
         color: "white"
     }
 
+    // The rows on a light panel five rows tall, the centre row on a dark band, so that the
+    // grey and the white labels both read.
+    Rectangle {
+        objectName: "pickerPanel"
+        width: screen.sw * 0.9
+        height: screen.sh * 0.5
+        x: screen.sw * 0.05
+        y: screen.sh * 0.25
+        radius: screen.sw * 0.03
+        color: Colors.pickerPanel
+    }
+    Rectangle {
+        objectName: "pickerBand"
+        width: screen.sw * 0.9
+        height: screen.sh * 0.1
+        x: screen.sw * 0.05
+        y: screen.sh * 0.45
+        color: Colors.pickerBand
+    }
+
     Row {
         x: (screen.sw - width) / 2
         y: screen.sh * 0.5 - height / 2

@@ -34,6 +34,7 @@ icon_home      100x100
 icon_share     100x100
 icon_back      100x100
 icon_back_white 100x100
+icon_back_blue 100x100
 icon_circum    100x100
 icon_close     100x100
 icon_user      100x100

@@ -1,5 +1,6 @@
 // The end-of-ride dialog over the whole screen: a black layer at 50 % that takes every
-// touch, the dialog picture with the question, and two invisible buttons over its Yes and No.
+// touch, the dialog panel with the question and the answers, and two invisible buttons over
+// its Yes and No.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Spokewise.Controllers
@@ -22,25 +23,17 @@ Item {
             anchors.fill: parent
         }
     }
-    Image {
-        id: panel
+    DialogPanel {
         source: "qrc:/pic/workEnd.png"
-        width: sourceSize.width * dialog.ps
-        height: sourceSize.height * dialog.ps
         anchors.centerIn: parent
-        mipmap: true
-    }
-    Text {
-        objectName: "endRideTitle"
-        text: dialog.ride.dialogTitle
-        width: dialog.sw * 0.7
-        x: (dialog.sw - width) / 2
-        // The picture's question area is centred 84 px above its middle.
-        y: dialog.sh / 2 - 84 * dialog.ps - height / 2
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
-        color: "white"
-        font.pixelSize: dialog.sh * 0.03
+        question: dialog.ride.dialogTitle
+        questionName: "endRideTitle"
+        // The question area is centred 84 px above the picture's middle.
+        questionCentreY: 146
+        questionWidth: dialog.sw * 0.7
+        yes: dialog.ride.yesText
+        no: dialog.ride.noText
+        answerNamePrefix: "endRide"
     }
     AnswerButton {
         objectName: "endRideYesButton"

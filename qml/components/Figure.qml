@@ -18,6 +18,8 @@ Item {
     property real titleWidth: 0.42
     // The overview puts each title under its value; the live pages put it over.
     property bool titleBelow: false
+    // A ride clock of a paused ride: dimmed and blinking, the pause sign before it.
+    property bool paused: false
 
     readonly property real sw: Persistent.W
     readonly property real sh: Persistent.H
@@ -35,18 +37,29 @@ Item {
         id: valueRow
         readonly property real naturalWidth: valueLabel.contentWidth
                                              + (unitLabel.visible ? unitLabel.contentWidth : 0)
-        x: figure.sw * figure.cx - naturalWidth / 2
+        // The pause sign goes in front, and the three are centred together.
+        readonly property real lead: pauseSign.visible ? -pauseSign.x : 0
+        x: figure.sw * figure.cx - (naturalWidth + lead) / 2 + lead
         y: figure.sh * figure.cy - valueLabel.height / 2
         width: naturalWidth
         height: valueLabel.height
-        scale: Math.min(1, figure.sw * 0.46 / Math.max(1, naturalWidth))
+        scale: Math.min(1, figure.sw * 0.46 / Math.max(1, naturalWidth + lead))
 
         Text {
             id: valueLabel
             objectName: figure.valueName
             text: figure.value
             color: "white"
+            opacity: figure.paused ? Persistent.pausedOpacity : 1
             font.pixelSize: figure.sh * figure.valueSize
+        }
+        PauseGlyph {
+            id: pauseSign
+            objectName: figure.valueName + "Paused"
+            visible: figure.paused
+            size: valueLabel.height * 0.5
+            x: -width - figure.sw * 0.03
+            anchors.verticalCenter: valueLabel.verticalCenter
         }
         Text {
             id: unitLabel

@@ -1,4 +1,6 @@
-// A text in a rounded white outline, as wide as its text plus 10 % of the screen height.
+// A text in a rounded white outline, as wide as its text plus 10 % of the screen height and
+// as high as its text plus 1 %. A text too long for that within nine tenths of the screen
+// width is set smaller until the button fits.
 import QtQuick
 import Spokewise.Controllers
 
@@ -8,9 +10,19 @@ Item {
     property real textSize: Persistent.H * 0.036
     signal released
 
-    width: label.implicitWidth + Persistent.H * 0.1
+    readonly property real margin: Persistent.H * 0.1
+    // The text's width at its own size, and the share of that size that fits.
+    readonly property real fit: Math.min(1, (Persistent.W * 0.9 - margin)
+                                            / Math.max(1, natural.advanceWidth))
+
+    width: label.implicitWidth + margin
     height: label.implicitHeight + Persistent.H * 0.01
 
+    TextMetrics {
+        id: natural
+        text: button.text
+        font.pixelSize: button.textSize
+    }
     Rectangle {
         anchors.fill: parent
         radius: height / 2
@@ -23,7 +35,8 @@ Item {
         anchors.centerIn: parent
         color: "white"
         opacity: 0.88
-        font.pixelSize: button.textSize
+        // From the size the metrics really took: pixel sizes are whole numbers.
+        font.pixelSize: natural.font.pixelSize * button.fit
     }
     MouseArea {
         id: area

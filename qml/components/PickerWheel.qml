@@ -1,7 +1,8 @@
 // One picker wheel: background, the row column moved by the model's offset, the fade bands,
 // clipped to its box and rotated about its centre. The touch area keeps the grab of a touch
-// that began on the wheel and forwards it in window coordinates, so a drag goes on when the
-// finger leaves the wheel.
+// that began on the wheel and forwards it in its screen's coordinates (those of the wheel's
+// parent, which the window's scale does not stretch), so a drag goes on when the finger leaves
+// the wheel.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Spokewise.Controllers
@@ -83,15 +84,15 @@ Item {
         enabled: root.opacity > 0
         preventStealing: true
         onPressed: mouse => {
-            const p = mapToItem(null, mouse.x, mouse.y)
+            const p = mapToItem(root.parent, mouse.x, mouse.y)
             root.wheel.touchBegan(p.x, p.y)
         }
         onPositionChanged: mouse => {
-            const p = mapToItem(null, mouse.x, mouse.y)
+            const p = mapToItem(root.parent, mouse.x, mouse.y)
             root.wheel.touchMoved(p.x, p.y)
         }
         onReleased: mouse => {
-            const p = mapToItem(null, mouse.x, mouse.y)
+            const p = mapToItem(root.parent, mouse.x, mouse.y)
             root.wheel.touchEnded(p.x, p.y, mouse.x - width / 2, mouse.y - height / 2)
         }
         onCanceled: root.wheel.touchCancelled(0, 0)

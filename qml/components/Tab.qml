@@ -1,6 +1,7 @@
 // One slot of the bottom tab bar: an icon, a label under it when it has one (a tab without an
-// icon shows its label alone, larger), and a touch area a fifth of the width square centred
-// at 93 % of the height. Only a shown tab takes touches; it acts when a touch ends on it.
+// icon shows its label alone), and a touch area a fifth of the width square centred at 93 % of
+// the height. Every tab of every screen is one of these, so labels have one size and one
+// pressed state everywhere. Only a shown tab takes touches; it acts when a touch ends on it.
 import QtQuick
 import Spokewise.Controllers
 
@@ -9,6 +10,10 @@ Item {
     property string icon
     property string label
     property real centerX  // share of the width
+    property color labelColor: Colors.tabLabel
+    // A band of its own behind the tab (the Back control of the list screens); none when
+    // transparent.
+    property color bandColor: "transparent"
     signal triggered
 
     readonly property real sw: Persistent.W
@@ -20,6 +25,14 @@ Item {
     y: sh * 0.93 - height / 2
     enabled: visible
 
+    Rectangle {
+        visible: tab.bandColor.a > 0
+        width: tab.sw * 0.33
+        height: tab.height * 0.92
+        anchors.centerIn: parent
+        radius: height * 0.2
+        color: tab.bandColor
+    }
     Image {
         id: iconImage
         visible: tab.icon.length > 0
@@ -31,15 +44,15 @@ Item {
         mipmap: true
     }
     FitText {
+        objectName: tab.objectName + "Label"
         text: tab.label
         visible: tab.label.length > 0
         width: tab.sw / 3.2
         anchors.horizontalCenter: parent.horizontalCenter
         y: iconImage.visible ? iconImage.y + iconImage.height + tab.sh * 0.002
                              : (tab.height - height) / 2
-        color: "white"
-        opacity: 0.9
-        font.pixelSize: tab.sh * (iconImage.visible ? 0.017 : 0.024)
+        color: tab.labelColor
+        font.pixelSize: tab.sh * 0.019
     }
     Rectangle {
         anchors.fill: parent

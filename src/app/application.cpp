@@ -7,12 +7,14 @@
 #include <QEventLoop>
 #include <QLocale>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
 
+#include "app/windowsize.h"
 #include "core/keptaside.h"
 #include "core/languageselect.h"
 #include "core/rideclock.h"
@@ -265,7 +267,11 @@ bool Application::start() {
     qml::provideSingletons(*m_engine, {&m_persistent, &m_alerts, &m_scenes});
     m_engine->load(QUrl("qrc:/qt/qml/Spokewise/Main.qml"));
     if (!window()) return false;
-    window()->resize(m_options.size);
+    // Headless the window is the phone screen itself; on a desktop it fits the desktop.
+    const QScreen* screen = window()->screen();
+    window()->resize(m_options.headless || !screen
+                         ? m_options.size
+                         : fittedWindowSize(m_options.size, screen->availableSize()));
     // Offscreen too: a window that was never shown does not lay out its content.
     window()->show();
     QCoreApplication::processEvents();

@@ -66,14 +66,25 @@ constexpr std::array<std::string_view, 11> kOtherHostKeys{
 // The same in every language.
 constexpr std::string_view kUploading = "Uploading";
 
+// Positions in the text list: the packs' keys first, then the own texts'.
 const std::unordered_map<std::string_view, std::size_t>& keyIndex() {
     static const auto index = [] {
         std::unordered_map<std::string_view, std::size_t> map;
-        const auto& keys = Catalogue::keys();
-        for (std::size_t i = 0; i < keys.size(); ++i) map.emplace(keys[i], i);
+        for (const auto* keys : {&Catalogue::keys(), &Catalogue::ownKeys()}) {
+            for (const std::string& key : *keys) map.emplace(key, map.size());
+        }
         return map;
     }();
     return index;
+}
+
+// The own texts of `code`, an empty object when the table lacks the language.
+nlohmann::json ownTexts(std::string_view code) {
+    const std::string_view json = embeddedPack("_OwnTexts");
+    const auto table = nlohmann::json::parse(json.begin(), json.end(), nullptr, false);
+    if (!table.is_object()) return nlohmann::json::object();
+    const auto it = table.find(code);
+    return it != table.end() && it->is_object() ? *it : nlohmann::json::object();
 }
 
 }  // namespace
@@ -130,7 +141,12 @@ const std::vector<std::string>& Catalogue::keys() {
     return keys;
 }
 
-Catalogue::Catalogue() : m_texts(keys().size()) {}
+const std::vector<std::string>& Catalogue::ownKeys() {
+    static const std::vector<std::string> keys{"DISCONNECT_THIS_DEVICE", "YES", "NO"};
+    return keys;
+}
+
+Catalogue::Catalogue() : m_texts(keys().size() + ownKeys().size()) {}
 
 bool Catalogue::initial(std::string_view code) {
     const Language* language = nullptr;
@@ -144,10 +160,11 @@ bool Catalogue::initial(std::string_view code) {
     if (!pack.is_object()) return false;
 
     // The pack replaces every text, so a key it lacks does not keep the previous language.
-    const auto& allKeys = keys();
-    for (std::size_t i = 0; i < allKeys.size(); ++i) {
-        const auto it = pack.find(allKeys[i]);
-        m_texts[i] = it != pack.end() && it->is_string() ? it->get<std::string>() : std::string();
+    const nlohmann::json own = ownTexts(code);
+    for (const auto& [key, i] : keyIndex()) {
+        const nlohmann::json& from = i < keys().size() ? pack : own;
+        const auto it = from.find(std::string(key));
+        m_texts[i] = it != from.end() && it->is_string() ? it->get<std::string>() : std::string();
     }
     m_code = code;
     return true;

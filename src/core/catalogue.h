@@ -1,6 +1,8 @@
 // The text catalogue: 126 keys, each with its text in the language last selected. Selecting
 // a language replaces every text from that language's pack as a whole, and the catalogue also
-// gives the list of texts that the native host shows in its own dialogs.
+// gives the list of texts that the native host shows in its own dialogs. Beside the packs'
+// keys it holds the app's own few texts (Language/_OwnTexts.json, keys without the leading
+// underscore), which follow the same selection.
 #pragma once
 
 #include <string>
@@ -23,7 +25,7 @@ public:
     // A key that the pack lacks, or gives as something other than a text, becomes "".
     bool initial(std::string_view code);
 
-    // "" for a key outside the catalogue.
+    // "" for a key outside the catalogue and the own texts.
     const std::string& text(std::string_view key) const;
 
     // Code of the pack loaded last, "" before the first.
@@ -34,9 +36,11 @@ public:
 
     // The 126 keys in pack order.
     static const std::vector<std::string>& keys();
+    // The keys of the own texts: the disconnect question and the dialogs' answers.
+    static const std::vector<std::string>& ownKeys();
 
 private:
-    std::vector<std::string> m_texts;  // indexed like keys()
+    std::vector<std::string> m_texts;  // indexed like keys(), then like ownKeys()
     std::string m_code;
 };
 

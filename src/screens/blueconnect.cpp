@@ -43,7 +43,7 @@ int signalBars(double strength) {
 }
 
 void BlueConnect::create() {
-    setTexts({"_BACK"});
+    setTexts({"_BACK", "DISCONNECT_THIS_DEVICE", "YES", "NO"});
     fillLists(false);
     rebuildRows();
     // The core may call the slot after this screen is gone (it checks `nowPage` only).

@@ -49,6 +49,10 @@ public:
     Q_INVOKABLE void confirmDisconnect();
     Q_INVOKABLE void cancelDisconnect();
     Q_INVOKABLE void goBack();
+    // Not while the disconnect dialog (or its fading) covers the Back tab.
+    void backKey() override {
+        if (m_dialogOpacity <= 0) goBack();
+    }
 
 signals:
     // After every refresh of the rows, once the model has told its views.

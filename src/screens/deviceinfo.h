@@ -50,6 +50,7 @@ public:
     Q_INVOKABLE void updateFirmware();
     Q_INVOKABLE void openCopyright();
     Q_INVOKABLE void goBack();
+    void backKey() override { goBack(); }
     Q_INVOKABLE void openLanguage();
     Q_INVOKABLE void openUserInfo();
 

@@ -1,8 +1,15 @@
 #include "screens/persistentlayer.h"
 
+#include <cmath>
+
 namespace sw {
 
 namespace {
+
+// The paused ride clock: bright for half of this, faint for the other half.
+constexpr double kBlinkPeriodMs = 1600;
+constexpr double kPausedBright = 0.6;
+constexpr double kPausedFaint = 0.2;
 
 QVariantList toList(const std::array<bool, 3>& icons) {
     return {icons[0], icons[1], icons[2]};
@@ -46,7 +53,17 @@ void PersistentLayer::turn() {
     m_app.rt.tweens().start(std::move(spec));
 }
 
+double PersistentLayer::pausedOpacity() const {
+    return m_blinkBright ? kPausedBright : kPausedFaint;
+}
+
 void PersistentLayer::sync() {
+    // The blink follows the frame clock, so it changes only twice a period.
+    const bool bright = std::fmod(m_app.rt.nowMs(), kBlinkPeriodMs) < kBlinkPeriodMs / 2;
+    if (bright != m_blinkBright) {
+        m_blinkBright = bright;
+        emit pausedOpacityChanged();
+    }
     const AppState& s = m_app.state();
     const Shown now{s.white_debug, s.batteryPic,     s.batteryPic_L,
                     s.BG_black,    s.BG_black_alpha, s.loading_pic};

@@ -27,6 +27,8 @@ class PersistentLayer : public QObject {
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(double loadingRotation READ loadingRotation NOTIFY loadingRotationChanged)
     Q_PROPERTY(QString focusField READ focusField NOTIFY focusFieldChanged)
+    // Opacity of a paused ride's clock: dimmed, blinking slowly with the frame clock.
+    Q_PROPERTY(double pausedOpacity READ pausedOpacity NOTIFY pausedOpacityChanged)
 
 public:
     explicit PersistentLayer(AppContext& app);
@@ -49,6 +51,7 @@ public:
     bool loading() const { return m_shown.loading_pic; }
     double loadingRotation() const { return m_rotation; }
     QString focusField() const { return QString::fromStdString(m_app.rt.focus().current()); }
+    double pausedOpacity() const;
 
     // The view reports which text field took or gave up the keyboard.
     Q_INVOKABLE void setFocusField(const QString& field);
@@ -57,6 +60,7 @@ signals:
     void changed();
     void loadingRotationChanged();
     void focusFieldChanged();
+    void pausedOpacityChanged();
 
 private:
     struct Shown {
@@ -73,6 +77,7 @@ private:
     AppContext& m_app;
     Shown m_shown;
     double m_rotation = 0;
+    bool m_blinkBright = true;
 };
 
 }  // namespace sw

@@ -131,6 +131,10 @@ public:
     Q_INVOKABLE void touchCanceled();
 
     Q_INVOKABLE void goBack();
+    // Not while the end-of-ride dialog covers the back icon.
+    void backKey() override {
+        if (!m_ride.dialogOpen()) goBack();
+    }
     Q_INVOKABLE void openBluetooth();
     Q_INVOKABLE void openHistory();
     Q_INVOKABLE void openParameter();

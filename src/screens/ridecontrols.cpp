@@ -29,8 +29,12 @@ bool RideControls::ridePlaying(Playing playing) const {
 }
 
 void RideControls::setDialogTitle(const QString& title) {
-    if (title == m_dialogTitle) return;
+    const QString yes = QString::fromStdString(m_app.lang().text("YES"));
+    const QString no = QString::fromStdString(m_app.lang().text("NO"));
+    if (title == m_dialogTitle && yes == m_yesText && no == m_noText) return;
     m_dialogTitle = title;
+    m_yesText = yes;
+    m_noText = no;
     emit dialogChanged();
 }
 

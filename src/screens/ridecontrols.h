@@ -33,12 +33,18 @@ class RideControls : public QObject {
     Q_PROPERTY(bool resumeShown READ resumeShown NOTIFY tabsChanged)
     Q_PROPERTY(bool dialogOpen READ dialogOpen NOTIFY dialogChanged)
     Q_PROPERTY(QString dialogTitle READ dialogTitle NOTIFY dialogChanged)
+    // The dialog's answers, in the language of its title.
+    Q_PROPERTY(QString yesText READ yesText NOTIFY dialogChanged)
+    Q_PROPERTY(QString noText READ noText NOTIFY dialogChanged)
+    // The ride is paused, whichever tabs are up: its clock shows it.
+    Q_PROPERTY(bool paused READ paused NOTIFY tabsChanged)
 
 public:
     RideControls(AppContext& app, RideSetup setup, QObject* parent = nullptr);
 
     // `tabSet`: every slot hidden, then those of `bar` shown.
     void tabSet(TabBar bar);
+    // The title and, in the same language, the answers.
     void setDialogTitle(const QString& title);
 
     int tabState() const;
@@ -49,6 +55,9 @@ public:
     bool resumeShown() const { return ridePlaying(Playing::Paused); }
     bool dialogOpen() const { return m_dialogOpen; }
     QString dialogTitle() const { return m_dialogTitle; }
+    QString yesText() const { return m_yesText; }
+    QString noText() const { return m_noText; }
+    bool paused() const { return m_app.state()._playing == Playing::Paused; }
 
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();
@@ -72,6 +81,8 @@ private:
     TabBar m_bar = TabBar::None;
     bool m_dialogOpen = false;
     QString m_dialogTitle;
+    QString m_yesText;
+    QString m_noText;
 };
 
 }  // namespace sw

@@ -37,6 +37,7 @@ public:
     const ValueList& valueList() const { return m_values.list(); }
 
     Q_INVOKABLE void home();
+    void backKey() override { home(); }
     Q_INVOKABLE void share();
 
 signals:

@@ -52,6 +52,7 @@ public:
     // The list took the touch over to scroll, or the system took it away.
     Q_INVOKABLE void cancelTouch();
     Q_INVOKABLE void goBack();
+    void backKey() override { goBack(); }
 
 signals:
     // After the rows were made anew, once the model has told its views.

@@ -33,6 +33,11 @@ public:
     const QVariantMap& texts() const { return m_texts.map(); }
     SceneTexts* sceneTexts() { return &m_texts; }
 
+    // The Esc key of the desktop window: what the screen's back control (its `backTab`,
+    // `backIcon` or `homeTab`) does when a touch could reach it; nothing on a screen without
+    // one.
+    virtual void backKey() {}
+
 signals:
     void textsChanged();
 

@@ -33,6 +33,10 @@ SceneController* SceneList::controller(const QString& name) const {
     return nullptr;
 }
 
+void SceneList::backKey() {
+    if (SceneController* shown = controller(m_current)) shown->backKey();
+}
+
 void SceneList::sceneCreated(const std::string& name, Scene& scene) {
     auto* controller = dynamic_cast<SceneController*>(&scene);
     if (!controller) return;

@@ -25,6 +25,8 @@ public:
 
     QString current() const { return m_current; }
     SceneController* controller(const QString& name) const;
+    // The Esc key: the back control of the scene shown, if it has one.
+    Q_INVOKABLE void backKey();
 
     void sceneCreated(const std::string& name, Scene& scene) override;
     void sceneRemoved(const std::string& name) override;

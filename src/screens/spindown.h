@@ -42,6 +42,7 @@ public:
     Q_INVOKABLE void start();
     // The back icon and the Done button do the same.
     Q_INVOKABLE void back() { leave(); }
+    void backKey() override { back(); }
     Q_INVOKABLE void done() { leave(); }
 
     // `spindown_back`: the trainer's answer.

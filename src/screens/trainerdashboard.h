@@ -41,6 +41,10 @@ public:
     std::optional<double> pendingCircumference() const { return m_pending; }
 
     Q_INVOKABLE void goBack();
+    // Not while the circumference window's black layer covers the back icon.
+    void backKey() override {
+        if (!m_windowOpen) goBack();
+    }
     Q_INVOKABLE void openWorkout();
     Q_INVOKABLE void openBluetooth();
     Q_INVOKABLE void openHistory();

@@ -104,6 +104,10 @@ public:
     Q_INVOKABLE void levelMoved(double x, double y);
     Q_INVOKABLE void levelReleased();
     Q_INVOKABLE void goBack();
+    // Not while the end-of-ride dialog covers the back icon.
+    void backKey() override {
+        if (!m_ride.dialogOpen()) goBack();
+    }
 
 signals:
     void built();

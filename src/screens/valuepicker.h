@@ -73,6 +73,7 @@ public:
 
     // Touch ended on the Back tab: commit, save, go on.
     Q_INVOKABLE void back();
+    void backKey() override { back(); }
 
 signals:
     void built();

@@ -2,7 +2,6 @@
 // after scrolling far down, so a long history costs no more than a short one.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -13,6 +12,7 @@
 #include "app/application.h"
 #include "core/loadsave.h"
 #include "core/settings.h"
+#include "support/offscreenviews.h"
 
 Q_IMPORT_QML_PLUGIN(SpokewiseControllersPlugin)
 
@@ -22,14 +22,6 @@ namespace {
 void visit(QQuickItem* item, const std::function<void(QQuickItem*)>& fn) {
     fn(item);
     for (QQuickItem* child : item->childItems()) visit(child, fn);
-}
-
-QQuickItem* named(QQuickItem* root, const QString& name) {
-    QQuickItem* found = nullptr;
-    visit(root, [&](QQuickItem* item) {
-        if (!found && item->objectName() == name) found = item;
-    });
-    return found;
 }
 
 // The history rows that exist, by their names.
@@ -52,24 +44,15 @@ TEST(HistoryView, TenThousandRidesBuildOnlyTheRowsInView) {
         doc["myRecord"].push_back({{"date", "20260302100000"}, {"time", i}, {"distance", 10}});
     ASSERT_TRUE(LoadSave({dir.string(), dir.string(), dir.string()}).saveTable(doc, "qwerty"));
 
-    // As a headless run: no window on screen, software rendering.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    int argc = 1;
-    char name[] = "app_tests";
-    char* argv[] = {name, nullptr};
-    QGuiApplication qtApp(argc, argv);
-    AppOptions options;
-    options.dataDir = QString::fromStdString(dir.string());
-    options.host = "none";
-    options.headless = true;
+    support::OffscreenGui gui;
+    const AppOptions options = support::headlessOptions(dir.string());
     {
         Application app(options);
         ASSERT_TRUE(app.start());
         app.runtime().scenes().gotoScene("recode");
         app.runtime().advance(100);
         QQuickItem* root = app.window()->contentItem();
-        auto* list = named(root, "historyList");
+        auto* list = support::findShown(root, "historyList");
         ASSERT_NE(list, nullptr);
         list->ensurePolished();
         ASSERT_EQ(list->property("count").toInt(), 10000);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <string>
@@ -79,6 +80,30 @@ TEST(CatalogueTest, LoadingAPackSetsEveryTextFromIt) {
             EXPECT_EQ(catalogue.text(key), pack[key].get<std::string>()) << key;
         }
     }
+}
+
+// The own texts stand beside the packs' keys: every language has all of them, each its own
+// (the answers may coincide, "No" in English, Italian and Spanish), and English reads as the
+// dialogs always did.
+TEST(CatalogueTest, OwnTextsFollowTheLanguageInEveryPack) {
+    const Catalogue english = loaded("en");
+    EXPECT_EQ(english.text("DISCONNECT_THIS_DEVICE"), "Disconnect this device?");
+    EXPECT_EQ(english.text("YES"), "Yes");
+    EXPECT_EQ(english.text("NO"), "No");
+    std::set<std::string> questions;
+    Catalogue catalogue;
+    for (const LanguageRow& row : kLanguages) {
+        SCOPED_TRACE(row.code);
+        ASSERT_TRUE(catalogue.initial(row.code));
+        for (const std::string& key : Catalogue::ownKeys()) {
+            EXPECT_FALSE(catalogue.text(key).empty()) << key;
+            EXPECT_EQ(Catalogue::keys().end(),
+                      std::find(Catalogue::keys().begin(), Catalogue::keys().end(), key));
+        }
+        questions.insert(catalogue.text("DISCONNECT_THIS_DEVICE"));
+    }
+    EXPECT_EQ(questions.size(), std::size(kLanguages));
+    EXPECT_EQ(Catalogue().text("YES"), "");
 }
 
 TEST(CatalogueTest, BeforeAnyPackEveryTextIsEmpty) {

@@ -32,7 +32,10 @@ TEST(SceneTexts, ReadsTakenTextsAndReportsOnlyKeysOutsideTheCatalogue) {
         bool reported;
     } cases[] = {
         {"_BACK", "Back", false},
-        {"_HOME", "", false},  // a catalogue key the screen has not taken yet
+        // A catalogue key the screen has not taken yet, and one of the own texts.
+        {"_HOME", "", false},
+        {"YES", "", false},
+        {"yes", "", true},
         {"_BAKC", "", true},
         {"", "", true},
     };

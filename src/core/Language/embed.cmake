@@ -5,9 +5,10 @@
 # Included by the core's CMakeLists.txt, where it defines sw_embed_language_packs(target).
 # The same file run as a script (cmake -P) writes the generated source.
 
+# _OwnTexts is not a language: the app's own few texts beside the packs' keys, by language code.
 set(SW_LANGUAGE_PACKS
     _English _Chinese _China _NewZealand _Franch _Germany _Italy _Japanese _Korean _Poland
-    _Spanish)
+    _Spanish _OwnTexts)
 
 if(CMAKE_SCRIPT_MODE_FILE)
     # Script mode: SW_PACK_DIR holds the packs, SW_OUTPUT is the source to write.
