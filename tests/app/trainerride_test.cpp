@@ -87,7 +87,7 @@ TEST_P(TrainerRide, RidesEveryModeOnTheSimulatedTrainerAndStoresTheRide) {
         EXPECT_NEAR(s.resisPower, 250, 5) << "the trainer holds the target";
         const double ergSpeed = s.speedadada;
         EXPECT_EQ(runScript(app, "trainer-ride-sim.script"), 0);
-        const auto& records = s.decoded["myTrainRecord"];
+        const auto& records = s.decoded.member("myTrainRecord");
         ASSERT_EQ(records.size(), 1u);
         EXPECT_NEAR(records[0]["time"].get<double>(), 155, 2);
         EXPECT_GT(records[0]["distance"].get<double>(), 0);
