@@ -5,6 +5,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QQuickWindow>
 #include <QStandardPaths>
@@ -73,11 +74,17 @@ Application::Application(const AppOptions& options)
         m_rt.wallClock().setMs(static_cast<double>(QDateTime::currentMSecsSinceEpoch()));
     }
     m_host.setEventSink([this](NativeEvent event) { m_events.push_back(std::move(event)); });
-    m_rt.setBetweenFrames([this] { deliverEvents(); });
+    m_rt.setBetweenFrames([this] {
+        deliverEvents();
+        // A save that failed on the writer thread is told here, on this one.
+        reportWriterFailure(m_core.core.ctx);
+    });
     m_rt.scenes().setObserver(&m_scenes);
 }
 
 Application::~Application() {
+    // What the rider changed last reaches the disk before the app ends.
+    m_core.core.writer.flush();
     m_rt.scenes().setObserver(nullptr);
     m_engine.reset();
 }
@@ -106,6 +113,15 @@ void Application::runInWindow() {
     m_rt.setUrlOpener([](const std::string& url) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     });
+    // Saves leave the frame; going to the background waits for them, since the system may
+    // end a background app without a word.
+    m_core.core.writer.runInBackground();
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, w,
+                     [this](Qt::ApplicationState appState) {
+                         if (appState != Qt::ApplicationActive) m_core.core.writer.flush();
+                     });
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, w,
+                     [this] { m_core.core.writer.flush(); });
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     QObject::connect(w, &QQuickWindow::frameSwapped, w, [this, w, clock] {

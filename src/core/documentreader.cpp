@@ -96,7 +96,9 @@ std::optional<SettingsDocument> readFast(const std::shared_ptr<const std::string
         od::field f;
         std::string_view key;
         od::json_type type;
-        if (std::move(field).get(f) || f.unescaped_key().get(key)) return std::nullopt;
+        if (std::move(field).get(f) || hasUnicodeEscape(f.key().raw()) ||
+            f.unescaped_key().get(key))
+            return std::nullopt;
         const std::string name(key);
         od::value value = f.value();
         if (value.type().get(type)) return std::nullopt;

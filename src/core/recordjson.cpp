@@ -21,17 +21,6 @@ struct Scalar {
     bool boolean = false;
 };
 
-// A `\u` escape may stand for half a surrogate pair, which decoders treat differently:
-// such texts take the slow way.
-// `text` points past the opening quote of a string the parser has found whole.
-bool hasUnicodeEscape(const char* text) {
-    for (; *text != '"'; ++text) {
-        if (*text != '\\') continue;
-        if (*++text == 'u') return true;
-    }
-    return false;
-}
-
 bool isIntegerToken(std::string_view token) {
     return token.find_first_of(".eE") == std::string_view::npos;
 }
@@ -182,6 +171,14 @@ bool readDateTable(od::value value, RideRecord& record, std::string& out) {
 }
 
 }  // namespace
+
+bool hasUnicodeEscape(const char* text) {
+    for (; *text != '"'; ++text) {
+        if (*text != '\\') continue;
+        if (*++text == 'u') return true;
+    }
+    return false;
+}
 
 bool appendCanonicalJson(od::value value, std::string& out) {
     Scalar ignored;

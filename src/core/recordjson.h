@@ -13,6 +13,10 @@
 
 namespace sw {
 
+// Whether the string whose text starts at `text` (past its opening quote) holds a `\u`
+// escape, which may stand for half a surrogate pair: decoders differ on those.
+bool hasUnicodeEscape(const char* text);
+
 // Appends the encoding of `value` to `out`; false when it cannot be re-encoded exactly.
 bool appendCanonicalJson(simdjson::ondemand::value value, std::string& out);
 
