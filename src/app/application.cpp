@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
@@ -165,6 +166,8 @@ bool Application::start() {
     // The launch time stands as the start until the first ride.
     s.startTime_table = m_core.effects.localNow();
     s.startTime = returnTime(s.startTime_table);
+    // The zone is read once; every stored ride's start is placed in it as it is loaded.
+    ::tzset();
     // The settings document, and a word to the rider when an unreadable one was met.
     const SettingsLoadResult loaded = loadSettings(core, s.localeId, s.startTime);
     if (s.settingsLocked) {

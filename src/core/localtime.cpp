@@ -42,7 +42,7 @@ nlohmann::json toJson(const LocalTime& t) {
 
 namespace {
 
-constexpr std::pair<const char*, int LocalTime::*> kFields[] = {
+constexpr std::pair<std::string_view, int LocalTime::*> kFields[] = {
     {"year", &LocalTime::year}, {"month", &LocalTime::month}, {"day", &LocalTime::day},
     {"hour", &LocalTime::hour}, {"min", &LocalTime::min},     {"sec", &LocalTime::sec},
     {"wday", &LocalTime::wday}, {"yday", &LocalTime::yday},

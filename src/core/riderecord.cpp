@@ -9,7 +9,7 @@ namespace sw {
 
 namespace {
 
-constexpr std::pair<const char*, double RideRecord::*> kNumbers[] = {
+constexpr std::pair<std::string_view, double RideRecord::*> kNumbers[] = {
     {"time", &RideRecord::time},
     {"pasueTime", &RideRecord::pasueTime},
     {"distance", &RideRecord::distance},
@@ -46,7 +46,7 @@ bool readableDateTable(const nlohmann::json& table) {
 RideRecord RideRecord::fromJson(const nlohmann::json& j) {
     RideRecord r;
     if (!j.is_object()) return r;
-    for (const auto& [key, member] : kNumbers) r.*member = memberNumber(j, key);
+    for (const auto& [key, member] : kNumbers) r.*member = memberNumber(j, key.data());
     r.date = memberText(j, "date");
     const auto table = j.find("dateTable");
     const bool readable = table != j.end() && readableDateTable(*table);
