@@ -2,7 +2,8 @@
 // - start to the first rendered frame (a script that waits for the title screen and takes
 //   a screenshot), against a bare Qt Quick window rendering its first frame in the same
 //   run (goal at 50k rides: at most 2.5 times the bare window);
-// - peak memory (the child's VmHWM) over a ten-minute simulated ride that ends with a
+// - peak memory (the child's VmHWM, read every 2 ms) over a ten-minute simulated ride that ends
+// with a
 //   save (goal at 50k rides: at most 120 MiB); the ratio is to the run over no rides.
 #include <benchmark/benchmark.h>
 
@@ -12,9 +13,10 @@
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 
 #include "core/loadsave.h"
 #include "ridedocument.h"
@@ -25,18 +27,25 @@ namespace {
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
-// A data folder holding `rides` rides and the script `script`.
+// A data folder holding `rides` rides (none when not above 0) and the script `script`.
 struct RunFolder {
     RunFolder(int rides, const std::string& script)
-        : path(fs::temp_directory_path() / ("spokewise-run-" + std::to_string(::getpid()))) {
+        : path(fs::temp_directory_path() /
+               ("spokewise-run-" + std::to_string(::getpid()) + "-" + std::to_string(rides) + "-" +
+                std::to_string(std::hash<std::string>{}(script)))) {
         fs::remove_all(path);
-        fs::create_directories(path / "data");
+        fs::create_directories(path);
         if (rides > 0)
-            LoadSave({path / "data", path, path})
-                .saveTable(bench::documentWithRides(rides), "qwerty");
+            LoadSave({path, path, path}).saveTable(bench::documentWithRides(rides), "kept");
         std::ofstream(path / "run.script") << script;
     }
     ~RunFolder() { fs::remove_all(path); }
+    // The data folder as at the first run, before each run: a run changes it.
+    void reset() const {
+        fs::remove_all(path / "data");
+        fs::create_directories(path / "data");
+        if (fs::exists(path / "kept")) fs::copy_file(path / "kept", path / "data" / "qwerty");
+    }
     fs::path path;
 };
 
@@ -48,6 +57,9 @@ struct ChildRun {
 
 // Runs `argv` to its end in `dir`, headless and in UTC.
 ChildRun runChild(const std::vector<std::string>& argv, const fs::path& dir) {
+    // Closed by the child's exec: until then the child is a copy of this process.
+    int execed[2];
+    if (::pipe2(execed, O_CLOEXEC) != 0) return {};
     const auto start = Clock::now();
     const pid_t pid = ::fork();
     if (pid == 0) {
@@ -61,19 +73,32 @@ ChildRun runChild(const std::vector<std::string>& argv, const fs::path& dir) {
         ::execv(args[0], args.data());
         ::_exit(127);
     }
+    // The child's own high-water mark, read while it runs: the one the kernel reports at
+    // its end also counts the memory of this process, which it was forked from.
+    ::close(execed[1]);
+    char ignored;
+    while (::read(execed[0], &ignored, 1) < 0 && errno == EINTR) {
+    }
+    ::close(execed[0]);
     ChildRun run;
-    rusage usage{};
-    ::wait4(pid, &run.status, 0, &usage);
+    const std::string status = "/proc/" + std::to_string(pid) + "/status";
+    while (::waitpid(pid, &run.status, WNOHANG) == 0) {
+        std::ifstream in(status);
+        for (std::string line; std::getline(in, line);)
+            if (line.starts_with("VmHWM:"))
+                run.peakMiB = std::max(run.peakMiB, std::stod(line.substr(6)) / 1024.0);
+        ::usleep(2000);
+    }
     run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
     return run;
 }
 
 ChildRun runApp(const RunFolder& folder) {
-    return runChild({SW_APP, "--headless", "--script", (folder.path / "run.script").string(),
-                     "--data-dir", (folder.path / "data").string(), "--clock",
-                     "2026-03-02T10:00:00"},
-                    folder.path);
+    folder.reset();
+    return runChild(
+        {SW_APP, "--headless", "--script", (folder.path / "run.script").string(), "--data-dir",
+         (folder.path / "data").string(), "--clock", "2026-03-02T10:00:00"},
+        folder.path);
 }
 
 void rideCounts(benchmark::internal::Benchmark* b) {
@@ -127,7 +152,7 @@ expect-scene result
 
 void BM_PeakMemoryDuringARide(benchmark::State& bench) {
     const RunFolder folder(static_cast<int>(bench.range(0)), kRide);
-    const RunFolder empty(0, kRide);
+    const RunFolder empty(-1, kRide);
     double peak = 0, emptyPeak = 0;
     for (auto _ : bench) {
         const ChildRun app = runApp(folder);
