@@ -7,18 +7,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 
 #include <unistd.h>
 
-#include "app/appcore.h"
-#include "core/rideclock.h"
-#include "core/ridecontrol.h"
-#include "core/settings.h"
-#include "host/simulatedhost.h"
-#include "runtime/runtime.h"
+#include "simulatedride.h"
 
 namespace sw {
 namespace {
@@ -43,49 +37,10 @@ double tablesMiB(const AppState& s) {
     return static_cast<double>(values * sizeof(double)) / (1024 * 1024);
 }
 
-// The app without views over the simulated host, its events delivered between frames as the
-// window delivers them.
-struct Ride {
-    Ride()
-        : dir(std::filesystem::temp_directory_path() / "spokewise-soak"),
-          host(rt, 1, dir),
-          app(rt, host, {dir.string(), dir.string(), dir.string()}) {
-        std::filesystem::create_directories(dir);
-        rt.wallClock().setMs(1772445600000.0);
-        host.setEventSink([this](NativeEvent event) { events.push_back(std::move(event)); });
-        rt.setBetweenFrames([this] {
-            std::deque<NativeEvent> batch;
-            batch.swap(events);
-            for (const NativeEvent& event : batch) app.core.dispatcher.handlePause(event);
-        });
-        loadSettings(app.core.ctx, "en_US", "20260302100000");
-        host.start();
-        for (const SimDevice& device : simDevices())
-            if (device.kind == DeviceKind::NewerPair || device.kind == DeviceKind::Trainer ||
-                device.kind == DeviceKind::HeartRate)
-                host.command("BLE_newConnant", device.uid);
-        rt.advance(3000);
-        state.nowMenu = 1;
-        ridePlay(app.core.ctx, true);
-        rt.timers().after(
-            1000, [this] { rideTick(state, rt.wallClock().seconds()); }, 0);
-    }
-    ~Ride() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir, ignored);
-    }
-
-    std::filesystem::path dir;
-    Runtime rt;
-    SimulatedHost host;
-    AppCore app;
-    AppState& state = app.core.state;
-    std::deque<NativeEvent> events;
-};
-
 void BM_Soak24Hours(benchmark::State& bench) {
     for (auto _ : bench) {
-        Ride ride;
+        SimulatedRide ride({DeviceKind::NewerPair, DeviceKind::Trainer, DeviceKind::HeartRate},
+                           "spokewise-soak");
         const double startMiB = residentMiB();
         const double startTables = tablesMiB(ride.state);
         double slowestMs = 0;

@@ -96,8 +96,8 @@ ChildRun runChild(const std::vector<std::string>& argv, const fs::path& dir) {
 ChildRun runApp(const RunFolder& folder) {
     folder.reset();
     return runChild(
-        {SW_APP, "--headless", "--script", (folder.path / "run.script").string(), "--data-dir",
-         (folder.path / "data").string(), "--clock", "2026-03-02T10:00:00"},
+        {SW_APP_BINARY, "--headless", "--script", (folder.path / "run.script").string(),
+         "--data-dir", (folder.path / "data").string(), "--clock", "2026-03-02T10:00:00"},
         folder.path);
 }
 
@@ -116,7 +116,7 @@ void BM_StartToFirstFrame(benchmark::State& bench) {
         if (app.status != 0) bench.SkipWithError("the app run failed");
         bench.SetIterationTime(app.seconds);
         ours += app.seconds;
-        baseline += runChild({SW_BARE_WINDOW}, folder.path).seconds;
+        baseline += runChild({SW_BARE_WINDOW, "--first-frame"}, folder.path).seconds;
     }
     bench.counters["ratio_to_bare_window"] = ours / baseline;
 }

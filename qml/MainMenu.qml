@@ -15,70 +15,6 @@ Item {
     readonly property real ps: Persistent.picScale
     readonly property color lightBlue: "#7dc3f2"
 
-    // A title over a value, centred on (cx, cy) of the value; sizes as shares of the height.
-    component Figure: Item {
-        id: figure
-        property string title
-        property string value
-        property string unit
-        property string titleName
-        property string valueName
-        property string unitName
-        property real cx
-        property real cy
-        property real valueSize: 0.055
-        property real titleWidth: 0.42
-        // The overview puts each title under its value; the live pages put it over.
-        property bool titleBelow: false
-
-        FitText {
-            objectName: figure.titleName
-            text: figure.title
-            width: screen.sw * figure.titleWidth
-            x: screen.sw * figure.cx - width / 2
-            y: figure.titleBelow ? valueRow.y + valueRow.height : valueRow.y - height
-            color: screen.lightBlue
-            font.pixelSize: screen.sh * 0.024
-        }
-        Item {
-            id: valueRow
-            // Value and unit are centred together and shrink, never wrap, when a large
-            // total would reach the next quadrant.
-            readonly property real naturalWidth: valueLabel.contentWidth
-                                                 + (unitLabel.visible ? unitLabel.contentWidth : 0)
-            x: screen.sw * figure.cx - naturalWidth / 2
-            y: screen.sh * figure.cy - valueLabel.height / 2
-            width: naturalWidth
-            height: valueLabel.height
-            scale: Math.min(1, screen.sw * 0.46 / Math.max(1, naturalWidth))
-
-            Text {
-                id: valueLabel
-                objectName: figure.valueName
-                text: figure.value
-                color: "white"
-                font.pixelSize: screen.sh * figure.valueSize
-            }
-            Text {
-                id: unitLabel
-                objectName: figure.unitName
-                visible: figure.unitName.length > 0
-                text: figure.unit
-                // The unit starts where its value ends.
-                x: valueLabel.contentWidth
-                anchors.baseline: valueLabel.baseline
-                color: "white"
-                opacity: 0.85
-                font.pixelSize: screen.sh * 0.026
-            }
-        }
-    }
-
-    component Line: Rectangle {
-        color: "white"
-        opacity: 0.25
-    }
-
     // A balance bar with its side title and the side's share above it.
     component BarSide: Item {
         id: barSide
@@ -121,88 +57,20 @@ Item {
         width: screen.sw * screen.controller.pageCount
         height: screen.sh
 
-        // Page 1: the four-week overview.
-        Item {
-            id: overviewPage
-            width: screen.sw
-            height: screen.sh
-
-            Text {
-                objectName: "bikingTitle"
-                text: screen.controller.texts.get("_BIKING")
-                x: (screen.sw - width) / 2
-                y: screen.sh * 0.165 - height / 2
-                color: screen.lightBlue
-                font.pixelSize: screen.sh * 0.03
-                font.bold: true
-            }
-            FitText {
-                objectName: "summaryOverview4WeeksTitle"
-                text: screen.controller.texts.get("_SUMMARY_OVERVIEW_4_WEEKS")
-                width: screen.sw * 0.9
-                x: (screen.sw - width) / 2
-                y: screen.sh * 0.21 - height / 2
-                color: "white"
-                font.pixelSize: screen.sh * 0.026
-            }
-            Line {
-                x: screen.sw * 0.06
-                y: screen.sh * 0.505
-                width: screen.sw * 0.88
-                height: 1
-            }
-            Line {
-                x: screen.sw / 2
-                y: screen.sh * 0.28
-                width: 1
-                height: screen.sh * 0.46
-            }
-            Figure {
-                titleBelow: true
-                cx: 0.25
-                cy: 0.37
-                title: screen.controller.texts.get("_WORKOUTS")
-                titleName: "workoutsTitle"
-                value: screen.controller.workouts
-                valueName: "workoutsValue"
-            }
-            Figure {
-                titleBelow: true
-                cx: 0.75
-                cy: 0.37
-                title: screen.controller.texts.get("_DISTANCE")
-                titleName: "distanceTitle"
-                value: screen.controller.distance
-                valueName: "distanceValue"
-                unit: screen.controller.distanceUnit
-                unitName: "distanceUnitValue"
-            }
-            Figure {
-                titleBelow: true
-                cx: 0.25
-                cy: 0.63
-                title: screen.controller.texts.get("_TIME")
-                titleName: "timeTitle"
-                value: screen.controller.totalTime
-                valueName: "timeValue"
-            }
-            Figure {
-                titleBelow: true
-                cx: 0.75
-                cy: 0.63
-                title: screen.controller.texts.get("_AVG_POWER")
-                titleName: "avgPowerTitle"
-                value: screen.controller.avgPower
-                valueName: "avgPowerValue"
-                unit: screen.controller.avgPowerUnit
-                unitName: "avgPowerUnitValue"
-            }
+        // Each page is drawn only while it is on screen, and the controller tells it about
+        // its values only then. Page 1: the four-week overview.
+        Overview {
+            visible: (screen.controller.shownPages & 1) !== 0
+            figures: screen.controller.overview
+            screen: screen.controller
+            modeLabel: screen.controller.texts.get("_BIKING")
+            modeLabelName: "bikingTitle"
         }
 
         // Page 2 of the dual dashboard: pedal power.
         Item {
             id: pedalPage
-            visible: screen.controller.pedalPage
+            visible: screen.controller.pedalPage && (screen.controller.shownPages & 2) !== 0
             x: screen.sw
             width: screen.sw
             height: screen.sh
@@ -238,14 +106,14 @@ Item {
             BarSide {
                 side: "left"
                 title: screen.controller.texts.get("_LEFT")
-                percent: screen.controller.leftPercent
+                percent: screen.controller.pieLeftPercent
                 lit: screen.controller.leftLit
                 cx: 0.27
             }
             BarSide {
                 side: "right"
                 title: screen.controller.texts.get("_RIGHT")
-                percent: screen.controller.rightPercent
+                percent: screen.controller.pieRightPercent
                 lit: screen.controller.rightLit
                 cx: 0.73
             }
@@ -261,7 +129,7 @@ Item {
             }
             Text {
                 objectName: "piePowerValue"
-                text: screen.controller.power
+                text: screen.controller.piePower
                 x: (screen.sw - width) / 2
                 y: screen.sh * 0.56 - height / 2
                 color: "white"
@@ -303,35 +171,36 @@ Item {
         // The last page: live values.
         Item {
             id: livePage
+            visible: (screen.controller.shownPages & (1 << (screen.controller.pageCount - 1))) !== 0
             x: screen.sw * (screen.controller.pageCount - 1)
             width: screen.sw
             height: screen.sh
 
-            Line {
+            Divider {
                 x: screen.sw / 2
                 y: screen.sh * 0.14
                 width: 1
                 height: screen.sh * 0.12
             }
-            Line {
+            Divider {
                 x: screen.sw * 0.06
                 y: screen.sh * 0.265
                 width: screen.sw * 0.88
                 height: 1
             }
-            Line {
+            Divider {
                 x: screen.sw * 0.06
                 y: screen.sh * 0.44
                 width: screen.sw * 0.88
                 height: 1
             }
-            Line {
+            Divider {
                 x: screen.sw / 2
                 y: screen.sh * 0.45
                 width: 1
                 height: screen.sh * 0.12
             }
-            Line {
+            Divider {
                 visible: screen.controller.balanceShown
                 x: screen.sw * 0.06
                 y: screen.sh * 0.58
@@ -482,53 +351,17 @@ Item {
         }
     }
 
-    Item {
+    BackIcon {
         objectName: "backIcon"
-        width: screen.sw / 6
-        height: screen.sw / 6
-        x: 0
-        y: screen.sh * 0.05 - height / 2
-        Image {
-            source: "qrc:/pic/icon_back_white.png"
-            width: sourceSize.width * screen.ps
-            height: sourceSize.height * screen.ps
-            anchors.centerIn: parent
-            mipmap: true
-        }
-        Rectangle {
-            anchors.fill: parent
-            color: "white"
-            opacity: Persistent.testAlpha
-            MouseArea {
-                anchors.fill: parent
-                onClicked: screen.controller.goBack()
-            }
-        }
+        onTriggered: screen.controller.goBack()
     }
 
-    Tab {
-        objectName: "bluetoothTab"
-        icon: "icon_blue"
-        label: screen.controller.texts.get("_BLUETOOTH")
-        centerX: 1 / 6
+    NavigationTabs {
+        screen: screen.controller
         visible: screen.ride.navigationShown
-        onTriggered: screen.controller.openBluetooth()
-    }
-    Tab {
-        objectName: "historyTab"
-        icon: "icon_recode"
-        label: screen.controller.texts.get("_HISTORY_RECORD")
-        centerX: 3 / 6
-        visible: screen.ride.navigationShown
-        onTriggered: screen.controller.openHistory()
-    }
-    Tab {
-        objectName: "parameterTab"
-        icon: "icon_info"
-        label: screen.controller.texts.get("_PARAMETER")
-        centerX: 5 / 6
-        visible: screen.ride.navigationShown
-        onTriggered: screen.controller.openParameter()
+        onBluetooth: screen.controller.openBluetooth()
+        onHistory: screen.controller.openHistory()
+        onParameter: screen.controller.openParameter()
     }
     RideTabs {
         anchors.fill: parent

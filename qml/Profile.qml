@@ -29,34 +29,15 @@ Item {
         color: "white"
     }
 
-    component Field: TextInput {
-        id: input
+    component Field: EntryField {
         required property string key
         height: screen.boxH
-        clip: true
-        verticalAlignment: TextInput.AlignVCenter
         font.pixelSize: screen.textSize
         color: "#111a2c"
-        selectByMouse: false
-        onActiveFocusChanged: {
-            if (activeFocus) {
-                Persistent.setFocusField(objectName)
-                screen.controller.fieldBegan(key)
-            } else if (Persistent.focusField === objectName) {
-                Persistent.setFocusField("")
-            }
-        }
-        onTextEdited: screen.controller.fieldEdited(key, text)
-        onEditingFinished: screen.controller.fieldEnded(key, text)
-        onAccepted: screen.controller.fieldSubmitted(key, text)
-        // The keyboard goes when the controller (or the app) moves the focus elsewhere.
-        Connections {
-            target: Persistent
-            function onFocusFieldChanged() {
-                if (input.activeFocus && Persistent.focusField !== input.objectName)
-                    input.focus = false
-            }
-        }
+        onBegan: screen.controller.fieldBegan(key)
+        onEdited: text => screen.controller.fieldEdited(key, text)
+        onEnded: text => screen.controller.fieldEnded(key, text)
+        onSubmitted: text => screen.controller.fieldSubmitted(key, text)
     }
 
     component DownArrow: Image {

@@ -13,6 +13,9 @@ Item {
     Image {
         anchors.fill: parent
         source: "qrc:/pic/BG_full.png"
+        // Decoded at the size it is drawn.
+        sourceSize.width: screen.sw * Screen.devicePixelRatio
+        sourceSize.height: screen.sh * Screen.devicePixelRatio
     }
 
     TitleAndLogo {

@@ -421,28 +421,9 @@ Item {
         font.pixelSize: screen.sh * 0.028
     }
 
-    Item {
+    BackIcon {
         objectName: "backIcon"
-        width: screen.sw / 6
-        height: screen.sw / 6
-        x: 0
-        y: screen.sh * 0.05 - height / 2
-        Image {
-            source: "qrc:/pic/icon_back_white.png"
-            width: sourceSize.width * screen.ps
-            height: sourceSize.height * screen.ps
-            anchors.centerIn: parent
-            mipmap: true
-        }
-        Rectangle {
-            anchors.fill: parent
-            color: "white"
-            opacity: Persistent.testAlpha
-            MouseArea {
-                anchors.fill: parent
-                onClicked: screen.controller.goBack()
-            }
-        }
+        onTriggered: screen.controller.goBack()
     }
 
     RideTabs {

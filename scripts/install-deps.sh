@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those still missing.
+# Installs the Debian packages the build needs, only those still missing. With "fuzz", the
+# ones `make fuzz` needs instead: clang with its libFuzzer and sanitizer runtimes.
 set -euo pipefail
 packages=(
     cmake g++ make
@@ -13,7 +14,9 @@ packages=(
     fonts-noto-cjk fonts-dejavu-core
     python3
     qt6-connectivity-dev dbus-daemon python3-dbus python3-gi
+    xvfb xauth
 )
+[ "${1:-}" = fuzz ] && packages=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

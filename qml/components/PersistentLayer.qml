@@ -9,13 +9,21 @@ Item {
     readonly property real sw: Persistent.W
     readonly property real sh: Persistent.H
 
+    // The backdrop is decoded off the first frame, which the title screen covers anyway, and
+    // at the size it is drawn; so are the icons that start hidden.
     Image {
         anchors.fill: parent
         source: "qrc:/pic/BG.png"
+        sourceSize.width: layer.sw * Screen.devicePixelRatio
+        sourceSize.height: layer.sh * Screen.devicePixelRatio
+        asynchronous: true
     }
     Image {
         anchors.fill: parent
         source: "qrc:/pic/bar.png"
+        sourceSize.width: layer.sw * Screen.devicePixelRatio
+        sourceSize.height: layer.sh * Screen.devicePixelRatio
+        asynchronous: true
     }
 
     TitleAndLogo {
@@ -39,6 +47,7 @@ Item {
             required property int index
             objectName: "batteryPic" + (index + 1)
             source: "qrc:/pic/battery_" + (index + 1) + ".png"
+            asynchronous: true
             width: layer.sw * 0.06
             height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : 0
             x: layer.sw * 0.14 - width / 2
@@ -54,6 +63,7 @@ Item {
             required property int index
             objectName: "batteryPicL" + (index + 1)
             source: "qrc:/pic/battery_" + (index + 1) + ".png"
+            asynchronous: true
             width: layer.sw * 0.06
             height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : 0
             x: layer.sw * 0.86 - width / 2
@@ -79,6 +89,9 @@ Item {
     Image {
         objectName: "loadingPic"
         source: "qrc:/pic/loading.png"
+        sourceSize.width: width * Screen.devicePixelRatio
+        sourceSize.height: height * Screen.devicePixelRatio
+        asynchronous: true
         width: layer.sw * 0.1
         height: width
         x: (layer.sw - width) / 2

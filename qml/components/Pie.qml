@@ -1,10 +1,9 @@
-// A pedal-power pie: the dial, twelve 30° sectors of four rings drawn as wedges (sector 1
-// from 12 o'clock, turning clockwise; ring 1 the full radius, ring 4 the smallest, drawn
-// last), and the watts with their unit in the centre.
+// A pedal-power pie: the dial, twelve 30° sectors of four rings drawn as wedges by one item
+// (sector 1 from 12 o'clock, turning clockwise), and the watts with their unit in the centre.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Spokewise.Controllers
-import QtQuick.Shapes
+import Spokewise.Items
 
 Item {
     id: pie
@@ -21,47 +20,15 @@ Item {
     Image {
         anchors.fill: parent
         source: "qrc:/pic/pieBG.png"
+        sourceSize.width: pie.width * Screen.devicePixelRatio
+        sourceSize.height: pie.height * Screen.devicePixelRatio
         mipmap: true
     }
 
-    Repeater {
-        model: pie.sectors.length
-        Item {
-            id: sector
-            required property int index
-            readonly property var look: pie.sectors[index]
-            anchors.fill: parent
-
-            Repeater {
-                model: 4
-                Shape {
-                    id: ring
-                    required property int index
-                    readonly property real r: pie.radius * (0.32 + (4 - index) * 0.17)
-                    anchors.fill: parent
-                    visible: sector.look.rings[index] === true
-                    antialiasing: true
-                    ShapePath {
-                        strokeWidth: -1
-                        fillColor: sector.look.color
-                        startX: pie.width / 2
-                        startY: pie.height / 2
-                        PathAngleArc {
-                            centerX: pie.width / 2
-                            centerY: pie.height / 2
-                            radiusX: ring.r
-                            radiusY: ring.r
-                            startAngle: -90 + sector.index * 30
-                            sweepAngle: 30
-                        }
-                        PathLine {
-                            x: pie.width / 2
-                            y: pie.height / 2
-                        }
-                    }
-                }
-            }
-        }
+    PieSectors {
+        anchors.fill: parent
+        radius: pie.radius
+        sectors: pie.sectors
     }
 
     // A soft disc under the centre texts keeps them readable on every ring colour,

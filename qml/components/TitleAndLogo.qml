@@ -6,9 +6,12 @@ Item {
     id: layer
     readonly property real sw: Persistent.W
     readonly property real sh: Persistent.H
+    // Screens with a header of their own show the logo alone.
+    property bool titleShown: true
 
     Image {
         id: titleImage
+        visible: layer.titleShown
         source: "qrc:/pic/icon_title.png"
         width: layer.sw * 0.48
         height: sourceSize.width > 0 ? width * sourceSize.height / sourceSize.width : 0

@@ -4,11 +4,13 @@
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQuickWindow>
 #include <QStandardPaths>
+#include <QTimer>
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -19,6 +21,8 @@
 #include "core/samplelog.h"
 #include "core/settings.h"
 #include "core/settingsfields.h"
+#include "host/bluetooth/blehost.h"
+#include "host/bluetooth/qttransport.h"
 #include "host/commandlog.h"
 #include "host/recordinghost.h"
 #include "host/simulatedhost.h"
@@ -29,6 +33,9 @@ namespace sw {
 namespace {
 
 constexpr double kBackgroundGapMs = 1000;
+// The idle timer's period: above the 16.7 ms between frames, so that it fires only when no
+// frame came, and short enough that timers and tweens still move nearly frame by frame.
+constexpr int kIdleStepMs = 20;
 
 Directories directoriesFor(const AppOptions& options) {
     QString docs = options.dataDir;
@@ -43,9 +50,18 @@ Directories directoriesFor(const AppOptions& options) {
 }  // namespace
 
 std::unique_ptr<NativeHost> Application::makeDevices(const AppOptions& options, Runtime& rt,
-                                                     const std::string& dataDir) {
+                                                     const std::string& dataDir,
+                                                     std::function<double()> circumference) {
     if (options.host == "none") return std::make_unique<RecordingHost>();
+    if (options.host == "ble")
+        return std::make_unique<BleHost>(ble::makeQtTransport(), rt, dataDir,
+                                         std::move(circumference));
     return std::make_unique<SimulatedHost>(rt, options.seed, dataDir);
+}
+
+std::unique_ptr<RiderSetupFeed> Application::makeRiderFeed(NativeHost& devices) {
+    auto* simulated = dynamic_cast<SimulatedHost*>(&devices);
+    return simulated ? std::make_unique<RiderSetupFeed>(*simulated) : nullptr;
 }
 
 std::unique_ptr<NativeHost> Application::makeLog(const AppOptions& options, NativeHost& devices) {
@@ -59,10 +75,13 @@ std::unique_ptr<NativeHost> Application::makeLog(const AppOptions& options, Nati
 
 Application::Application(const AppOptions& options)
     : m_options(options),
+      m_realTime(options.host == "ble"),
       m_dirs(directoriesFor(options)),
-      m_devices(makeDevices(options, m_rt, m_dirs.documents)),
+      m_devices(makeDevices(options, m_rt, m_dirs.documents,
+                            [this] { return SettingsView(state().decoded).circum(); })),
       m_log(makeLog(options, *m_devices)),
       m_host(m_log ? *m_log : *m_devices),
+      m_riderFeed(makeRiderFeed(*m_devices)),
       m_core(m_rt, m_host, m_dirs),
       m_persistent(m_core.app),
       m_alerts(m_rt.alerts()) {
@@ -74,8 +93,14 @@ Application::Application(const AppOptions& options)
     } else {
         m_rt.wallClock().setMs(static_cast<double>(QDateTime::currentMSecsSinceEpoch()));
     }
-    m_host.setEventSink([this](NativeEvent event) { m_events.push_back(std::move(event)); });
+    m_host.setEventSink([this](NativeEvent event) { m_events.push(std::move(event)); });
+    m_frameTimesPath = qEnvironmentVariable("SPOKEWISE_FRAME_TIMES").toStdString();
+    if (!m_frameTimesPath.empty()) {
+        m_frameTimes = std::make_unique<FrameTimes>();
+        m_rt.setAfterFrame([this] { m_frameTimes->end(); });
+    }
     m_rt.setBetweenFrames([this] {
+        if (m_frameTimes) m_frameTimes->begin();
         deliverEvents();
         // A save that failed on the writer thread is told here, on this one.
         reportWriterFailure(m_core.core.ctx);
@@ -86,6 +111,8 @@ Application::Application(const AppOptions& options)
 Application::~Application() {
     // What the rider changed last reaches the disk before the app ends.
     m_core.core.writer.flush();
+    if (m_frameTimes && !m_frameTimes->write(m_frameTimesPath))
+        std::cerr << "spokewise: cannot write the frame times " << m_frameTimesPath << "\n";
     m_rt.scenes().setObserver(nullptr);
     m_engine.reset();
 }
@@ -96,10 +123,8 @@ QQuickWindow* Application::window() const {
 }
 
 void Application::deliverEvents() {
-    // Events that handlers cause are delivered between the next frames, not re-entrantly.
-    std::deque<NativeEvent> batch;
-    batch.swap(m_events);
-    for (const NativeEvent& event : batch) m_core.core.dispatcher.handlePause(event);
+    m_events.deliver(
+        [this](const NativeEvent& event) { m_core.core.dispatcher.handlePause(event); });
 }
 
 void Application::deliver(NativeEvent event) {
@@ -114,6 +139,9 @@ void Application::runInWindow() {
     m_rt.setUrlOpener([](const std::string& url) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     });
+    // A frame is rendered only when something visible changed or an animation runs; each
+    // rendered frame moves the runtime on, and while nothing is drawn a precise timer does,
+    // a little slower than the frame rate so that it stays quiet while frames come.
     // Saves leave the frame; going to the background waits for them, since the system may
     // end a background app without a word.
     m_core.core.writer.runInBackground();
@@ -123,21 +151,57 @@ void Application::runInWindow() {
                      });
     QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, w,
                      [this] { m_core.core.writer.flush(); });
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    QObject::connect(w, &QQuickWindow::frameSwapped, w, [this, w, clock] {
-        const double elapsed = static_cast<double>(clock->nsecsElapsed()) / 1e6;
-        clock->restart();
-        // A gap without frames (the app in the background, a minimised window, a stalled
-        // machine) is not replayed frame by frame: it counts as time in the background, so
-        // the wall clock catches up and the ride clock is set again from it.
-        if (elapsed > kBackgroundGapMs)
-            m_rt.suspend(elapsed);
-        else
-            m_rt.advance(elapsed);
-        w->update();
-    });
-    w->update();
+    m_sinceStep.start();
+    m_idleFrames.setTimerType(Qt::PreciseTimer);
+    m_idleFrames.setInterval(kIdleStepMs);
+    QObject::connect(&m_idleFrames, &QTimer::timeout, w, [this] { stepInWindow(); });
+    QObject::connect(w, &QQuickWindow::frameSwapped, w, [this] { stepInWindow(); });
+    m_idleFrames.start();
+}
+
+void Application::stepInWindow() {
+    // A window that cannot be seen (minimised, covered by the system) draws no frames and
+    // its app runs nothing, as in the background.
+    if (!window()->isExposed()) return;
+    const double elapsed = static_cast<double>(m_sinceStep.nsecsElapsed()) / 1e6;
+    m_sinceStep.restart();
+    m_idleFrames.start();
+    // A gap without frames (the app in the background, a minimised window, a stalled
+    // machine) is not replayed frame by frame: it counts as time in the background, so
+    // the wall clock catches up and the ride clock is set again from it.
+    if (elapsed > kBackgroundGapMs)
+        m_rt.suspend(elapsed);
+    else
+        m_rt.advance(elapsed);
+}
+
+double Application::passRealTime(double ms, bool frames) {
+    QElapsedTimer clock;
+    clock.start();
+    double passed = 0;
+    while (passed < ms) {
+        // A frame's worth of Qt's events (the devices' D-Bus traffic), then the runtime
+        // catches up with the time that really went by.
+        QEventLoop loop;
+        QTimer::singleShot(std::clamp(static_cast<int>(ms - passed), 1, 16), &loop,
+                           &QEventLoop::quit);
+        loop.exec();
+        const double now = static_cast<double>(clock.nsecsElapsed()) / 1e6;
+        if (frames) m_rt.advance(now - passed);
+        passed = now;
+    }
+    return passed;
+}
+
+void Application::advance(double ms) {
+    if (m_realTime)
+        passRealTime(ms, true);
+    else
+        m_rt.advance(ms);
+}
+
+void Application::suspend(double ms) {
+    m_rt.suspend(m_realTime ? passRealTime(ms, false) : ms);
 }
 
 void Application::startTick() {
@@ -187,6 +251,12 @@ bool Application::start() {
                                 " in the app's data folder, and new settings were started.",
                             {"OK"},
                             [kept](int) { confirmNotice(kept); }});
+    }
+    // The simulated rider and wheel follow the profile weight and the circumference, from the
+    // document just loaded and on the frame after any change.
+    if (m_riderFeed) {
+        m_riderFeed->update(s.decoded);
+        m_rt.frames().add([this] { m_riderFeed->update(state().decoded); });
     }
     // "QAQ", the sample log's target until a ride starts.
     startSampleLog(core);

@@ -2,13 +2,18 @@
 // over them, the persistent layer, the alerts and the QML engine; runs the start sequence.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QQmlApplicationEngine>
-#include <deque>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "app/appcore.h"
 #include "app/frameanimationdriver.h"
+#include "app/frametimes.h"
+#include "app/hosteventqueue.h"
 #include "app/options.h"
+#include "app/ridersetupfeed.h"
 #include "core/loadsave.h"
 #include "core/nativehost.h"
 #include "core/state.h"
@@ -39,27 +44,46 @@ public:
     void deliver(NativeEvent event);
     // Window mode: the runtime follows the window's frames in real time.
     void runInWindow();
+    // Headless: `ms` of app time, frame by frame. With real devices ("--host ble") that much
+    // real time passes while Qt's events are processed, and app time follows it.
+    void advance(double ms);
+    // Headless: the app is in the background for `ms` (no frames), then resumes.
+    void suspend(double ms);
 
 private:
     static std::unique_ptr<NativeHost> makeDevices(const AppOptions& options, Runtime& rt,
-                                                   const std::string& dataDir);
+                                                   const std::string& dataDir,
+                                                   std::function<double()> circumference);
+    static std::unique_ptr<RiderSetupFeed> makeRiderFeed(NativeHost& devices);
+    // Lets `ms` of real time pass with Qt's events processed; runs frames as it goes when
+    // `frames`. Returns the time that passed.
+    double passRealTime(double ms, bool frames);
     static std::unique_ptr<NativeHost> makeLog(const AppOptions& options, NativeHost& devices);
     void deliverEvents();
     void startTick();
+    // Window mode: the runtime catches up with the real time since it last moved.
+    void stepInWindow();
 
     AppOptions m_options;
+    bool m_realTime;  // real devices keep real time
     Runtime m_rt;
     Directories m_dirs;
     std::unique_ptr<NativeHost> m_devices;
     std::unique_ptr<NativeHost> m_log;  // wraps m_devices when commands are logged
     NativeHost& m_host;
+    // Only the simulated devices learn the rider's weight and the wheel from the settings.
+    std::unique_ptr<RiderSetupFeed> m_riderFeed;
     AppCore m_core;
     PersistentLayer m_persistent;
     AlertsView m_alerts;
     SceneList m_scenes;
-    std::deque<NativeEvent> m_events;
+    HostEventQueue m_events;
     std::unique_ptr<FrameAnimationDriver> m_animations;  // headless only
+    std::string m_frameTimesPath;                        // SPOKEWISE_FRAME_TIMES
+    std::unique_ptr<FrameTimes> m_frameTimes;            // kept when that names a file
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QElapsedTimer m_sinceStep;  // window only: real time since the runtime last moved
+    QTimer m_idleFrames;        // window only: moves it while nothing is drawn
 };
 
 }  // namespace sw

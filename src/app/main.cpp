@@ -10,8 +10,9 @@
 #include "app/options.h"
 #include "app/scriptdriver.h"
 
-// The controllers' QML module is linked in statically.
+// The controllers' and the view items' QML modules are linked in statically.
 Q_IMPORT_QML_PLUGIN(SpokewiseControllersPlugin)
+Q_IMPORT_QML_PLUGIN(SpokewiseItemsPlugin)
 
 int main(int argc, char** argv) {
     QStringList arguments;

@@ -6,7 +6,7 @@ namespace sw {
 
 QString usage() {
     return QStringLiteral(
-        "usage: spokewise [--data-dir DIR] [--host sim|none] [--locale ID] [--os iOS|Android]\n"
+        "usage: spokewise [--data-dir DIR] [--host sim|ble|none] [--locale ID] [--os iOS|Android]\n"
         "                 [--size WxH] [--seed N] [--help] [--version]\n"
         "                 [--headless --script FILE [--command-log FILE] "
         "[--clock YYYY-MM-DDTHH:MM:SS]]\n");
@@ -41,7 +41,8 @@ ParsedOptions parseOptions(const QStringList& arguments) {
         if (a == "--data-dir") {
             o.dataDir = v;
         } else if (a == "--host") {
-            if (v != "sim" && v != "none") return fail("--host takes sim or none");
+            if (v != "sim" && v != "ble" && v != "none")
+                return fail("--host takes sim, ble or none");
             o.host = v;
         } else if (a == "--locale") {
             o.locale = v;

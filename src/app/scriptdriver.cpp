@@ -1,114 +1,22 @@
 #include "app/scriptdriver.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iostream>
-#include <map>
 
 #include "app/application.h"
 
 namespace sw {
-
-namespace {
-
-struct Verb {
-    int minArgs;
-    int maxArgs;  // the last argument takes the rest of the line
-};
-
-const std::map<QString, Verb>& verbs() {
-    static const std::map<QString, Verb> table = {
-        {"wait", {1, 1}},         {"suspend", {1, 1}},         {"tap", {1, 1}},
-        {"hold", {2, 2}},         {"swipe", {3, 3}},           {"drag", {4, 4}},
-        {"type", {1, 2}},         {"event", {1, 2}},           {"event-phase", {2, 3}},
-        {"alert", {1, 1}},        {"expect-scene", {1, 1}},    {"expect-text", {1, 2}},
-        {"expect-alert", {0, 1}}, {"expect-no-alert", {0, 0}}, {"screenshot", {1, 1}},
-        {"state", {1, 1}},        {"goto-scene", {1, 1}},
-    };
-    return table;
-}
-
-// Splits into at most `max` words; the last takes the rest of the line as it stands.
-QStringList words(const QString& rest, int max) {
-    QStringList out;
-    QString s = rest;
-    while (!s.isEmpty() && static_cast<int>(out.size()) < max - 1) {
-        s = s.trimmed();
-        if (s.isEmpty()) break;
-        const int space = static_cast<int>(s.indexOf(QRegularExpression("\\s")));
-        if (space < 0) {
-            out << s;
-            s.clear();
-            break;
-        }
-        out << s.left(space);
-        s = s.mid(space + 1);
-    }
-    if (static_cast<int>(out.size()) < max) {
-        // The last argument is the rest of the line after the one separating blank, so a
-        // text with leading blanks ("  kph") can be expected.
-        if (!s.isEmpty()) out << s;
-    }
-    return out;
-}
-
-bool isNumber(const QString& s) {
-    bool ok = false;
-    s.toDouble(&ok);
-    return ok;
-}
-
-}  // namespace
-
-ParsedScript parseScript(const QString& file, const QString& text) {
-    ParsedScript parsed;
-    const QStringList lines = text.split('\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        QString line = lines[i];
-        if (line.endsWith('\r')) line.chop(1);
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith('#')) continue;
-        const QString where = QString("%1:%2: ").arg(file).arg(i + 1);
-        const int space = static_cast<int>(trimmed.indexOf(QRegularExpression("\\s")));
-        const QString verb = space < 0 ? trimmed : trimmed.left(space);
-        const QString rest = space < 0 ? QString() : trimmed.mid(space + 1);
-        const auto it = verbs().find(verb);
-        if (it == verbs().end()) {
-            parsed.error = where + "unknown step '" + verb + "'";
-            return parsed;
-        }
-        QStringList args = it->second.maxArgs ? words(rest, it->second.maxArgs) : QStringList();
-        if (!it->second.maxArgs && !rest.trimmed().isEmpty()) {
-            parsed.error = where + verb + " takes no arguments";
-            return parsed;
-        }
-        if (static_cast<int>(args.size()) < it->second.minArgs) {
-            parsed.error = where + verb + " needs more arguments";
-            return parsed;
-        }
-        const QStringList numeric = verb == "wait" || verb == "suspend" ? args
-                                    : verb == "hold"                    ? args.mid(1, 1)
-                                    : verb == "swipe" || verb == "drag" ? args.mid(1)
-                                                                        : QStringList();
-        for (const QString& n : numeric) {
-            if (!isNumber(n) || (verb != "swipe" && verb != "drag" && n.toDouble() < 0)) {
-                parsed.error = where + verb + ": '" + n + "' is not a valid number";
-                return parsed;
-            }
-        }
-        parsed.steps.push_back({i + 1, verb, args});
-    }
-    return parsed;
-}
 
 int ScriptDriver::run(const std::vector<ScriptStep>& steps) {
     for (const ScriptStep& step : steps) {
@@ -126,7 +34,7 @@ int ScriptDriver::run(const std::vector<ScriptStep>& steps) {
 }
 
 void ScriptDriver::frames(double ms) {
-    m_app.runtime().advance(ms);
+    m_app.advance(ms);
     m_app.sync();
 }
 
@@ -146,6 +54,22 @@ void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
 void polish(QQuickItem* item) {
     item->ensurePolished();
     for (QQuickItem* child : item->childItems()) polish(child);
+}
+
+bool imageLoading(QQuickItem* item) {
+    // Image.Loading; the image types are Qt's private classes, so they are told by name.
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2) return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), imageLoading);
+}
+
+// Images decoded off the first frame arrive through the event loop, which headless frames do
+// not turn; a screenshot waits for them, so that it shows the same on every machine.
+void awaitImages(QQuickItem* root) {
+    QElapsedTimer waited;
+    waited.start();
+    while (imageLoading(root) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 QQuickItem* named(QQuickItem* root, const QString& name) {
@@ -229,7 +153,7 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
     if (v == "wait") {
         frames(a[0].toDouble());
     } else if (v == "suspend") {
-        rt.suspend(a[0].toDouble());
+        m_app.suspend(a[0].toDouble());
     } else if (v == "tap") {
         return touch(a[0], 0, 0, 0, 0, 0);
     } else if (v == "hold") {
@@ -271,14 +195,6 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
         if (!rt.alerts().open()) return "no alert is open";
         if (!rt.alerts().press(a[0].toStdString()))
             return "the open alert has no button '" + a[0] + "'";
-    } else if (v == "goto-scene") {
-        // A test hook: straight to a scene, as the control that leads there would go.
-        rt.scenes().gotoScene(a[0].toStdString());
-        m_app.sync();
-        if (m_app.scenes().current() != a[0]) {
-            bad = true;
-            return "no scene named '" + a[0] + "'";
-        }
     } else if (v == "expect-scene") {
         if (m_app.scenes().current() != a[0])
             return "expected scene '" + a[0] + "', found '" + m_app.scenes().current() + "'";
@@ -301,6 +217,7 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
             return "expected no alert, found '" + QString::fromStdString(top->text) + "'";
     } else if (v == "screenshot") {
         QQuickWindow* window = m_app.window();
+        awaitImages(window->contentItem());
         const QImage image = window->grabWindow();
         if (image.isNull() || !image.save(a[0], "PNG")) {
             bad = true;

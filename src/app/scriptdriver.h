@@ -4,27 +4,15 @@
 
 #include <QPointF>
 #include <QString>
-#include <QStringList>
 #include <vector>
+
+#include "app/scriptreader.h"
 
 class QQuickItem;
 
 namespace sw {
 
 class Application;
-
-struct ScriptStep {
-    int line = 0;
-    QString verb;
-    QStringList args;
-};
-
-struct ParsedScript {
-    std::vector<ScriptStep> steps;
-    QString error;  // "FILE:LINE: what"; empty when the script is good
-};
-
-ParsedScript parseScript(const QString& file, const QString& text);
 
 class ScriptDriver {
 public:

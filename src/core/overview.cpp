@@ -13,7 +13,7 @@ std::int64_t overviewLimit(const LocalTime& now) {
 }
 
 void setTotalOver(LiveSlots& s, const SettingsDocument& doc, RideKind kind, const LocalTime& now) {
-    const RideTotals totals = rideTotalsAfter(doc, kind, overviewLimit(now));
+    const OverviewTotals totals = rideTotalsAfter(doc, kind, overviewLimit(now));
     s.summaryWorkouts = totals.workouts;
     s.summaryDistance = totals.distance;
     s.summaryTime = totals.time;

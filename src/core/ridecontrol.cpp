@@ -5,6 +5,7 @@
 
 #include "core/ridelists.h"
 #include "core/samplelog.h"
+#include "core/storedridefiles.h"
 
 namespace sw {
 
@@ -25,6 +26,18 @@ LocalTime freeStartTime(const CoreContext& ctx) {
     return start;
 }
 
+// The ride's pauses on the clock of its start stamp, which a start moved to a free second
+// is ahead of the wall clock by that much.
+std::vector<PauseInterval> stampedPauses(const RideState& ride) {
+    const std::int64_t shift = fromLocalTime(ride.startTime_table) - ride.osTimeStart_s;
+    std::vector<PauseInterval> pauses = ride.pauseIntervals;
+    for (PauseInterval& p : pauses) {
+        p.start += shift;
+        p.end += shift;
+    }
+    return pauses;
+}
+
 }  // namespace
 
 bool ridePlay(CoreContext& ctx, bool withGps) {
@@ -41,6 +54,7 @@ bool ridePlay(CoreContext& ctx, bool withGps) {
 
     s._startTimePosition = s._timePosition;
     s.osTimeStart_s = ctx.effects.wallSeconds();
+    s.pauseIntervals.clear();
 
     // The block's running sum goes with it: a sum left from an unfinished block of the last
     // ride would be averaged into this ride's first block.
@@ -70,7 +84,10 @@ bool rideResume(CoreContext& ctx) {
     if (s._playing != Playing::Paused) return false;
     // A wall clock set back during the pause adds nothing rather than a negative pause.
     const auto paused = ctx.effects.wallSeconds() - s.osTimePause_s;
-    if (paused > 0) s.pauseSeconds += static_cast<double>(paused);
+    if (paused > 0) {
+        s.pauseSeconds += static_cast<double>(paused);
+        s.pauseIntervals.push_back({s.osTimePause_s, s.osTimePause_s + paused});
+    }
     s._playing = Playing::Riding;
     return true;
 }
@@ -79,6 +96,9 @@ bool rideConfirmEnd(CoreContext& ctx, RideKind kind) {
     AppState& s = ctx.state;
     if (s._playing == Playing::Stopped) return false;
     endRide(ctx, kind);
+    // The activity files come from the record just stored and the sample log as it is on
+    // disk. One that fails to write is made on the ride's first Share.
+    writeStoredRideFiles(ctx.storage, rideRecordAt(s.decoded, kind, 1), kind, stampedPauses(s));
     s._playing = Playing::Stopped;
     return true;
 }

@@ -13,7 +13,8 @@
 namespace sw {
 
 // Play, while stopped: the new start time and stamp, the ride's sample log, every sample
-// table and the open 30-sample block emptied, the start positions and wall-clock second,
+// table, the open 30-sample block and the kept pauses emptied, the start positions and
+// wall-clock second,
 // distance, maxima and live slots at 0, `_playing` Riding, and `GPS_start` when `withGps`
 // (the power-meter dashboards; the trainer screen has no GPS track).
 bool ridePlay(CoreContext& ctx, bool withGps);
@@ -21,13 +22,14 @@ bool ridePlay(CoreContext& ctx, bool withGps);
 // Pause, while riding: the wall-clock second of the pause, `_playing` Paused.
 bool ridePause(CoreContext& ctx);
 
-// Resume, while paused: the pause's seconds added to `pauseSeconds`, `_playing` Riding.
+// Resume, while paused: the pause's seconds added to `pauseSeconds` and the pause kept in
+// `pauseIntervals`, `_playing` Riding.
 bool rideResume(CoreContext& ctx);
 
 // Yes of the end-of-ride dialog, while riding or paused: the ride summary and record of
-// `kind` stored and saved (endRide), then `_playing` Stopped. A pause still running is not
-// counted. `GPS_end` is the screen's to send: it hides its dialog and opens the result
-// first, and that order stays with the screen.
+// `kind` stored and saved (endRide) and its activity files written beside its sample log,
+// then `_playing` Stopped. A pause still running is not counted. `GPS_end` is the screen's to send:
+// it hides its dialog and opens the result first, and that order stays with the screen.
 bool rideConfirmEnd(CoreContext& ctx, RideKind kind);
 
 }  // namespace sw

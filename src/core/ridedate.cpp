@@ -5,17 +5,13 @@
 
 namespace sw {
 
-namespace {
-
-bool isStamp(const std::string& stamp) {
+bool isRideStamp(const std::string& stamp) {
     return stamp.size() == 14 && std::all_of(stamp.begin(), stamp.end(),
                                              [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-}  // namespace
-
 std::string rideDateText(const std::string& stamp) {
-    if (!isStamp(stamp)) return stamp;
+    if (!isRideStamp(stamp)) return stamp;
     const int hour = std::stoi(stamp.substr(8, 2));
     // 0 and 12 both read 12; the half of the day decides a.m or p.m.
     const int shown = hour % 12 == 0 ? 12 : hour % 12;
@@ -24,7 +20,7 @@ std::string rideDateText(const std::string& stamp) {
 }
 
 std::string shortRideDateText(const std::string& stamp) {
-    return isStamp(stamp) ? rideDateText(stamp).substr(2) : stamp;
+    return isRideStamp(stamp) ? rideDateText(stamp).substr(2) : stamp;
 }
 
 }  // namespace sw

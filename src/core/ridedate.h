@@ -6,6 +6,9 @@
 
 namespace sw {
 
+// Whether `stamp` is a fourteen-digit start stamp, as every ride the app stores has.
+bool isRideStamp(const std::string& stamp);
+
 // The date text of a fourteen-digit stamp. Anything else (a damaged record) is shown as it
 // is stored.
 std::string rideDateText(const std::string& stamp);

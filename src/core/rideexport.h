@@ -9,6 +9,7 @@
 
 #include "core/localtime.h"
 #include "core/ridesummary.h"
+#include "core/state.h"
 
 namespace sw {
 
@@ -25,12 +26,6 @@ struct ExportSample {
     bool hasPosition = false;
     double lat = 0;  // degrees
     double lon = 0;
-};
-
-// A completed pause, in wall-clock seconds since the epoch.
-struct PauseInterval {
-    std::int64_t start = 0;
-    std::int64_t end = 0;
 };
 
 // The summary figures of the ride record, by its member names and in its units.

@@ -1,15 +1,49 @@
 #include "core/ridefiles.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "core/atomicfile.h"
 #include "core/fitactivity.h"
 #include "core/tcxactivity.h"
 
 namespace sw {
 
-RideFilesWritten writeRideFiles(const LoadSave& storage, const std::string& stamp,
-                                const RideExport& ride) {
-    return {writeFileAtomically(storage.pathOf(stamp + ".fit"), encodeFitActivity(ride)),
-            writeFileAtomically(storage.pathOf(stamp + ".tcx"), encodeTcxActivity(ride))};
+namespace {
+
+struct RideFileKind {
+    const char* extension;
+    std::string (*encode)(const RideExport&);
+    bool RideFileSet::*member;
+};
+
+constexpr RideFileKind kRideFileKinds[] = {
+    {".fit", encodeFitActivity, &RideFileSet::fit},
+    {".tcx", encodeTcxActivity, &RideFileSet::tcx},
+};
+
+}  // namespace
+
+RideFileSet writeRideFiles(const LoadSave& storage, const std::string& stamp,
+                           const RideExport& ride, RideFileSet which) {
+    RideFileSet written;
+    for (const RideFileKind& kind : kRideFileKinds) {
+        if (which.*kind.member)
+            written.*kind.member =
+                writeFileAtomically(storage.pathOf(stamp + kind.extension), kind.encode(ride));
+    }
+    return written;
+}
+
+RideFileSet absentRideFiles(const LoadSave& storage, const std::string& stamp) {
+    RideFileSet absent;
+    for (const RideFileKind& kind : kRideFileKinds) {
+        std::error_code ec;
+        const auto status =
+            std::filesystem::symlink_status(storage.pathOf(stamp + kind.extension), ec);
+        absent.*kind.member = status.type() == std::filesystem::file_type::not_found;
+    }
+    return absent;
 }
 
 }  // namespace sw

@@ -10,12 +10,20 @@
 
 namespace sw {
 
-struct RideFilesWritten {
+// Some of a ride's two activity files: those to write, those written, those absent.
+struct RideFileSet {
     bool fit = false;
     bool tcx = false;
 };
 
-RideFilesWritten writeRideFiles(const LoadSave& storage, const std::string& stamp,
-                                const RideExport& ride);
+inline constexpr RideFileSet kBothRideFiles{true, true};
+
+// Writes the files of `which`; returns those written.
+RideFileSet writeRideFiles(const LoadSave& storage, const std::string& stamp,
+                           const RideExport& ride, RideFileSet which = kBothRideFiles);
+
+// The files of the ride that are not in the documents directory at all. Anything in their
+// place (a link, a folder) counts as there: it is not ours to replace.
+RideFileSet absentRideFiles(const LoadSave& storage, const std::string& stamp);
 
 }  // namespace sw

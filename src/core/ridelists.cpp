@@ -84,8 +84,8 @@ bool stampStored(const SettingsDocument& doc, const std::string& stamp) {
     return false;
 }
 
-RideTotals rideTotalsAfter(const SettingsDocument& doc, RideKind kind, std::int64_t limit) {
-    RideTotals totals;
+OverviewTotals rideTotalsAfter(const SettingsDocument& doc, RideKind kind, std::int64_t limit) {
+    OverviewTotals totals;
     const StoredRideList* list = doc.rides(kind);
     if (!list) return totals;
     for (const std::size_t i : list->startedAfter(limit)) {

@@ -31,9 +31,9 @@ bool stampStored(const SettingsDocument& doc, const std::string& stamp);
 
 // The positions (from 0) of the rides of the list that started strictly after `limit`, in
 // list order, with what the four-week overview adds up of them.
-struct RideTotals {
+struct OverviewTotals {
     double workouts = 0, distance = 0, time = 0, avgPower = 0;
 };
-RideTotals rideTotalsAfter(const SettingsDocument& doc, RideKind kind, std::int64_t limit);
+OverviewTotals rideTotalsAfter(const SettingsDocument& doc, RideKind kind, std::int64_t limit);
 
 }  // namespace sw

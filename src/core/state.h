@@ -44,6 +44,12 @@ struct FirmwareEntry {
     std::string _dfuVer;
 };
 
+// A completed pause of a ride, in wall-clock seconds since the epoch.
+struct PauseInterval {
+    std::int64_t start = 0;
+    std::int64_t end = 0;
+};
+
 // The record is made of named parts, one per kind of state, so that a module can take only
 // the parts it works on. AppState joins them, and its members keep their own names
 // (`state.nowPage`), as the state dump does.
@@ -84,6 +90,9 @@ struct RideState {
     double totalDistance = 0;
     double total_30s_power = 0;
     std::int64_t osTimeStart_s = 0, osTimePause_s = 0;
+    // The running ride's completed pauses, for the timer events of its activity file. Kept in
+    // memory only: neither the settings document nor the state dump carries them.
+    std::vector<PauseInterval> pauseIntervals;
     int resisValue = 0;
     LocalTime startTime_table;
     std::string startTime;

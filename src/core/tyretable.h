@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 namespace sw {
@@ -17,5 +18,11 @@ inline constexpr std::array<std::string_view, 15> cir_str{
 inline constexpr std::array<int, 15> cir_value{
     2090, 2120, 2105, 2070, 2080, 2086, 2096, 2105, 2136, 2146, 2155, 2168, 2180, 2200, 2096,
 };
+
+// A circumference a wheel can have: above 0 and at most 4 m. Anything else (a typed text
+// that is no number, 0, a slip of the finger) would make every trainer speed nonsense.
+inline bool usableCircumference(double mm) {
+    return std::isfinite(mm) && mm > 0 && mm <= 4000;
+}
 
 }  // namespace sw

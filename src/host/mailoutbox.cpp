@@ -114,6 +114,26 @@ std::optional<std::string> MailOutbox::refusal(const std::string& name) const {
     return std::nullopt;
 }
 
+std::vector<MailAttachment> MailOutbox::rideAttachments(const std::string& sampleFile) const {
+    static constexpr std::string_view kSample = ".csv";
+    struct ActivityFile {
+        const char* extension;
+        const char* mimeType;
+    };
+    static constexpr ActivityFile kActivityFiles[] = {
+        {".fit", "application/vnd.ant.fit"},
+        {".tcx", "application/vnd.garmin.tcx+xml"},
+    };
+    std::vector<MailAttachment> out{{sampleFile, "text/csv"}};
+    if (sampleFile.size() <= kSample.size() || !sampleFile.ends_with(kSample)) return out;
+    const std::string stem = sampleFile.substr(0, sampleFile.size() - kSample.size());
+    for (const ActivityFile& kind : kActivityFiles) {
+        std::string name = stem + kind.extension;
+        if (!refusal(name)) out.push_back({std::move(name), kind.mimeType});
+    }
+    return out;
+}
+
 std::filesystem::path MailOutbox::freeName(const std::string& stem) const {
     // Sends in one second share the stem; a counter keeps every earlier message.
     std::error_code ec;

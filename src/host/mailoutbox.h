@@ -1,6 +1,6 @@
 // The simulated mail composer: each "mail" request becomes one MIME message in the data
-// directory's outbox/ folder, with the ride's sample file attached, so the rider can open it
-// in a mail program and a run can be checked for what it sent.
+// directory's outbox/ folder, with the ride's sample and activity files attached, so the rider can
+// open it in a mail program and a run can be checked for what it sent.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,11 @@ public:
     std::filesystem::path send(const std::vector<MailAttachment>& attachments,
                                std::int64_t sentAt) const;
     std::filesystem::path folder() const { return m_dataDir / "outbox"; }
+
+    // What a "mail" of the sample file `sampleFile` attaches: that file, then the ride's FIT
+    // and TCX files (`<stem>.fit`, `<stem>.tcx`) when they pass the same name rules and are
+    // regular files. Only the sample file goes for a name that does not end in ".csv".
+    std::vector<MailAttachment> rideAttachments(const std::string& sampleFile) const;
 
 private:
     // Why `name` cannot be attached, or nullopt when it can.

@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+#include "core/tyretable.h"
+
 namespace sw {
 
 struct RiderSetup {
@@ -18,9 +20,7 @@ inline RiderSetup usableSetup(const RiderSetup& given) {
     RiderSetup out;
     if (std::isfinite(given.massKg) && given.massKg >= 20 && given.massKg <= 300)
         out.massKg = given.massKg;
-    if (std::isfinite(given.circumferenceMm) && given.circumferenceMm > 0 &&
-        given.circumferenceMm <= 4000)
-        out.circumferenceMm = given.circumferenceMm;
+    if (usableCircumference(given.circumferenceMm)) out.circumferenceMm = given.circumferenceMm;
     return out;
 }
 

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "core/numbers.h"
-#include "host/mimemessage.h"
+#include "host/ridemail.h"
 
 namespace sw {
 
@@ -43,15 +43,6 @@ std::string fixed6(double x) {
 
 double rounded(double x, double step) {
     return std::round(x / step) * step;
-}
-
-// A file:// address of `path`, percent-encoded so blanks, "#" or "?" in a folder name stay
-// part of the path.
-std::string fileUrl(const std::filesystem::path& path) {
-    std::error_code ec;
-    std::filesystem::path absolute = std::filesystem::absolute(path, ec);
-    if (ec) absolute = path;
-    return "file://" + hexEscaped(absolute.string(), "/-._~");
 }
 
 bool isTrainer(DeviceKind kind) {
@@ -396,7 +387,12 @@ void SimulatedHost::trainerSample(std::uint64_t ticks, DeviceState& state) {
     const double wheelRadius = m_setup.circumferenceMm / 1000 / (2 * std::numbers::pi);
     const double torque =
         metresPerSecond > 0.5 ? rounded(power * wheelRadius / metresPerSecond, 0.01) : 0;
-    send(TrainerSample{power, torque, state.wheel.revolutions(), state.wheel.eventTime(), {}, {}});
+    send(TrainerSample{power,
+                       torque,
+                       state.wheel.revolutions(),
+                       static_cast<double>(state.wheel.eventTime()),
+                       {},
+                       {}});
     const double cadence = m_rider.cadence();
     send(TrainerCadence{formatNumber(cadence), cadence});
 }
@@ -544,11 +540,7 @@ json SimulatedHost::dfu(const std::string&, const std::optional<json>&) {
 }
 
 json SimulatedHost::mail(const std::string&, const std::optional<json>& text) {
-    // The ride's sample file is the first attachment; other files of the ride may follow it.
-    const std::filesystem::path message =
-        m_outbox.send({{commandText(text), "text/csv"}}, m_runtime.wallClock().seconds());
-    // The rider sees the message in the desktop's mail program; headless runs only record it.
-    if (!message.empty()) m_runtime.openUrl(fileUrl(message));
+    mailRide(m_outbox, m_runtime, commandText(text));
     return nullptr;
 }
 

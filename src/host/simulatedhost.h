@@ -60,6 +60,7 @@ public:
     const TrainerLoad& trainerLoad() const { return m_trainer.load(); }
     const RiderModel& rider() const { return m_rider; }
     const BikePhysics& bike() const { return m_bike; }
+    const RiderSetup& riderSetup() const { return m_setup; }
     std::string firmwareOf(const std::string& uid) const;
     std::filesystem::path outboxFolder() const { return m_outbox.folder(); }
 

@@ -10,6 +10,7 @@
 #include "screens/blueconnect.h"
 #include "screens/copyright.h"
 #include "screens/crankcalibration.h"
+#include "screens/dashboardoverview.h"
 #include "screens/deviceinfo.h"
 #include "screens/devicerows.h"
 #include "screens/historyrows.h"
@@ -23,7 +24,9 @@
 #include "screens/ridevalues.h"
 #include "screens/scenecontroller.h"
 #include "screens/scenetexts.h"
+#include "screens/spindown.h"
 #include "screens/titlemenu.h"
+#include "screens/trainerdashboard.h"
 #include "screens/trainergo.h"
 #include "screens/valuepicker.h"
 
@@ -54,6 +57,9 @@ SW_CONTROLLER_TYPE(RideControls, RideControls);
 SW_CONTROLLER_TYPE(PickerWheel, PickerWheelModel);
 SW_CONTROLLER_TYPE(DeviceRows, DeviceRows);
 SW_CONTROLLER_TYPE(SceneTexts, SceneTexts);
+SW_CONTROLLER_TYPE(DashboardOverview, DashboardOverview);
+SW_CONTROLLER_TYPE(TrainerDashboard, TrainerDashboardController);
+SW_CONTROLLER_TYPE(Spindown, SpindownController);
 SW_CONTROLLER_TYPE(RideHistory, RideHistoryController);
 SW_CONTROLLER_TYPE(RideDetail, RideDetailController);
 SW_CONTROLLER_TYPE(RideValues, RideValues);

@@ -33,6 +33,7 @@ void Runtime::frame() {
     m_tweens.step(m_nowMs);
     m_frameListeners.run();
     ++m_frames;
+    if (m_afterFrame) m_afterFrame();
 }
 
 void Runtime::suspend(double ms) {

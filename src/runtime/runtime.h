@@ -2,7 +2,8 @@
 // hangs off it. One thread; every callback runs to its end before the next.
 //
 // One frame, in this order: the between-frames hook (queued host events), app time and the
-// wall clock move by 1/60 s, due timers, tweens (with completions), per-frame listeners.
+// wall clock move by 1/60 s, due timers, tweens (with completions), per-frame listeners,
+// the after-frame hook.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +41,7 @@ public:
     std::uint64_t frameCount() const { return m_frames; }
 
     void setBetweenFrames(std::function<void()> fn) { m_betweenFrames = std::move(fn); }
+    void setAfterFrame(std::function<void()> fn) { m_afterFrame = std::move(fn); }
     void addResumeListener(std::function<void()> fn) { m_resume.push_back(std::move(fn)); }
     // Opening a web address in the system browser; the app sets the real opener.
     void setUrlOpener(std::function<void(const std::string&)> fn) { m_urlOpener = std::move(fn); }
@@ -64,6 +66,7 @@ private:
     double m_carryMs = 0;
     std::uint64_t m_frames = 0;
     std::function<void()> m_betweenFrames;
+    std::function<void()> m_afterFrame;
     std::deque<std::function<void()>> m_resume;  // a deque keeps a running listener in place
     std::function<void(const std::string&)> m_urlOpener;
     std::vector<std::string> m_openedUrls;

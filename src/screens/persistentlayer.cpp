@@ -39,7 +39,8 @@ void PersistentLayer::turn() {
     spec.tag = "timeTag";
     spec.apply = [this](double angle) {
         m_rotation = angle;
-        emit loadingRotationChanged();
+        // Hidden, it turns without being drawn; shown, it stands where the turn has got to.
+        if (m_shown.loading_pic) emit loadingRotationChanged();
     };
     spec.onComplete = [this] { turn(); };
     m_app.rt.tweens().start(std::move(spec));
@@ -50,8 +51,10 @@ void PersistentLayer::sync() {
     const Shown now{s.white_debug, s.batteryPic,     s.batteryPic_L,
                     s.BG_black,    s.BG_black_alpha, s.loading_pic};
     if (now == m_shown) return;
+    const bool spinnerShown = now.loading_pic && !m_shown.loading_pic;
     m_shown = now;
     emit changed();
+    if (spinnerShown) emit loadingRotationChanged();
 }
 
 }  // namespace sw

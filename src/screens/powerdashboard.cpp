@@ -11,11 +11,11 @@ namespace sw {
 
 namespace {
 
-QString numberText(double x) {
-    return qs(formatNumber(x));
-}
 QString percentText(double share) {
     return qs(formatNumber(std::floor(share))) + "%";
+}
+QString rpmText(double cadence) {
+    return numberText(cadence) + " rpm";
 }
 
 struct LevelLook {
@@ -49,9 +49,9 @@ QVariantList piePicture(const PieLevels& levels) {
 }
 
 // Before the first levels arrive every ring is white and shown.
-QVariantList whitePie() {
-    const QVariant sector = sectorLook("#ffffff", {true, true, true, true});
-    return QVariantList(12, sector);
+std::array<QVariantList, 2> whitePies() {
+    const QVariantList pie(12, sectorLook("#ffffff", {true, true, true, true}));
+    return {pie, pie};
 }
 
 }  // namespace
@@ -62,13 +62,52 @@ int litSegments(double share) {
     return static_cast<int>(std::min(33.0, std::ceil(share / 3) - 1));
 }
 
+// Each value the frame listener keeps, the page it stands on and the signal that tells it.
+struct PowerDashboard::ShownValue {
+    ShownFigure PowerDashboard::*figure;
+    Page page;
+    void (PowerDashboard::*changed)();
+};
+
+const PowerDashboard::ShownValue PowerDashboard::kShownValues[] = {
+    {&PowerDashboard::m_cadence, Page::Live, &PowerDashboard::cadenceChanged},
+    {&PowerDashboard::m_heartRate, Page::Live, &PowerDashboard::heartRateChanged},
+    {&PowerDashboard::m_power, Page::Live, &PowerDashboard::powerChanged},
+    {&PowerDashboard::m_workoutTime, Page::Live, &PowerDashboard::workoutTimeChanged},
+    {&PowerDashboard::m_speed, Page::Live, &PowerDashboard::speedChanged},
+    {&PowerDashboard::m_leftPercent, Page::Live, &PowerDashboard::leftPercentChanged},
+    {&PowerDashboard::m_rightPercent, Page::Live, &PowerDashboard::rightPercentChanged},
+    {&PowerDashboard::m_pointerShift, Page::Live, &PowerDashboard::pointerShiftChanged},
+    {&PowerDashboard::m_cadenceRpm, Page::Pedal, &PowerDashboard::cadenceRpmChanged},
+    {&PowerDashboard::m_piePower, Page::Pedal, &PowerDashboard::piePowerChanged},
+    {&PowerDashboard::m_leftWatts, Page::Pedal, &PowerDashboard::leftWattsChanged},
+    {&PowerDashboard::m_rightWatts, Page::Pedal, &PowerDashboard::rightWattsChanged},
+    {&PowerDashboard::m_pieLeftPercent, Page::Pedal, &PowerDashboard::pieLeftPercentChanged},
+    {&PowerDashboard::m_pieRightPercent, Page::Pedal, &PowerDashboard::pieRightPercentChanged},
+    {&PowerDashboard::m_leftLit, Page::Pedal, &PowerDashboard::leftLitChanged},
+    {&PowerDashboard::m_rightLit, Page::Pedal, &PowerDashboard::rightLitChanged},
+};
+
 PowerDashboard::PowerDashboard(AppContext& app, const DashboardVariant& variant)
     : SceneController(app, variant.scene, "MainMenu"),
       m_variant(variant),
       m_ride(app, {RideKind::PowerMeter, true, "result"}, this),
       m_scrollTag(std::string("pageScroll.") + variant.scene),
-      m_leftPie(whitePie()),
-      m_rightPie(whitePie()) {}
+      m_cadence(numberText),
+      m_heartRate(numberText),
+      m_power(numberText),
+      m_workoutTime(clockText),
+      m_speed(numberText),
+      m_leftPercent(percentText),
+      m_rightPercent(percentText),
+      m_cadenceRpm(rpmText),
+      m_piePower(numberText),
+      m_leftWatts(numberText),
+      m_rightWatts(numberText),
+      m_pieLeftPercent(percentText),
+      m_pieRightPercent(percentText) {
+    m_pies.pictures = whitePies();
+}
 
 PowerDashboard::~PowerDashboard() {
     // The state record may already be gone when the runtime tears the scenes down; the
@@ -100,6 +139,8 @@ void PowerDashboard::create() {
 
 void PowerDashboard::didShow() {
     AppState& s = state();
+    m_onScreen = true;
+    updateShownPages();
     s.nowPage = m_variant.scene;
     s.nowMenu = 1;
     takePieSlot();
@@ -113,6 +154,8 @@ void PowerDashboard::didHide() {
     // The dashboard is kept while hidden, and so would an open end-of-ride dialog be: the core
     // can switch dashboards under it, and the rider would meet it again on the way back.
     m_ride.cancelEnd();
+    m_onScreen = false;
+    updateShownPages();
 }
 
 void PowerDashboard::takePieSlot() {
@@ -123,12 +166,7 @@ void PowerDashboard::takePieSlot() {
 
 void PowerDashboard::setTotal() {
     sw::setTotal(m_app.core);
-    const OverviewTexts figures = overviewTexts(state());
-    m_workouts = qs(figures.rides);
-    m_distance = qs(figures.distance);
-    m_totalTime = qs(figures.time);
-    m_avgPower = qs(figures.avgPower);
-    emit overviewChanged();
+    m_overview.show(state(), text("_WATT"));
 }
 
 void PowerDashboard::setMenuTab() {
@@ -144,7 +182,6 @@ void PowerDashboard::setMenuText() {
               "_DISTANCE", "_TIME", "_WATT", "_AVG_POWER", "_LEFT", "_RIGHT", "_POWER", "_CADENCE",
               "_HEART_RATE", "_WORKOUT_TIME", "_SPEED", "_PEDAL_BALANCE", "_BLUETOOTH",
               "_HISTORY_RECORD", "_PARAMETER"});
-    m_avgPowerUnit = " " + text("_WATT");
     m_ride.setDialogTitle(text("_DO_YOU_WANT_TO_END_THIS_TRIP"));
     emit textsChanged();
 }
@@ -153,6 +190,42 @@ void PowerDashboard::setOffset(double offset) {
     if (offset == m_offset) return;
     m_offset = offset;
     emit offsetChanged();
+    updateShownPages();
+}
+
+int PowerDashboard::pageBit(Page page) const {
+    return 1 << (page == Page::Pedal ? 1 : m_variant.pages - 1);
+}
+
+void PowerDashboard::updateShownPages() {
+    int shown = 0;
+    if (m_onScreen) {
+        // Page p spans [W (p - 1), W p) of the strip, moved by the offset.
+        const double w = state().W;
+        for (int p = 1; p <= m_variant.pages; ++p) {
+            const double left = w * (p - 1) + m_offset;
+            if (left < w && left + w > 0) shown |= 1 << (p - 1);
+        }
+    }
+    if (shown == m_shownPages) return;
+    m_shownPages = shown;
+    emit shownPagesChanged();
+    publish();
+}
+
+void PowerDashboard::publish() {
+    for (const ShownValue& value : kShownValues) {
+        const ShownFigure& figure = this->*value.figure;
+        if (!(m_shownPages & pageBit(value.page)) || !figure.stale()) continue;
+        figure.settle();
+        emit(this->*value.changed)();
+    }
+    if (m_pies.stale && (m_shownPages & pageBit(Page::Pedal))) {
+        const auto before = m_pies.pictures;
+        settlePies();
+        if (m_pies.pictures[0] != before[0]) emit rightPieChanged();
+        if (m_pies.pictures[1] != before[1]) emit leftPieChanged();
+    }
 }
 
 void PowerDashboard::scrollToPage() {
@@ -232,16 +305,26 @@ void PowerDashboard::openParameter() {
 }
 
 void PowerDashboard::setPies(const PieLevels& right, const PieLevels& left) {
-    QVariantList rightPie = piePicture(right);
-    QVariantList leftPie = piePicture(left);
-    if (rightPie == m_rightPie && leftPie == m_leftPie) return;
-    m_rightPie = std::move(rightPie);
-    m_leftPie = std::move(leftPie);
-    emit pieChanged();
+    if (m_pies.set && m_pies.levels[0] == right && m_pies.levels[1] == left) return;
+    m_pies.levels = {right, left};
+    m_pies.set = true;
+    m_pies.stale = true;
+    publish();
 }
 
-bool PowerDashboard::miles() const {
-    return SettingsView(state().decoded).distanceUnits() == UnitSystem::Imperial;
+void PowerDashboard::settlePies() const {
+    if (!m_pies.stale) return;
+    m_pies.stale = false;
+    for (std::size_t i = 0; i < 2; ++i) m_pies.pictures[i] = piePicture(m_pies.levels[i]);
+}
+
+QVariantList PowerDashboard::rightPie() const {
+    settlePies();
+    return m_pies.pictures[0];
+}
+QVariantList PowerDashboard::leftPie() const {
+    settlePies();
+    return m_pies.pictures[1];
 }
 
 void PowerDashboard::enterFrame() {
@@ -250,57 +333,34 @@ void PowerDashboard::enterFrame() {
     s.liveCadence = floorTo(s.liveCadence, 0.01);
     s.liveSpeed = floorTo(s.liveSpeed, 0.01);
 
-    const bool milesNow = miles();
-    const bool units = !m_unitsSet || milesNow != m_miles;
-    if (units) {
-        m_miles = milesNow;
-        m_unitsSet = true;
-        // The speed text depends on the unit too.
-        m_live.speed.set = false;
-    }
+    const bool units = m_units.update(s.decoded, m_speed);
 
-    // The live values of the ride pages.
-    bool live = false;
-    if (m_live.cadence.update(s.liveCadence, numberText)) {
-        m_cadenceRpm = m_live.cadence.text + " rpm";
-        live = true;
-    }
-    live |= m_live.heartRate.update(s.liveHeartRate, numberText);
-    live |= m_live.power.update(s.livePower, numberText);
-    live |=
-        m_live.workoutTime.update(s.workoutSeconds, [](double secs) { return qs(timeText(secs)); });
-    const double shownSpeed = m_miles ? inMiles(s.liveSpeed) : s.liveSpeed;
-    live |= m_live.speed.update(shownSpeed, numberText);
+    m_cadence.take(s.liveCadence);
+    m_cadenceRpm.take(s.liveCadence);
+    m_heartRate.take(s.liveHeartRate);
+    m_power.take(s.livePower);
+    m_piePower.take(s.livePower);
+    m_workoutTime.take(s.workoutSeconds);
+    m_speed.take(m_units.miles() ? inMiles(s.liveSpeed) : s.liveSpeed);
 
     // The balance: the shares of the previous frame place the watts, percents and pointer;
     // the bars take this frame's.
-    bool balance = false;
     if (m_variant.pedalPage || m_variant.balance) {
         const double rightWatts = std::floor(m_rightShare * s.livePower / 100);
-        balance |= m_balance.rightWatts.update(rightWatts, numberText);
-        balance |= m_balance.leftWatts.update(s.livePower - rightWatts, numberText);
-        balance |= m_balance.leftPercent.update(m_leftShare, percentText);
-        balance |= m_balance.rightPercent.update(m_rightShare, percentText);
-        const double shift = 0.5 - 0.01 * m_leftShare;
-        if (shift != m_pointerShift) {
-            m_pointerShift = shift;
-            balance = true;
-        }
+        m_rightWatts.take(rightWatts);
+        m_leftWatts.take(s.livePower - rightWatts);
+        for (ShownFigure* f : {&m_leftPercent, &m_pieLeftPercent}) f->take(m_leftShare);
+        for (ShownFigure* f : {&m_rightPercent, &m_pieRightPercent}) f->take(m_rightShare);
+        m_pointerShift.take(0.5 - 0.01 * m_leftShare);
     }
     m_leftShare = s._balance;
     m_rightShare = 100 - s._balance;
     if (m_variant.pedalPage) {
-        const int leftLit = litSegments(m_leftShare);
-        const int rightLit = litSegments(m_rightShare);
-        if (leftLit != m_leftLit || rightLit != m_rightLit) {
-            m_leftLit = leftLit;
-            m_rightLit = rightLit;
-            balance = true;
-        }
+        m_leftLit.take(litSegments(m_leftShare));
+        m_rightLit.take(litSegments(m_rightShare));
     }
 
-    if (live) emit liveChanged();
-    if (balance) emit balanceChanged();
+    publish();
     if (units) emit unitsChanged();
 }
 

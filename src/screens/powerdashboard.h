@@ -1,9 +1,9 @@
 // The power-meter dashboards `mainMenu` (three pages: overview, pedal power, live values) and
 // `mainMenu_single` (two pages: overview, live values without the pedal balance). One
 // controller serves both, told apart by its variant. A dashboard is built once and kept: its
-// frame listener refreshes the live values for the whole run, also while other screens are
-// shown, so it recomputes a text only when its number changed and tells the view only what
-// changed.
+// frame listener takes the live values for the whole run, also while other screens are
+// shown, so it formats and announces a value only when it changed and only while its page is
+// on screen (one signal per value); a page that comes into view gets what changed meanwhile.
 #pragma once
 
 #include <QString>
@@ -13,8 +13,11 @@
 #include "core/state.h"
 #include "runtime/framelisteners.h"
 #include "runtime/tweens.h"
+#include "screens/dashboardoverview.h"
 #include "screens/ridecontrols.h"
 #include "screens/scenecontroller.h"
+#include "screens/shownfigure.h"
+#include "screens/shownunits.h"
 
 namespace sw {
 
@@ -37,39 +40,41 @@ class PowerDashboard : public sw::SceneController {
     Q_PROPERTY(bool pedalPage READ pedalPage CONSTANT)
     Q_PROPERTY(bool balanceShown READ balanceShown CONSTANT)
     Q_PROPERTY(sw::RideControls* ride READ ride CONSTANT)
+    Q_PROPERTY(sw::DashboardOverview* overview READ overview CONSTANT)
 
     Q_PROPERTY(int currentPage READ currentPage NOTIFY pageChanged)
     Q_PROPERTY(int dotPage READ dotPage NOTIFY pageChanged)
     Q_PROPERTY(double pageOffset READ pageOffset NOTIFY offsetChanged)
+    // The pages on screen, bit 0 for page 1: none while another scene is shown, two while
+    // the strip scrolls between them.
+    Q_PROPERTY(int shownPages READ shownPages NOTIFY shownPagesChanged)
 
-    Q_PROPERTY(QString workouts READ workouts NOTIFY overviewChanged)
-    Q_PROPERTY(QString distance READ distance NOTIFY overviewChanged)
-    Q_PROPERTY(QString totalTime READ totalTime NOTIFY overviewChanged)
-    Q_PROPERTY(QString avgPower READ avgPower NOTIFY overviewChanged)
-    Q_PROPERTY(QString avgPowerUnit READ avgPowerUnit NOTIFY textsChanged)
-
-    Q_PROPERTY(QString cadence READ cadence NOTIFY liveChanged)
-    Q_PROPERTY(QString cadenceRpm READ cadenceRpm NOTIFY liveChanged)
-    Q_PROPERTY(QString heartRate READ heartRate NOTIFY liveChanged)
-    Q_PROPERTY(QString power READ power NOTIFY liveChanged)
-    Q_PROPERTY(QString workoutTime READ workoutTime NOTIFY liveChanged)
-    Q_PROPERTY(QString speed READ speed NOTIFY liveChanged)
+    // The live-values page.
+    Q_PROPERTY(QString cadence READ cadence NOTIFY cadenceChanged)
+    Q_PROPERTY(QString heartRate READ heartRate NOTIFY heartRateChanged)
+    Q_PROPERTY(QString power READ power NOTIFY powerChanged)
+    Q_PROPERTY(QString workoutTime READ workoutTime NOTIFY workoutTimeChanged)
+    Q_PROPERTY(QString speed READ speed NOTIFY speedChanged)
     Q_PROPERTY(QString speedUnit READ speedUnit NOTIFY unitsChanged)
-    Q_PROPERTY(QString distanceUnit READ distanceUnit NOTIFY unitsChanged)
-
-    Q_PROPERTY(QString leftWatts READ leftWatts NOTIFY balanceChanged)
-    Q_PROPERTY(QString rightWatts READ rightWatts NOTIFY balanceChanged)
-    Q_PROPERTY(QString leftPercent READ leftPercent NOTIFY balanceChanged)
-    Q_PROPERTY(QString rightPercent READ rightPercent NOTIFY balanceChanged)
+    Q_PROPERTY(QString leftPercent READ leftPercent NOTIFY leftPercentChanged)
+    Q_PROPERTY(QString rightPercent READ rightPercent NOTIFY rightPercentChanged)
     // Where the pointer hangs, as a share of the balance bar's drawn width from its middle:
     // -0.5 left end, 0 middle, 0.5 right end.
-    Q_PROPERTY(double pointerShift READ pointerShift NOTIFY balanceChanged)
-    Q_PROPERTY(int leftLit READ leftLit NOTIFY balanceChanged)
-    Q_PROPERTY(int rightLit READ rightLit NOTIFY balanceChanged)
+    Q_PROPERTY(double pointerShift READ pointerShift NOTIFY pointerShiftChanged)
 
+    // The pedal-power page: its own copies of power and the shares, so that each page is
+    // told only about itself.
+    Q_PROPERTY(QString cadenceRpm READ cadenceRpm NOTIFY cadenceRpmChanged)
+    Q_PROPERTY(QString piePower READ piePower NOTIFY piePowerChanged)
+    Q_PROPERTY(QString leftWatts READ leftWatts NOTIFY leftWattsChanged)
+    Q_PROPERTY(QString rightWatts READ rightWatts NOTIFY rightWattsChanged)
+    Q_PROPERTY(QString pieLeftPercent READ pieLeftPercent NOTIFY pieLeftPercentChanged)
+    Q_PROPERTY(QString pieRightPercent READ pieRightPercent NOTIFY pieRightPercentChanged)
+    Q_PROPERTY(int leftLit READ leftLit NOTIFY leftLitChanged)
+    Q_PROPERTY(int rightLit READ rightLit NOTIFY rightLitChanged)
     // Twelve sectors each, sector 1 first: {color, rings: [ring 1 .. ring 4 visible]}.
-    Q_PROPERTY(QVariantList leftPie READ leftPie NOTIFY pieChanged)
-    Q_PROPERTY(QVariantList rightPie READ rightPie NOTIFY pieChanged)
+    Q_PROPERTY(QVariantList leftPie READ leftPie NOTIFY leftPieChanged)
+    Q_PROPERTY(QVariantList rightPie READ rightPie NOTIFY rightPieChanged)
 
 public:
     static constexpr double kScrollMs = 200;
@@ -87,36 +92,33 @@ public:
     bool pedalPage() const { return m_variant.pedalPage; }
     bool balanceShown() const { return m_variant.balance; }
     RideControls* ride() { return &m_ride; }
+    DashboardOverview* overview() { return &m_overview; }
 
     int currentPage() const { return m_page; }
     int dotPage() const { return m_dot; }
     double pageOffset() const { return m_offset; }
+    int shownPages() const { return m_shownPages; }
 
-    QString workouts() const { return m_workouts; }
-    QString distance() const { return m_distance; }
-    QString totalTime() const { return m_totalTime; }
-    QString avgPower() const { return m_avgPower; }
-    QString avgPowerUnit() const { return m_avgPowerUnit; }
+    QString cadence() const { return m_cadence.text(); }
+    QString heartRate() const { return m_heartRate.text(); }
+    QString power() const { return m_power.text(); }
+    QString workoutTime() const { return m_workoutTime.text(); }
+    QString speed() const { return m_speed.text(); }
+    QString speedUnit() const { return m_units.speedUnit(); }
+    QString leftPercent() const { return m_leftPercent.text(); }
+    QString rightPercent() const { return m_rightPercent.text(); }
+    double pointerShift() const { return m_pointerShift.number(); }
 
-    QString cadence() const { return m_live.cadence.text; }
-    QString cadenceRpm() const { return m_cadenceRpm; }
-    QString heartRate() const { return m_live.heartRate.text; }
-    QString power() const { return m_live.power.text; }
-    QString workoutTime() const { return m_live.workoutTime.text; }
-    QString speed() const { return m_live.speed.text; }
-    QString speedUnit() const { return m_miles ? "  mph" : "  kph"; }
-    QString distanceUnit() const { return m_miles ? " mi" : " km"; }
-
-    QString leftWatts() const { return m_balance.leftWatts.text; }
-    QString rightWatts() const { return m_balance.rightWatts.text; }
-    QString leftPercent() const { return m_balance.leftPercent.text; }
-    QString rightPercent() const { return m_balance.rightPercent.text; }
-    double pointerShift() const { return m_pointerShift; }
-    int leftLit() const { return m_leftLit; }
-    int rightLit() const { return m_rightLit; }
-
-    QVariantList leftPie() const { return m_leftPie; }
-    QVariantList rightPie() const { return m_rightPie; }
+    QString cadenceRpm() const { return m_cadenceRpm.text(); }
+    QString piePower() const { return m_piePower.text(); }
+    QString leftWatts() const { return m_leftWatts.text(); }
+    QString rightWatts() const { return m_rightWatts.text(); }
+    QString pieLeftPercent() const { return m_pieLeftPercent.text(); }
+    QString pieRightPercent() const { return m_pieRightPercent.text(); }
+    int leftLit() const { return static_cast<int>(m_leftLit.number()); }
+    int rightLit() const { return static_cast<int>(m_rightLit.number()); }
+    QVariantList leftPie() const;
+    QVariantList rightPie() const;
 
     // The pie setter: `right` colours the right pie, `left` the left one.
     void setPies(const PieLevels& right, const PieLevels& left);
@@ -136,32 +138,38 @@ public:
 signals:
     void pageChanged();
     void offsetChanged();
-    void overviewChanged();
-    void liveChanged();
+    void shownPagesChanged();
     void unitsChanged();
-    void balanceChanged();
-    void pieChanged();
+    void cadenceChanged();
+    void heartRateChanged();
+    void powerChanged();
+    void workoutTimeChanged();
+    void speedChanged();
+    void leftPercentChanged();
+    void rightPercentChanged();
+    void pointerShiftChanged();
+    void cadenceRpmChanged();
+    void piePowerChanged();
+    void leftWattsChanged();
+    void rightWattsChanged();
+    void pieLeftPercentChanged();
+    void pieRightPercentChanged();
+    void leftLitChanged();
+    void rightLitChanged();
+    void leftPieChanged();
+    void rightPieChanged();
 
 private:
-    // A shown number and its text, formatted again only when the number changed.
-    struct Figure {
-        double value = 0;
+    enum class Page { Pedal, Live };
+    struct ShownValue;
+    static const ShownValue kShownValues[];
+
+    // Levels of the pies (right, then left) as last set, and their pictures as last drawn.
+    struct Pies {
+        std::array<PieLevels, 2> levels{};
         bool set = false;
-        QString text;
-        template <typename Format>
-        bool update(double v, Format format) {
-            if (set && v == value) return false;
-            value = v;
-            set = true;
-            text = format(v);
-            return true;
-        }
-    };
-    struct LiveFigures {
-        Figure cadence, heartRate, power, workoutTime, speed;
-    };
-    struct BalanceFigures {
-        Figure leftWatts, rightWatts, leftPercent, rightPercent;
+        bool stale = false;
+        std::array<QVariantList, 2> pictures;
     };
 
     void enterFrame();
@@ -173,10 +181,15 @@ private:
     void scrollToPage();
     void settle();
     void setOffset(double offset);
-    bool miles() const;
+    int pageBit(Page page) const;
+    // Works out which pages are on screen and publishes what changed on those that are.
+    void updateShownPages();
+    void publish();
+    void settlePies() const;
 
     DashboardVariant m_variant;
     RideControls m_ride;
+    DashboardOverview m_overview;
     ListenerId m_listener = 0;
     std::string m_scrollTag;
 
@@ -187,19 +200,17 @@ private:
     double m_touchBaseOffset = 0;
     bool m_touching = false;
 
-    QString m_workouts, m_distance, m_totalTime, m_avgPower, m_avgPowerUnit;
+    bool m_onScreen = false;
+    int m_shownPages = 0;
 
-    LiveFigures m_live;
-    QString m_cadenceRpm;
-    bool m_miles = false;
-    bool m_unitsSet = false;
-
-    BalanceFigures m_balance;
+    ShownFigure m_cadence, m_heartRate, m_power, m_workoutTime, m_speed;
+    ShownFigure m_leftPercent, m_rightPercent, m_pointerShift;
+    ShownFigure m_cadenceRpm, m_piePower, m_leftWatts, m_rightWatts;
+    ShownFigure m_pieLeftPercent, m_pieRightPercent, m_leftLit, m_rightLit;
+    ShownUnits m_units;
     double m_leftShare = 50, m_rightShare = 50;
-    double m_pointerShift = 0;
-    int m_leftLit = 0, m_rightLit = 0;
 
-    QVariantList m_leftPie, m_rightPie;
+    mutable Pies m_pies;
 };
 
 }  // namespace sw

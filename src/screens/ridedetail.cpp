@@ -3,6 +3,7 @@
 #include "core/ridedate.h"
 #include "core/ridelists.h"
 #include "core/settingsfields.h"
+#include "core/storedridefiles.h"
 
 namespace sw {
 
@@ -30,8 +31,7 @@ void RideDetail::home() {
 }
 
 void RideDetail::share() {
-    const std::string file = m_record.sampleFileName();
-    if (!file.empty()) commands().send_to_mail(file);
+    shareRide(m_app.core, m_record, m_variant.kind);
 }
 
 }  // namespace sw

@@ -1,7 +1,7 @@
 // The ride details `recode_detail` (a ride of `myRecord`) and `recode_detail_2` (a ride of
 // `myTrainRecord`): the ride at `nowShowRecord`, as the history opened it, with a title of its
 // kind and start and the ride's value list. Home goes back to the history; Share hands the
-// ride's sample file to the mail composer.
+// ride's files to the mail composer.
 #pragma once
 
 #include <QString>

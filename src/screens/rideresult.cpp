@@ -2,6 +2,7 @@
 
 #include "core/ridelists.h"
 #include "core/settingsfields.h"
+#include "core/storedridefiles.h"
 
 namespace sw {
 
@@ -28,8 +29,7 @@ void RideResult::home() {
 }
 
 void RideResult::share() {
-    const std::string file = rideRecordAt(state().decoded, kind(), 1).sampleFileName();
-    if (!file.empty()) commands().send_to_mail(file);
+    shareRide(m_app.core, rideRecordAt(state().decoded, kind(), 1), kind());
 }
 
 }  // namespace sw

@@ -1,5 +1,5 @@
 // The ride result screen: the summary of the ride just stored, as the ride's value list, with
-// Home back to the dashboard and Share handing the ride's sample file to the mail composer.
+// Home back to the dashboard and Share handing the ride's files to the mail composer.
 // One controller serves both sides: `result` shows the first record of `myRecord`,
 // `result_2` the first of `myTrainRecord`.
 #pragma once

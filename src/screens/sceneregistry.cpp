@@ -13,7 +13,9 @@
 #include "screens/ridedetail.h"
 #include "screens/ridehistory.h"
 #include "screens/rideresult.h"
+#include "screens/spindown.h"
 #include "screens/titlemenu.h"
+#include "screens/trainerdashboard.h"
 #include "screens/trainergo.h"
 #include "screens/valuepicker.h"
 
@@ -36,12 +38,15 @@ void registerScenes(SceneManager& scenes, AppContext& app) {
         {"genderPick", make<ValuePicker>(app, "genderPick")},
         {"cmPick", make<ValuePicker>(app, "cmPick")},
         {"kgPick", make<ValuePicker>(app, "kgPick")},
+        {"cirPick", make<ValuePicker>(app, "cirPick")},
         {"languagePick", make<ValuePicker>(app, "languagePick")},
         {"mainMenu", make<PowerDashboard>(app, kDualDashboard)},
         {"mainMenu_single", make<PowerDashboard>(app, kSingleDashboard)},
         {"result", make<RideResult>(app, RideResult::Side::PowerMeter)},
         {"result_2", make<RideResult>(app, RideResult::Side::Trainer)},
         {"blueConnect", make<BlueConnect>(app)},
+        {"mainMenu_2", make<TrainerDashboard>(app)},
+        {"spindown", make<Spindown>(app)},
         {"recode", make<RideHistory>(app, kPowerHistory)},
         {"recode_2", make<RideHistory>(app, kTrainerHistory)},
         {"recode_detail", make<RideDetail>(app, kPowerDetail)},

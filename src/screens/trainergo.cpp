@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/numbers.h"
-#include "core/settingsfields.h"
 #include "screens/trainerloadtexts.h"
 
 namespace sw {
@@ -16,14 +15,21 @@ QString levelLabel(int level) {
     return QString::number(level) + " %";
 }
 
-// Replaces `slot` with `text`; true when that changed it.
-bool assign(QString& slot, const QString& text) {
-    if (slot == text) return false;
-    slot = text;
-    return true;
-}
-
 }  // namespace
+
+// Each live value and the signal that tells the view.
+struct TrainerGo::LiveValue {
+    ShownFigure TrainerGo::*figure;
+    void (TrainerGo::*changed)();
+};
+
+const TrainerGo::LiveValue TrainerGo::kLiveValues[] = {
+    {&TrainerGo::m_power, &TrainerGo::powerChanged},
+    {&TrainerGo::m_speed, &TrainerGo::speedChanged},
+    {&TrainerGo::m_cadence, &TrainerGo::cadenceChanged},
+    {&TrainerGo::m_heartRate, &TrainerGo::heartRateChanged},
+    {&TrainerGo::m_workoutTime, &TrainerGo::workoutTimeChanged},
+};
 
 TrainerGo::TrainerGo(AppContext& app)
     : SceneController(app, "trainerGo", "TrainerGo"),
@@ -41,7 +47,7 @@ void TrainerGo::create() {
     s._menu2Load = 1;
     // The bar starts at 0 whatever the trainer reported before; nothing is sent.
     s.resisValue = 0;
-    setLevel(0, levelLabel(0));
+    setLevel(0, 0);
     buildWheels();
     refresh();
     m_listener = rt().frames().add([this] { enterFrame(); });
@@ -82,12 +88,17 @@ void TrainerGo::didShow() {
               "_SIM"});
     m_ride.setDialogTitle(text("_DO_YOU_WANT_TO_END_THIS_TRIP"));
     commands().send_to_modeSwitch(2);
+    m_onScreen = true;
+    // The workout time's title may be in another language by now.
+    m_workoutTime.reformat();
+    publish();
 }
 
 void TrainerGo::didHide() {
     // Kept while hidden, and so would an open end-of-ride dialog be: the rider would meet it
     // again on the way back, over a ride that went on.
     m_ride.cancelEnd();
+    m_onScreen = false;
 }
 
 QVariantList TrainerGo::wheelList(int first, int count) const {
@@ -110,10 +121,11 @@ int TrainerGo::wheelNumber(int first, int count) const {
     return n;
 }
 
-void TrainerGo::setLevel(int level, const QString& text) {
-    if (level == m_cursorLevel && text == m_levelText) return;
+void TrainerGo::setLevel(int level, int textLevel) {
+    if (level == m_cursorLevel && textLevel == m_textLevel) return;
     m_cursorLevel = level;
-    m_levelText = text;
+    if (textLevel != m_textLevel) m_levelText = levelLabel(textLevel);
+    m_textLevel = textLevel;
     emit levelChanged();
 }
 
@@ -149,7 +161,7 @@ void TrainerGo::resetMode(TrainerMode mode) {
 
 void TrainerGo::resistReset() {
     state().resisValue = 0;
-    setLevel(0, levelLabel(0));
+    setLevel(0, 0);
     commands().send_to_PWM("0");
 }
 
@@ -205,7 +217,7 @@ void TrainerGo::ergSimReply() {
 }
 
 void TrainerGo::setResisPic(int level) {
-    setLevel(level, levelLabel(level));
+    setLevel(level, level);
 }
 
 int TrainerGo::levelSlotAt(double x, double y) const {
@@ -231,7 +243,7 @@ void TrainerGo::levelMoved(double x, double y) {
     if (level < 0) return;
     // The level text follows on the next frame.
     state().resisValue = level;
-    setLevel(level, m_levelText);
+    setLevel(level, m_textLevel);
 }
 
 void TrainerGo::levelReleased() {
@@ -253,16 +265,30 @@ void TrainerGo::enterFrame() {
 
 void TrainerGo::refresh() {
     const AppState& s = state();
-    bool live = assign(m_workoutTime, text("_WORKOUT_TIME") + " " + qs(timeText(s.workoutSeconds)));
-    live |= assign(m_cadence, qs(formatNumber(s.liveCadence)));
-    live |= assign(m_heartRate, qs(formatNumber(s.liveHeartRate)));
-    live |= assign(m_power, qs(formatNumber(s.resisPower)));
-    const bool miles = SettingsView(s.decoded).distanceUnits() == UnitSystem::Imperial;
-    live |= assign(m_speed, qs(formatNumber(miles ? inMiles(s.liveSpeed) : s.speedadada)));
-    live |= assign(m_speedUnit, miles ? "  mph" : "  kph");
-    if (live) emit liveChanged();
+    const bool units = m_units.update(s.decoded, m_speed);
+    m_workoutTime.take(s.workoutSeconds);
+    m_cadence.take(s.liveCadence);
+    m_heartRate.take(s.liveHeartRate);
+    m_power.take(s.resisPower);
+    m_speed.take(m_units.miles() ? inMiles(s.liveSpeed) : s.speedadada);
+    publish();
+    if (units) emit unitsChanged();
 
-    setLevel(m_cursorLevel, levelLabel(s.resisValue));
+    setLevel(m_cursorLevel, s.resisValue);
+}
+
+void TrainerGo::publish() {
+    if (!m_onScreen) return;
+    for (const LiveValue& value : kLiveValues) {
+        const ShownFigure& figure = this->*value.figure;
+        if (!figure.stale()) continue;
+        figure.settle();
+        emit(this->*value.changed)();
+    }
+}
+
+QString TrainerGo::workoutTime() const {
+    return text("_WORKOUT_TIME") + " " + m_workoutTime.text();
 }
 
 }  // namespace sw

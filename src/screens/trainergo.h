@@ -4,7 +4,8 @@
 // `myTrainRecord`. Built once and kept: its frame listener (the send test on every 12th frame,
 // the live values) and its two callbacks (`ERG_SIM_back`, `setResis`) run for the whole app
 // run, also while other screens are shown, so a change still pending when the rider leaves is
-// sent once its wheels have settled.
+// sent once its wheels have settled. The live values are formatted and announced one by one,
+// only when they changed and only while the screen is shown; it shows them current.
 #pragma once
 
 #include <QString>
@@ -16,6 +17,8 @@
 #include "screens/pickerwheel.h"
 #include "screens/ridecontrols.h"
 #include "screens/scenecontroller.h"
+#include "screens/shownfigure.h"
+#include "screens/shownunits.h"
 
 namespace sw {
 
@@ -44,12 +47,12 @@ class TrainerGo : public sw::SceneController {
     Q_PROPERTY(bool slopeDark READ slopeDark NOTIFY boxesChanged)
     Q_PROPERTY(bool windDark READ windDark NOTIFY boxesChanged)
 
-    Q_PROPERTY(QString power READ power NOTIFY liveChanged)
-    Q_PROPERTY(QString speed READ speed NOTIFY liveChanged)
-    Q_PROPERTY(QString speedUnit READ speedUnit NOTIFY liveChanged)
-    Q_PROPERTY(QString cadence READ cadence NOTIFY liveChanged)
-    Q_PROPERTY(QString heartRate READ heartRate NOTIFY liveChanged)
-    Q_PROPERTY(QString workoutTime READ workoutTime NOTIFY liveChanged)
+    Q_PROPERTY(QString power READ power NOTIFY powerChanged)
+    Q_PROPERTY(QString speed READ speed NOTIFY speedChanged)
+    Q_PROPERTY(QString speedUnit READ speedUnit NOTIFY unitsChanged)
+    Q_PROPERTY(QString cadence READ cadence NOTIFY cadenceChanged)
+    Q_PROPERTY(QString heartRate READ heartRate NOTIFY heartRateChanged)
+    Q_PROPERTY(QString workoutTime READ workoutTime NOTIFY workoutTimeChanged)
 
 public:
     static constexpr int kSendEvery = 12;  // frames between two send tests
@@ -83,12 +86,12 @@ public:
     bool windPending() const { return m_windPending; }
     bool modeSwitchMark() const { return m_modeSwitchMark; }
 
-    QString power() const { return m_power; }
-    QString speed() const { return m_speed; }
-    QString speedUnit() const { return m_speedUnit; }
-    QString cadence() const { return m_cadence; }
-    QString heartRate() const { return m_heartRate; }
-    QString workoutTime() const { return m_workoutTime; }
+    QString power() const { return m_power.text(); }
+    QString speed() const { return m_speed.text(); }
+    QString speedUnit() const { return m_units.speedUnit(); }
+    QString cadence() const { return m_cadence.text(); }
+    QString heartRate() const { return m_heartRate.text(); }
+    QString workoutTime() const;
 
     // The level slot (0..100) under a point in window coordinates, or -1 between slots and
     // off the bar.
@@ -107,10 +110,17 @@ signals:
     void modeChanged();
     void levelChanged();
     void boxesChanged();
-    void liveChanged();
+    void unitsChanged();
+    void powerChanged();
+    void speedChanged();
+    void cadenceChanged();
+    void heartRateChanged();
+    void workoutTimeChanged();
 
 private:
     enum class Box { Erg, Slope, Wind };
+    struct LiveValue;
+    static const LiveValue kLiveValues[];
 
     void buildWheels();
     QVariantList wheelList(int first, int count) const;
@@ -125,10 +135,13 @@ private:
     // `set_ERG_SIM_back` and `setResisPic_x`.
     void ergSimReply();
     void setResisPic(int level);
-    void setLevel(int level, const QString& text);
+    // The cursor at `level`, the text showing `textLevel`.
+    void setLevel(int level, int textLevel);
     void enterFrame();
-    // The live values, the workout time and the level text, from the state as it stands.
+    // Takes the live values, the workout time and the level text from the state as it stands.
     void refresh();
+    // Announces the live values that changed, while the screen is shown.
+    void publish();
 
     RideControls m_ride;
     ListenerId m_listener = 0;
@@ -140,10 +153,14 @@ private:
     bool m_ergDark = false, m_slopeDark = false, m_windDark = false;
     bool m_levelDrag = false;
     int m_cursorLevel = 0;
+    int m_textLevel = 0;
     QString m_levelText;
     long m_frames = 0;
 
-    QString m_power, m_speed, m_speedUnit, m_cadence, m_heartRate, m_workoutTime;
+    bool m_onScreen = false;
+    ShownUnits m_units;
+    ShownFigure m_power{numberText}, m_speed{numberText}, m_cadence{numberText};
+    ShownFigure m_heartRate{numberText}, m_workoutTime{clockText};
 };
 
 }  // namespace sw

@@ -6,6 +6,7 @@
 #include "core/languageselect.h"
 #include "core/settings.h"
 #include "core/settingsfields.h"
+#include "core/tyretable.h"
 
 namespace sw {
 
@@ -14,6 +15,12 @@ namespace {
 std::vector<WheelLabel> numbers(int from, int to) {
     std::vector<WheelLabel> out;
     for (int n = from; n <= to; ++n) out.emplace_back(n);
+    return out;
+}
+
+std::vector<WheelLabel> tyreSizes() {
+    std::vector<WheelLabel> out;
+    for (const std::string_view label : cir_str) out.emplace_back(std::string(label));
     return out;
 }
 
@@ -79,6 +86,21 @@ const std::vector<PickerMember>& members() {
              },
          .write = writeUnits,
          .next = "profile"},
+        // Opens on the first tyre whatever is stored; "other" stores its table value.
+        {.scene = "cirPick",
+         .fixedTitle = "Circumference",
+         .columns =
+             [](const AppState&) {
+                 return std::vector<PickerColumn>{{0.5, tyreSizes()}};
+             },
+         .write =
+             [](AppState& s, const std::vector<Picked>& p) {
+                 const int index = p.at(0).index;
+                 SettingsEditor settings(s.decoded);
+                 settings.setCirIndex(index);
+                 settings.setCircum(cir_value.at(static_cast<std::size_t>(index - 1)));
+             },
+         .next = "mainMenu_2"},
         // The row is the language number; `info` is built after the switch, so in the new
         // language.
         {.scene = "languagePick",

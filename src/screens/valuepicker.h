@@ -1,9 +1,9 @@
-// The value picker screens (`birthPick`, `genderPick`, `cmPick`, `kgPick`, …): one form of
-// five-row picker wheels with a single Back tab that commits what the wheels show, saves the
-// settings document and goes on. The members differ only by a row of data: title, wheels
-// with their labels and opening rows, what Back writes and where it goes. (A tyre-size row
-// reads its labels from the state and writes `cirIndex` and `circum`; a language row opens
-// on `_l` and calls `_setLanguage` in `afterSave`.)
+// The value picker screens (`birthPick`, `genderPick`, `cmPick`, `kgPick`, `cirPick`, …): one
+// form of five-row picker wheels with a single Back tab that commits what the wheels show,
+// saves the settings document and goes on. The members differ only by a row of data: title,
+// wheels with their labels and opening rows, what Back writes and where it goes. (The
+// tyre-size row reads its labels from the tyre table and writes `cirIndex` and `circum`; a
+// language row opens on `_l` and calls `_setLanguage` in `afterSave`.)
 #pragma once
 
 #include <QObject>

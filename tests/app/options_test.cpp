@@ -61,6 +61,7 @@ TEST(Options, EveryOptionReachesItsField) {
     EXPECT_EQ(o.clock, "2026-03-02T10:00:00");
     // A later value of the same option wins.
     EXPECT_EQ(parse({"--seed", "1", "--seed", "7"}).options->seed, 7u);
+    EXPECT_EQ(parse({"--host", "ble"}).options->host, "ble");
 }
 
 TEST(Options, BadLinesSayWhy) {
@@ -73,7 +74,7 @@ TEST(Options, BadLinesSayWhy) {
         {{"--os"}, "--os needs a value"},
         {{"--platform", "Android"}, "unknown option: --platform"},
         {{"--bogus", "--help"}, "unknown option: --bogus"},
-        {{"--host", "ble"}, "--host takes sim or none"},
+        {{"--host", "bluetooth"}, "--host takes sim, ble or none"},
         {{"--size", "450"}, "--size takes WxH, for example 450x800"},
         {{"--size", "4x8"}, "--size takes WxH, for example 450x800"},
         {{"--seed", "many"}, "--seed takes a whole number"},

@@ -33,7 +33,6 @@ TEST(Script, EveryStepParses) {
         {"expect-no-alert", "expect-no-alert", {}},
         {"screenshot dashboard.png", "screenshot", {"dashboard.png"}},
         {"state after.json", "state", {"after.json"}},
-        {"goto-scene languagePick", "goto-scene", {"languagePick"}},
         {"  tap\tbackTab\r", "tap", {"backTab"}},
     };
     for (const auto& c : cases) {

@@ -22,12 +22,15 @@ The timeline (JSON) may override each device ("power", "hr", "trainer") and list
 Device keys: name, address, rssi, appear (s after start, null: never), connect ("ok", "hang",
 "fail"), controlPoint ("ok", "not-permitted"), interval (s between notifications), firmware,
 hardware, battery (percent). Events: "appear", "vanish" (the device stops advertising and
-drops its link), "disconnect" (the link drops, the device keeps advertising).
+drops its link), "disconnect" (the link drops, the device keeps advertising). An event comes
+"at" seconds after the start, or once the "file" it names exists (a client's cue: a headless
+script writes one with its state step).
 """
 
 import argparse
 import json
 import math
+import os
 import sys
 
 import dbus
@@ -700,8 +703,13 @@ class World:
             self.devices[key] = Device(self, config, MODELS[key]())
             if config["appear"] is not None:
                 later(config["appear"], self.appear, key)
+        self.cues = []
         for event in timeline.get("events", []):
-            later(event["at"], self.event, event["device"], event["do"])
+            if "file" in event:
+                self.cues.append(event)
+            else:
+                later(event["at"], self.event, event["device"], event["do"])
+        GLib.timeout_add(100, self.watch_cues)
         self.ticks = 0
         GLib.timeout_add(500, self.scan_tick)
 
@@ -718,6 +726,12 @@ class World:
             device.unexport()
         elif action == "disconnect":
             device.drop_link()
+
+    def watch_cues(self):
+        for event in [e for e in self.cues if os.path.exists(e["file"])]:
+            self.cues.remove(event)
+            self.event(event["device"], event["do"])
+        return True
 
     def discovering(self):
         return self.adapter is not None and bool(self.adapter.props[ADAPTER]["Discovering"])

@@ -6,9 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "core/fitactivity.h"
 #include "core/numbers.h"
 #include "core/rideclock.h"
+#include "core/ridelists.h"
 #include "core/samplelog.h"
+#include "core/samplelogreader.h"
+#include "core/storedridefiles.h"
+#include "core/tcxactivity.h"
 #include "corefixture.h"
 #include "ridefixture.h"
 
@@ -38,6 +43,7 @@ void dirty(AppState& s) {
     s.liveCadence = s.liveHeartRate = s.livePower = s.workoutSeconds = s.liveSpeed = 7;
     s.livePowerLeft = s.livePowerRight = s.pauseSeconds = 7;
     s._timePosition = 4321.5;
+    s.pauseIntervals = {{100, 110}};
 }
 
 TEST(RideControl, PlayStartsACleanRideWithItsOwnLog) {
@@ -62,6 +68,7 @@ TEST(RideControl, PlayStartsACleanRideWithItsOwnLog) {
         EXPECT_EQ(s.total_30s_power, 0);
         EXPECT_EQ(s._startTimePosition, 4321.5);
         EXPECT_EQ(s.osTimeStart_s, 1452000000);
+        EXPECT_TRUE(s.pauseIntervals.empty());
         for (const double v : {s.totalDistance, s._maxHR, s._maxPower, s._maxSpeed, s._maxCadence,
                                s.liveCadence, s.liveHeartRate, s.livePower, s.workoutSeconds,
                                s.liveSpeed, s.livePowerLeft, s.livePowerRight, s.pauseSeconds})
@@ -285,6 +292,74 @@ TEST(RideControl, StartInATakenSecondTakesTheNextFreeOne) {
     ASSERT_TRUE(ridePlay(h.ctx, true));
     EXPECT_EQ(h.state.startTime_table.wday, 4);  // 1 January 2025 was a Wednesday
     EXPECT_EQ(h.state.startTime_table.yday, 1);
+}
+
+// The end writes the activity files beside the log, from the stored record and the log read
+// back, with the completed pauses on the start stamp's clock; a pause still running at the
+// end is none of them.
+TEST(RideControl, EndWritesTheActivityFilesWithThePausesKept) {
+    ridefx::ScopedTimeZone zone("UTC");
+    struct Case {
+        const char* what;
+        RideKind kind;
+        bool secondTaken;  // the start moves to the next second, and the pauses with it
+        bool endPaused;
+    };
+    const Case cases[] = {
+        {"power meter", RideKind::PowerMeter, false, false},
+        {"trainer, ended in a pause", RideKind::Trainer, false, true},
+        {"start moved a second", RideKind::PowerMeter, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CoreHarness h;
+        h.effects.local = at(2024, 6, 1, 10, 0, 0);
+        h.effects.wall = fromLocalTime(h.effects.local);
+        if (c.secondTaken) h.state.decoded.set("myRecord", {{{"date", "20240601100000"}}});
+        const std::int64_t play = h.effects.wall;
+        const bool trainer = c.kind == RideKind::Trainer;
+        ASSERT_TRUE(ridePlay(h.ctx, !trainer));
+        const auto riding = [&](int seconds) {
+            for (int i = 0; i < seconds; ++i) {
+                h.event(trainer ? "training" : "msg",
+                        trainer ? "150,80,1,0" : "200,50,90," + std::to_string(i));
+                ride(h, 1);
+            }
+        };
+        riding(10);
+        ridePause(h.ctx);
+        ride(h, 20);
+        rideResume(h.ctx);
+        riding(5);
+        ridePause(h.ctx);
+        ride(h, 3);
+        rideResume(h.ctx);
+        riding(5);
+        if (c.endPaused) {
+            ridePause(h.ctx);
+            ride(h, 7);
+        }
+        const std::vector<PauseInterval> kept{{play + 10, play + 30}, {play + 35, play + 38}};
+        ASSERT_EQ(h.state.pauseIntervals.size(), kept.size());
+        for (std::size_t i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(h.state.pauseIntervals[i].start, kept[i].start);
+            EXPECT_EQ(h.state.pauseIntervals[i].end, kept[i].end);
+        }
+        ASSERT_TRUE(rideConfirmEnd(h.ctx, c.kind));
+
+        const RideRecord record = rideRecordAt(h.state.decoded, c.kind, 1);
+        std::vector<PauseInterval> onStamp = kept;
+        for (PauseInterval& p : onStamp) {
+            p.start += c.secondTaken ? 1 : 0;
+            p.end += c.secondTaken ? 1 : 0;
+        }
+        const std::string stem = h.dir.file(record.date);
+        const RideExport want =
+            storedRideExport(record, c.kind, readSampleLog(stem + ".csv").value(), onStamp);
+        EXPECT_EQ(want.samples.size(), 20u);
+        EXPECT_EQ(corefx::readText(stem + ".fit"), encodeFitActivity(want));
+        EXPECT_EQ(corefx::readText(stem + ".tcx"), encodeTcxActivity(want));
+    }
 }
 
 TEST(RideControl, TrainerRideGoesToTheTrainerListWithItsMovingDistance) {

@@ -21,7 +21,7 @@ TEST(RideFiles, WrittenBesideTheCsvAndReplacedWhole) {
     std::ofstream(dir.file("20190314162205.fit")) << "an older file";
     RideExport ride;
     ride.samples.push_back(ExportSample{});
-    const RideFilesWritten written = writeRideFiles(storage, "20190314162205", ride);
+    const RideFileSet written = writeRideFiles(storage, "20190314162205", ride);
     EXPECT_TRUE(written.fit);
     EXPECT_TRUE(written.tcx);
     EXPECT_EQ(readText(dir.file("20190314162205.fit")).substr(8, 4), ".FIT");
@@ -37,7 +37,7 @@ TEST(RideFiles, WrittenBesideTheCsvAndReplacedWhole) {
 TEST(RideFiles, UnwritableDirectoryIsReported) {
     TempDataDir dir;
     const LoadSave storage(Directories{dir.file("missing"), dir.path(), dir.path()});
-    const RideFilesWritten written = writeRideFiles(storage, "20190314162205", RideExport{});
+    const RideFileSet written = writeRideFiles(storage, "20190314162205", RideExport{});
     EXPECT_FALSE(written.fit);
     EXPECT_FALSE(written.tcx);
 }

@@ -38,6 +38,10 @@ foreach(line ${header})
     separate_arguments(parsed UNIX_COMMAND "${line}")
     list(APPEND extra_args ${parsed})
 endforeach()
+# LOCALE (a run of the script in another language) replaces the phone's locale.
+if(LOCALE)
+    list(APPEND extra_args --locale ${LOCALE})
+endif()
 execute_process(
     COMMAND ${APP} --headless --script ${SCRIPT} --data-dir ${WORK}/data
             --command-log ${WORK}/commands.jsonl ${extra_args}
@@ -58,6 +62,10 @@ endif()
 if(err MATCHES "qrc:/|no catalogue text")
     message(FATAL_ERROR "QML reported problems:\n${err}")
 endif()
+# A control that leads to a scene nobody registered leads nowhere.
+if(err MATCHES "scene not registered: ")
+    message(FATAL_ERROR "a control led to a scene that does not exist:\n${err}")
+endif()
 # "# removed: NAME" is a data file that the run must have removed.
 file(STRINGS ${SCRIPT} removed REGEX "^# removed:")
 foreach(line ${removed})
@@ -66,10 +74,11 @@ foreach(line ${removed})
         message(FATAL_ERROR "the run left ${line} in the data folder")
     endif()
 endforeach()
-# A script may come with the exact command log it must produce.
+# A script may come with the exact command log it must produce, in its own language (the
+# host gets the texts of the language in use).
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
-if(EXISTS ${dir}/${name}.commands)
+if(EXISTS ${dir}/${name}.commands AND NOT LOCALE)
     file(READ ${dir}/${name}.commands want)
     file(READ ${WORK}/commands.jsonl got)
     if(NOT want STREQUAL got)

@@ -71,7 +71,7 @@ class ActivityFiles : public ::testing::Test {
 protected:
     // Writes the ride's files as the app will and reads the FIT back with the SDK.
     json decoded(const RideExport& ride) {
-        const RideFilesWritten written = writeRideFiles(storage, "20190314162205", ride);
+        const RideFileSet written = writeRideFiles(storage, "20190314162205", ride);
         EXPECT_TRUE(written.fit);
         EXPECT_TRUE(written.tcx);
         const json out = decodeFit(fitPath());

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Runs a headless ride that mails its sample file, then reads every message of the outbox
-back with Python's own mail parser: the headers, the body's ride facts, and an attachment
-byte-identical to the sample file.
+"""Runs a headless ride that mails its files, then reads every message of the outbox back with
+Python's own mail parser: the headers, the body's ride facts, and the attachments (the sample
+file, then the ride's FIT and TCX files written beside it) byte-identical to the files.
 
 usage: mail_parse.py APP SCRIPT WORKDIR
 """
@@ -16,10 +16,15 @@ import subprocess
 import sys
 
 NAME = re.compile(r"^(\d{14})-(\d{14})(?:-(\d+))?\.eml$")
+# What a ride's message attaches, in order, beside the ride's sample file.
+ATTACHED = [(".csv", "text/csv"), (".fit", "application/vnd.ant.fit"),
+            (".tcx", "application/vnd.garmin.tcx+xml")]
 
 
 def fail(message):
-    sys.exit(f"mail_parse: {message}")
+    """Ends the run with the message, after the name of the script that runs (the ride files'
+    end-to-end check uses these checks too)."""
+    sys.exit(f"{pathlib.Path(sys.argv[0]).stem}: {message}")
 
 
 def check(condition, message):
@@ -59,8 +64,8 @@ def check_message(path, csv_path, send_stamp):
     check(date in message["Subject"], f"{path.name}: Subject {message['Subject']}")
 
     parts = list(message.iter_parts())
-    check(len(parts) == 2, f"{path.name}: {len(parts)} parts")
-    body, attachment = parts
+    check(len(parts) == 1 + len(ATTACHED), f"{path.name}: {len(parts)} parts")
+    body = parts[0]
     check(body.get_content_type() == "text/plain" and body.get_content_charset() == "utf-8",
           f"{path.name}: body is {body['Content-Type']}")
     csv = csv_path.read_bytes()
@@ -71,14 +76,17 @@ def check_message(path, csv_path, send_stamp):
     for fact in facts:
         check(fact in text, f"{path.name}: body lacks {fact!r}:\n{text}")
 
-    check(attachment.get_content_type() == "text/csv", f"{path.name}: attachment type")
-    check(attachment.get_content_disposition() == "attachment", f"{path.name}: disposition")
-    check(attachment.get_filename() == csv_path.name, f"{path.name}: attachment name")
-    check(attachment["Content-Transfer-Encoding"] == "base64", f"{path.name}: not base64")
-    check(attachment.get_payload(decode=True) == csv, f"{path.name}: attachment differs")
-    encoded = attachment.get_payload().splitlines()
-    check(all(len(line) <= 76 for line in encoded), f"{path.name}: base64 line over 76")
-    check(all(len(line) == 76 for line in encoded[:-1] if line), f"{path.name}: short line")
+    for attachment, (suffix, content_type) in zip(parts[1:], ATTACHED):
+        file = csv_path.with_suffix(suffix)
+        what = f"{path.name}: {file.name}"
+        check(attachment.get_content_type() == content_type, f"{what}: type")
+        check(attachment.get_content_disposition() == "attachment", f"{what}: disposition")
+        check(attachment.get_filename() == file.name, f"{what}: name")
+        check(attachment["Content-Transfer-Encoding"] == "base64", f"{what}: not base64")
+        check(attachment.get_payload(decode=True) == file.read_bytes(), f"{what}: differs")
+        encoded = attachment.get_payload().splitlines()
+        check(all(len(line) <= 76 for line in encoded), f"{what}: base64 line over 76")
+        check(all(len(line) == 76 for line in encoded[:-1] if line), f"{what}: short line")
     return message["Message-ID"]
 
 
@@ -102,7 +110,7 @@ def main():
     check(len({(n.group(2), n.group(3)) for n in names}) == 3, "send stamps not unique")
     ids = {check_message(m, ride, n.group(2)) for m, n in zip(mails, names)}
     check(len(ids) == 3, "Message-IDs not unique")
-    print(f"mail_parse: {len(mails)} messages read back with {ride.name} attached")
+    print(f"mail_parse: {len(mails)} messages read back with {ride.stem}.csv, .fit and .tcx")
 
 
 if __name__ == "__main__":

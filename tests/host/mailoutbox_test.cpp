@@ -128,6 +128,45 @@ TEST(MailOutbox, MailingARideTwiceKeepsBothMessages) {
               std::string::npos);
 }
 
+// A ride's activity files go with its sample file only when each is a plain regular file of
+// the data directory under the sample file's stem.
+TEST(MailOutbox, RideAttachmentsAddTheActivityFilesThatAreThere) {
+    const std::filesystem::path dir = freshDirectory("attach");
+    const std::filesystem::path outside = dir.parent_path() / "spokewise-outside.fit";
+    writeFile(outside, "outside");
+    for (const char* name :
+         {"20240301110000.csv", "20240301110000.fit", "20240301110000.tcx", "20240301120000.csv",
+          "20240301120000.tcx", "20240301130000.csv", "notes.txt", "notes.fit"})
+        writeFile(dir / name, "x");
+    std::filesystem::create_directories(dir / "20240301130000.tcx");
+    std::filesystem::create_symlink(outside, dir / "20240301130000.fit");
+
+    struct Case {
+        const char* sampleFile;
+        std::vector<std::string> files;
+    };
+    const Case cases[] = {
+        {"20240301110000.csv", {"20240301110000.csv", "20240301110000.fit", "20240301110000.tcx"}},
+        {"20240301120000.csv", {"20240301120000.csv", "20240301120000.tcx"}},
+        {"20240301130000.csv", {"20240301130000.csv"}},  // a link and a folder stay behind
+        {"notes.txt", {"notes.txt"}},
+        {".csv", {".csv"}},
+        {"../20240301110000.csv", {"../20240301110000.csv"}},  // send refuses it
+    };
+    const MailOutbox outbox(dir);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sampleFile);
+        std::vector<std::string> files;
+        for (const MailAttachment& a : outbox.rideAttachments(c.sampleFile))
+            files.push_back(a.file);
+        EXPECT_EQ(files, c.files);
+    }
+    const std::vector<MailAttachment> all = outbox.rideAttachments("20240301110000.csv");
+    EXPECT_EQ(all[0].mimeType, "text/csv");
+    EXPECT_EQ(all[1].mimeType, "application/vnd.ant.fit");
+    EXPECT_EQ(all[2].mimeType, "application/vnd.garmin.tcx+xml");
+}
+
 TEST(MailOutbox, BodyTakesTimeAndDistanceFromTheLastSample) {
     struct Case {
         const char* label;

@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 
+#include <QSignalSpy>
 #include <cmath>
 
 #include "core/rideclock.h"
@@ -74,7 +75,7 @@ TEST_F(PowerDashboardTest, BuildAndShowWriteTheirGlobalsAndTellTheHost) {
     EXPECT_EQ(dash->texts().value("_DO_YOU_WANT_TO_END_THIS_TRIP").toString(),
               "Do you want to end this trip?");
     EXPECT_EQ(dash->ride()->dialogTitle(), "Do you want to end this trip?");
-    EXPECT_EQ(dash->avgPowerUnit(), " Watt");
+    EXPECT_EQ(dash->overview()->avgPowerUnit(), " Watt");
     EXPECT_EQ(dash->currentPage(), 1);
     EXPECT_EQ(dash->ride()->tabState(), 1);
 
@@ -259,7 +260,6 @@ TEST_F(PowerDashboardTest, LiveValuesAndUnitsFollowTheLiveSlots) {
         EXPECT_DOUBLE_EQ(state.liveSpeed, 32.19);
         EXPECT_EQ(dash->speed(), i ? "20" : "32.19");
         EXPECT_EQ(dash->speedUnit(), i ? "  mph" : "  kph");
-        EXPECT_EQ(dash->distanceUnit(), i ? " mi" : " km");
     }
 }
 
@@ -448,16 +448,25 @@ TEST_F(PowerDashboardTest, OverviewShowsTheLastFourWeeksOfPowerMeterRides) {
     state.decoded.set(
         "myRecord", {ride(20, 10.26, 3600, 150), ride(10, 5, 1800, 101), ride(1, 100, 9999, 999)});
     auto* dash = open();
-    EXPECT_EQ(dash->workouts(), "2");
-    EXPECT_EQ(dash->distance(), "15.2");
-    EXPECT_EQ(dash->totalTime(), "1:30:00");
-    EXPECT_EQ(dash->avgPower(), "125.5");
+    const DashboardOverview& figures = *dash->overview();
+    EXPECT_EQ(figures.workouts(), "2");
+    EXPECT_EQ(figures.distance(), "15.2");
+    EXPECT_EQ(figures.distanceUnit(), " km");
+    EXPECT_EQ(figures.totalTime(), "1:30:00");
+    EXPECT_EQ(figures.avgPower(), "125.5");
+
+    // The distance and its unit change together, when the dashboard is shown again.
+    state.decoded["switchKmMi"] = 2;
+    go("titleMenu");
+    open();
+    EXPECT_EQ(figures.distance(), "9.4");
+    EXPECT_EQ(figures.distanceUnit(), " mi");
 
     state.decoded.set("myRecord", nlohmann::json::array());
     go("titleMenu");
     open();
-    EXPECT_EQ(dash->workouts(), "0");
-    EXPECT_EQ(dash->avgPower(), "0");
+    EXPECT_EQ(figures.workouts(), "0");
+    EXPECT_EQ(figures.avgPower(), "0");
 }
 
 TEST_F(PowerDashboardTest, SingleUnitLinkSwitchesToTheSingleDashboardAndBothKeepUpdating) {
@@ -496,6 +505,44 @@ TEST_F(PowerDashboardTest, SingleUnitLinkSwitchesToTheSingleDashboardAndBothKeep
     wait(50);
     EXPECT_EQ(dual->power(), "90");
     EXPECT_EQ(single->power(), "90");
+}
+
+TEST_F(PowerDashboardTest, OnlyPagesOnScreenAreToldAndAPageThatComesIntoViewIsCurrent) {
+    auto* dash = open();
+    QSignalSpy live(dash, &PowerDashboard::powerChanged);
+    QSignalSpy pedal(dash, &PowerDashboard::piePowerChanged);
+    QSignalSpy pie(dash, &PowerDashboard::rightPieChanged);
+    EXPECT_EQ(dash->shownPages(), 0b001);
+
+    state.livePower = 250;
+    event("pie", "30,30,30,30,30,30,30,30,30,30,30,30");
+    wait(100);
+    EXPECT_EQ(live.count() + pedal.count() + pie.count(), 0) << "both pages are off screen";
+    EXPECT_EQ(dash->power(), "250") << "read anyway, a value is current";
+
+    // Half way through the scroll both pages are on screen; the pedal page is told at once.
+    dash->touchBegan(200);
+    dash->touchMoved(200 - state.W / 2);
+    EXPECT_EQ(dash->shownPages(), 0b011);
+    EXPECT_EQ(pedal.count(), 1);
+    EXPECT_EQ(pie.count(), 1);
+    EXPECT_EQ(dash->piePower(), "250");
+    dash->touchEnded(200 - state.W / 2);
+    wait(250);
+    EXPECT_EQ(dash->shownPages(), 0b010);
+
+    // One change, one signal, and none for a frame that changed nothing.
+    state.livePower = 260;
+    wait(100);
+    EXPECT_EQ(pedal.count(), 2);
+    EXPECT_EQ(live.count(), 0) << "the live page is still off screen";
+
+    // Another scene shown: nothing is on screen.
+    go("blueConnect");
+    EXPECT_EQ(dash->shownPages(), 0);
+    state.livePower = 270;
+    wait(100);
+    EXPECT_EQ(pedal.count(), 2);
 }
 
 TEST_F(PowerDashboardTest, HidingTheDashboardClosesItsEndOfRideDialog) {

@@ -1,5 +1,7 @@
 #include "screens/ridehistory.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -126,8 +128,13 @@ TEST_F(RideHistoryTest, HoldingARowOffersToRemoveItAndOkRemovesAndSaves) {
     EXPECT_EQ(rt.scenes().current(), "recode");
     EXPECT_EQ(state.nowShowRecord, 0);
 
+    for (const char* extension : {".csv", ".fit", ".tcx"})
+        std::ofstream(dir.file(std::string("20260302100000") + extension)) << "ride";
     ASSERT_TRUE(rt.alerts().press("OK"));
     EXPECT_FALSE(screen->removing());
+    // The ride's files stay: removing the record removes no data.
+    for (const char* extension : {".csv", ".fit", ".tcx"})
+        EXPECT_TRUE(std::filesystem::exists(dir.file(std::string("20260302100000") + extension)));
     EXPECT_EQ(dates(*screen),
               (std::vector<std::string>{"2026/03/01   10:00  a.m", "2026/02/28   10:00  a.m"}))
         << "the former second ride is the first row";

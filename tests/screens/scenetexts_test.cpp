@@ -42,7 +42,9 @@ TEST(SceneTexts, ReadsTakenTextsAndReportsOnlyKeysOutsideTheCatalogue) {
         const QStringList warnings = warningsOf([&] { got = texts.get(c.key); });
         EXPECT_EQ(got, c.text);
         ASSERT_EQ(warnings.size(), c.reported ? 1 : 0);
-        if (c.reported) EXPECT_EQ(warnings[0], QString("spokewise: no catalogue text ") + c.key);
+        if (c.reported) {
+            EXPECT_EQ(warnings[0], QString("spokewise: no catalogue text ") + c.key);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "screens/trainergo.h"
 
+#include <QSignalSpy>
+
 #include "core/settingsfields.h"
 #include "host/hostcommand.h"
 #include "screenfixture.h"
@@ -292,6 +294,27 @@ TEST_F(TrainerGoTest, LiveValuesFollowTheTrainerAndTheUnits) {
     frames(1);
     EXPECT_EQ(screen->speed(), "20") << "32.19 km/h is 20.0019 mph, cut down to 20.0";
     EXPECT_EQ(screen->speedUnit(), "  mph");
+}
+
+TEST_F(TrainerGoTest, LiveValuesAreToldOneByOneAndOnlyWhileShown) {
+    auto* screen = open();
+    QSignalSpy power(screen, &TrainerGo::powerChanged);
+    QSignalSpy cadence(screen, &TrainerGo::cadenceChanged);
+    state.resisPower = 150;
+    frames(3);
+    EXPECT_EQ(power.count(), 1) << "one change, one signal, none for frames that changed nothing";
+    EXPECT_EQ(cadence.count(), 0);
+
+    go("mainMenu_2");
+    state.resisPower = 160;
+    frames(3);
+    EXPECT_EQ(power.count(), 1) << "hidden, the screen is not told";
+    EXPECT_EQ(screen->power(), "160") << "read anyway, a value is current";
+    state.resisPower = 170;
+    frames(1);
+    go("trainerGo");
+    EXPECT_EQ(power.count(), 2) << "told on its way back";
+    EXPECT_EQ(screen->power(), "170");
 }
 
 TEST_F(TrainerGoTest, TrainerRideHasNoGpsAndKeepsItsPauseInTheTrainerRecord) {

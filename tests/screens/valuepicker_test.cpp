@@ -54,6 +54,14 @@ TEST_F(ValuePickerTest, EveryMemberSharesTheFormAndOpensOnItsRow) {
         {"genderPick", "Gender", "genderTitle", {2}, {0.5}, {"Male"}, {"Female"}, {1}},
         {"cmPick", "Unit", "unitTitle", {2}, {0.5}, {"cm"}, {"inch"}, {1}},
         {"kgPick", "Unit", "unitTitle", {2}, {0.5}, {"kg"}, {"lb"}, {1}},
+        {"cirPick",
+         "Circumference",
+         "circumferenceTitle",
+         {15},
+         {0.5},
+         {"650 x 35A"},
+         {"other"},
+         {1}},
         {"languagePick", "Language", "languageTitle", {11}, {0.5}, {"繁體中文"}, {"簡中"}, {2}},
     };
     for (const Case& c : cases) {
@@ -127,6 +135,33 @@ TEST_F(ValuePickerTest, GenderOpensOnTheStoredLabelAndBackStoresTheSelectedText)
         picker->back();
         EXPECT_EQ(state.decoded["gender"], c.after);
         EXPECT_EQ(saved()["gender"], c.after);
+    }
+}
+
+// The tyre picker opens on row 1 whatever is stored; "other" stores its table value, not the
+// circumference typed before.
+TEST_F(ValuePickerTest, TyreSizeStoresTheIndexAndItsCircumference) {
+    struct Case {
+        int row;  // 0 leaves the wheel untouched
+        int cirIndex;
+        double circum;
+    };
+    const Case cases[] = {{0, 1, 2090}, {7, 7, 2096}, {14, 14, 2200}, {15, 15, 2096}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        state.decoded["cirIndex"] = 9;
+        state.decoded["circum"] = 2345;
+        ValuePicker* picker = open("cirPick");
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->wheel(0).getIndex(), 1);
+        if (c.row) picker->wheel(0).setIndex(c.row);
+        picker->back();
+        EXPECT_EQ(rt.scenes().current(), "mainMenu_2");
+        EXPECT_EQ(state.decoded["cirIndex"], c.cirIndex);
+        EXPECT_EQ(state.decoded["circum"], c.circum);
+        EXPECT_EQ(saved()["cirIndex"], c.cirIndex);
+        EXPECT_EQ(saved()["circum"], c.circum);
+        go("profile");
     }
 }
 

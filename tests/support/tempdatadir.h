@@ -1,4 +1,5 @@
-// A data directory of its own under the system's temporary directory, removed with it.
+// A data directory of its own under the system's temporary directory (or `base`), removed
+// with it.
 #pragma once
 
 #include <cstdlib>
@@ -11,9 +12,9 @@ namespace sw::support {
 // A directory of its own under the system's temporary directory.
 class TempDataDir {
 public:
-    TempDataDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "spokewise-core-XXXXXX").string();
+    explicit TempDataDir(
+        const std::filesystem::path& base = std::filesystem::temp_directory_path()) {
+        std::string pattern = (base / "spokewise-core-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         m_path = pattern;
     }

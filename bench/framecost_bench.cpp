@@ -1,0 +1,42 @@
+// Frame cost during an hour's simulated power-meter ride, views built, the pedal-power page
+// with its pies shown for half of it and hidden for the other half: the app runs the ride
+// headless and writes the histogram of its frame times (SPOKEWISE_FRAME_TIMES).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/childprocess.h"
+
+namespace sw::bench {
+namespace {
+
+void BM_HourRideFrameCost(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "spokewise-framecost-bench";
+    const auto times = dir / "frame-times.txt";
+    std::map<std::string, double> figures;
+    for (auto _ : state) {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "data");
+        ChildProcess app(
+            {SW_APP_BINARY, "--headless", "--script", SW_BENCH_SCRIPTS "/hour-ride.script",
+             "--data-dir", (dir / "data").string(), "--clock", "2026-03-02T10:00:00"},
+            {{"SPOKEWISE_FRAME_TIMES", times.string()}, {"TZ", "UTC"}});
+        if (app.wait() != 0) return state.SkipWithError("the ride script failed");
+        std::ifstream in(times);
+        std::string name;
+        double value = 0;
+        // The summary lines come first, then the buckets (numbers only).
+        while (in >> name >> value && !std::isdigit(static_cast<unsigned char>(name[0])))
+            figures[name] = value;
+    }
+    for (const char* key : {"p50_ms", "p99_ms", "p99.9_ms", "worst_ms"})
+        state.counters[key] = figures[key];
+    state.counters["frames"] = figures["frames"];
+    state.counters["over_0.2ms_pct"] = 100 * figures["over_0.2ms"] / figures["frames"];
+    state.counters["goal_ratio"] = figures["p99.9_ms"] / 0.2;
+}
+BENCHMARK(BM_HourRideFrameCost)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace sw::bench

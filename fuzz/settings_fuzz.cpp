@@ -1,0 +1,94 @@
+// The settings document on a round trip: "qwerty" holds the input, the start loads it, a
+// power-meter ride and a trainer ride are stored (each end saves), and a second start loads
+// the saved file. Nothing the first load kept may be lost: every member comes back as it was
+// (unknown ones too), each ride list gains its ride first and keeps the rest in order, and
+// the reloaded document equals the saved one. An unreadable input is kept aside byte for byte.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/ridecontrol.h"
+#include "core/settings.h"
+#include "fuzzcore.h"
+
+namespace sw::fuzz {
+namespace {
+
+void deliver(FuzzCore& core, const char* mode, const char* payload) {
+    NativeEvent event;
+    event.mode = mode;
+    event.kt = payload;
+    core.dispatcher.handlePause(event);
+}
+
+// A short ride of `kind` with samples of every kind, ended and stored.
+void ride(FuzzCore& core, RideKind kind) {
+    const bool trainer = kind == RideKind::Trainer;
+    ridePlay(core.ctx, !trainer);
+    for (int second = 1; second <= 3; ++second) {
+        core.effects.wall += 1;
+        deliver(core, "msg", "180,51,88,1.5");
+        deliver(core, "training", trainer ? "160,0,12,4096" : "160,0,9,2048");
+        deliver(core, "HR", "141");
+        deliver(core, "GPS", "31.2304,121.4737,0.008,28.8");
+        deliver(core, "pie", "10,20,30,40,50,60,60,50,40,30,20,10");
+    }
+    rideConfirmEnd(core.ctx, kind);
+}
+
+// The list `field` of `saved` is the one of `kept` with one record before it. A member that
+// was no list is rebuilt from the records it held, which the ride tests cover.
+void checkList(const nlohmann::json& kept, const nlohmann::json& saved, const std::string& field) {
+    const nlohmann::json& before = kept[field];
+    const nlohmann::json& after = saved[field];
+    if (!before.is_array()) return;
+    require(after.is_array() && after.size() == before.size() + 1 &&
+                std::equal(before.begin(), before.end(), after.begin() + 1),
+            "the list " + field + " lost a record or changed one");
+}
+
+void run(std::string_view input) {
+    emptyFolder();
+    const std::string document = folder().file("qwerty");
+    writeText(document, input);
+
+    nlohmann::json kept;
+    nlohmann::json saved;
+    {
+        FuzzCore core;
+        const SettingsLoadResult loaded = loadSettings(core.ctx, "en_US", "20260302100000");
+        require(!core.state.settingsLocked, "an unreadable document could not be kept aside");
+        require(loaded.created == !loaded.setAsidePath.empty(),
+                "a document was replaced without being kept aside");
+        if (loaded.created)
+            require(readText(loaded.setAsidePath) == input, "the kept-aside copy differs");
+        kept = core.state.decoded.toJson();
+        ride(core, RideKind::PowerMeter);
+        ride(core, RideKind::Trainer);
+        saved = core.state.decoded.toJson();
+        require(core.effects.alerts.empty(), "a save failed");
+    }
+    require(nonFinite(saved).empty(), "the saved document holds a number that is not finite");
+    for (const auto& [field, value] : kept.items()) {
+        require(saved.contains(field), "the member " + field + " was lost");
+        if (field == "myRecord" || field == "myTrainRecord")
+            checkList(kept, saved, field);
+        else
+            require(saved[field] == value, "the member " + field + " changed");
+    }
+
+    FuzzCore again;
+    const SettingsLoadResult reloaded = loadSettings(again.ctx, "en_US", "20260302100001");
+    require(!reloaded.created, "the saved document did not load again");
+    require(again.state.decoded == saved, "the reloaded document differs from the saved one");
+}
+
+}  // namespace
+}  // namespace sw::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    sw::fuzz::run({reinterpret_cast<const char*>(data), size});
+    return 0;
+}

@@ -1,0 +1,228 @@
+// The trainer dashboard `mainMenu_2`: the back icon, the circumference icon, the four-week
+// overview of trainer rides, GO, the navigation tabs and, over everything while it is open,
+// the circumference window with its black layer that swallows every other touch.
+pragma ComponentBehavior: Bound
+import QtQuick
+import Spokewise.Controllers
+import "components"
+
+Item {
+    id: screen
+    required property TrainerDashboardController controller
+    readonly property real sw: Persistent.W
+    readonly property real sh: Persistent.H
+    readonly property real ps: Persistent.picScale
+
+    BackIcon {
+        objectName: "backIcon"
+        onTriggered: screen.controller.goBack()
+    }
+
+    Item {
+        objectName: "circumferenceIcon"
+        width: screen.sw * 0.15
+        height: width
+        x: screen.sw - width
+        y: screen.sh * 0.05 - height / 2
+        Image {
+            source: "qrc:/pic/icon_circum.png"
+            width: sourceSize.width * screen.ps
+            height: sourceSize.height * screen.ps
+            anchors.centerIn: parent
+            mipmap: true
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: "white"
+            opacity: Persistent.testAlpha
+            MouseArea {
+                anchors.fill: parent
+                onClicked: screen.controller.openWindow()
+            }
+        }
+    }
+
+    Overview {
+        figures: screen.controller.overview
+        screen: screen.controller
+        modeLabel: "Brennaloft"
+        modeLabelName: "brennaloftTitle"
+    }
+
+    Item {
+        objectName: "goButton"
+        width: screen.sw * 0.36
+        height: screen.sh * 0.065
+        x: (screen.sw - width) / 2
+        y: screen.sh * 0.81 - height / 2
+        Rectangle {
+            anchors.fill: parent
+            radius: 7
+            color: goArea.pressed ? Qt.rgba(0, 0, 0, 0.2) : "transparent"
+            border.width: 3
+            border.color: "white"
+        }
+        Text {
+            objectName: "goValue"
+            text: screen.controller.texts.get("_GO")
+            anchors.centerIn: parent
+            color: "white"
+            opacity: goArea.pressed ? 0.5 : 0.8
+            font.pixelSize: screen.sh * 0.036
+            font.bold: true
+        }
+        MouseArea {
+            id: goArea
+            anchors.fill: parent
+            onClicked: screen.controller.openWorkout()
+        }
+    }
+
+    NavigationTabs {
+        screen: screen.controller
+        onBluetooth: screen.controller.openBluetooth()
+        onHistory: screen.controller.openHistory()
+        onParameter: screen.controller.openParameter()
+    }
+
+    // The circumference window. Its places are those of the window picture (840 x 760).
+    Item {
+        id: window
+        objectName: "circumferenceWindow"
+        width: screen.sw
+        height: screen.sh
+        visible: screen.controller.windowOpen
+        enabled: visible
+
+        function placeY(pictureY: real): real {
+            return panel.y + pictureY * screen.ps
+        }
+
+        Rectangle {
+            anchors.fill: parent
+            color: "black"
+            opacity: 0.5
+            MouseArea {
+                anchors.fill: parent
+            }
+        }
+        Image {
+            id: panel
+            source: "qrc:/pic/cirWindow.png"
+            width: sourceSize.width * screen.ps
+            height: sourceSize.height * screen.ps
+            x: (screen.sw - width) / 2
+            y: (screen.sh - height) / 2
+            mipmap: true
+        }
+        Row {
+            spacing: screen.sw * 0.02
+            x: (screen.sw - width) / 2
+            y: window.placeY(80) - height / 2
+            Image {
+                source: "qrc:/pic/icon_circum.png"
+                width: sourceSize.width * screen.ps * 0.7
+                height: sourceSize.height * screen.ps * 0.7
+                anchors.verticalCenter: parent.verticalCenter
+                mipmap: true
+            }
+            FitText {
+                objectName: "circumferenceTitle"
+                text: screen.controller.texts.get("_CIRCUMFERENCE")
+                width: Math.min(implicitWidth, panel.width * 0.7)
+                anchors.verticalCenter: parent.verticalCenter
+                color: "white"
+                font.pixelSize: screen.sh * 0.03
+                font.bold: true
+            }
+        }
+        FitText {
+            objectName: "bikeTireSizeChooseTitle"
+            text: screen.controller.texts.get("_BIKE_TIRE_SIZE_CHOOSE")
+            width: panel.width * 0.86
+            x: (screen.sw - width) / 2
+            y: window.placeY(175) - height / 2
+            color: "#7dc3f2"
+            font.pixelSize: screen.sh * 0.024
+        }
+        Image {
+            id: tyreBox
+            objectName: "tyreSizeButton"
+            source: "qrc:/pic/cirBG_1.png"
+            width: sourceSize.width * screen.ps
+            height: sourceSize.height * screen.ps
+            x: (screen.sw - width) / 2
+            y: window.placeY(290) - height / 2
+            mipmap: true
+            Text {
+                objectName: "tyreSizeValue"
+                text: screen.controller.tyreLabel
+                x: 310 * screen.ps - width / 2
+                anchors.verticalCenter: parent.verticalCenter
+                color: "#404040"
+                font.pixelSize: screen.sh * 0.028
+            }
+            MouseArea {
+                anchors.fill: parent
+                onClicked: screen.controller.chooseTyreSize()
+            }
+        }
+        Image {
+            id: fieldBox
+            source: "qrc:/pic/cirBG_2.png"
+            visible: screen.controller.fieldShown
+            width: sourceSize.width * screen.ps
+            height: sourceSize.height * screen.ps
+            x: (screen.sw - width) / 2
+            y: window.placeY(440) - height / 2
+            mipmap: true
+        }
+        // Made when the window opens on "other", gone when it closes.
+        Repeater {
+            model: screen.controller.fieldShown ? 1 : 0
+            EntryField {
+                objectName: "circumferenceField"
+                x: fieldBox.x
+                y: fieldBox.y
+                width: fieldBox.width * 0.8
+                height: fieldBox.height
+                text: screen.controller.fieldText
+                horizontalAlignment: TextInput.AlignHCenter
+                inputMethodHints: Qt.ImhDigitsOnly
+                color: "#111a2c"
+                font.pixelSize: screen.sw * 0.06
+                onEdited: text => screen.controller.fieldEdited(text)
+                onEnded: screen.controller.fieldEnded()
+                onSubmitted: screen.controller.fieldEnded()
+            }
+        }
+        // The captions Close and Save are part of the picture's bottom row (y 592 to 760).
+        Repeater {
+            model: [
+                { name: "closeButton", column: 0 },
+                { name: "saveButton", column: 1 }
+            ]
+            Rectangle {
+                id: answer
+                required property var modelData
+                objectName: modelData.name
+                x: panel.x + modelData.column * panel.width / 2
+                y: window.placeY(592)
+                width: panel.width / 2
+                height: 168 * screen.ps
+                color: area.pressed ? "black" : "white"
+                opacity: area.pressed ? 0.15 : Persistent.testAlpha
+                MouseArea {
+                    id: area
+                    anchors.fill: parent
+                    onClicked: {
+                        if (answer.modelData.column === 0)
+                            screen.controller.closeWindow()
+                        else
+                            screen.controller.saveWindow()
+                    }
+                }
+            }
+        }
+    }
+}

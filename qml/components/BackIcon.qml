@@ -1,0 +1,32 @@
+// The white back arrow at the top left on a square, nearly transparent touch area; it acts
+// when a touch ends on it.
+import QtQuick
+import Spokewise.Controllers
+
+Item {
+    id: back
+    property real size: Persistent.W / 6
+    property real centerY: Persistent.H * 0.05
+    signal triggered
+
+    width: size
+    height: size
+    y: centerY - height / 2
+
+    Image {
+        source: "qrc:/pic/icon_back_white.png"
+        width: sourceSize.width * Persistent.picScale
+        height: sourceSize.height * Persistent.picScale
+        anchors.centerIn: parent
+        mipmap: true
+    }
+    Rectangle {
+        anchors.fill: parent
+        color: "white"
+        opacity: Persistent.testAlpha
+        MouseArea {
+            anchors.fill: parent
+            onClicked: back.triggered()
+        }
+    }
+}

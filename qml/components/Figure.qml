@@ -1,0 +1,64 @@
+// A dashboard figure: a title over (or under) a value with its unit, centred on (cx, cy) of
+// the value; sizes as shares of the height. Value and unit are centred together and shrink,
+// never wrap, when a large total would reach the next quadrant.
+import QtQuick
+import Spokewise.Controllers
+
+Item {
+    id: figure
+    property string title
+    property string value
+    property string unit
+    property string titleName
+    property string valueName
+    property string unitName
+    property real cx
+    property real cy
+    property real valueSize: 0.055
+    property real titleWidth: 0.42
+    // The overview puts each title under its value; the live pages put it over.
+    property bool titleBelow: false
+
+    readonly property real sw: Persistent.W
+    readonly property real sh: Persistent.H
+
+    FitText {
+        objectName: figure.titleName
+        text: figure.title
+        width: figure.sw * figure.titleWidth
+        x: figure.sw * figure.cx - width / 2
+        y: figure.titleBelow ? valueRow.y + valueRow.height : valueRow.y - height
+        color: "#7dc3f2"
+        font.pixelSize: figure.sh * 0.024
+    }
+    Item {
+        id: valueRow
+        readonly property real naturalWidth: valueLabel.contentWidth
+                                             + (unitLabel.visible ? unitLabel.contentWidth : 0)
+        x: figure.sw * figure.cx - naturalWidth / 2
+        y: figure.sh * figure.cy - valueLabel.height / 2
+        width: naturalWidth
+        height: valueLabel.height
+        scale: Math.min(1, figure.sw * 0.46 / Math.max(1, naturalWidth))
+
+        Text {
+            id: valueLabel
+            objectName: figure.valueName
+            text: figure.value
+            color: "white"
+            font.pixelSize: figure.sh * figure.valueSize
+        }
+        Text {
+            id: unitLabel
+            objectName: figure.unitName
+            visible: figure.unitName.length > 0
+            text: figure.unit
+            // The unit starts where its value ends.
+            x: valueLabel.contentWidth
+            anchors.baseline: valueLabel.baseline
+            color: "white"
+            opacity: 0.85
+            font.pixelSize: figure.sh * 0.026
+        }
+    }
+}

@@ -1,0 +1,37 @@
+// The activity files of a stored ride, made from what was stored: the totals of its record and
+// the samples of its sample log read back from disk, so that the files carry what the CSV
+// carries. Written when a ride is stored, with the pauses ride control kept; a ride stored
+// before the files existed gets them on its first Share, without pauses.
+#pragma once
+
+#include <vector>
+
+#include "core/context.h"
+#include "core/loadsave.h"
+#include "core/rideexport.h"
+#include "core/ridefiles.h"
+#include "core/riderecord.h"
+
+namespace sw {
+
+// The export of `record`: its kind, its date table as the start, its totals, the samples and
+// the pauses.
+RideExport storedRideExport(const RideRecord& record, RideKind kind,
+                            std::vector<ExportSample> samples, std::vector<PauseInterval> pauses);
+
+// Writes the files of `which` for a stored ride; returns those written. Nothing is written when
+// the record's `date` is no start stamp (a damaged document must not name a path), when it has
+// no date table, or when its sample log cannot be read.
+RideFileSet writeStoredRideFiles(const LoadSave& storage, const RideRecord& record, RideKind kind,
+                                 std::vector<PauseInterval> pauses,
+                                 RideFileSet which = kBothRideFiles);
+
+// The ride's files that are absent, made without pauses.
+RideFileSet makeAbsentRideFiles(const LoadSave& storage, const RideRecord& record, RideKind kind);
+
+// Share of the result and detail screens: the absent files made, then `mail` with the ride's
+// sample file (the host attaches the activity files beside it). Nothing for a record without
+// a date.
+void shareRide(CoreContext& ctx, const RideRecord& record, RideKind kind);
+
+}  // namespace sw

@@ -1,0 +1,482 @@
+#include "host/bluetooth/blehost.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <utility>
+
+#include "core/hostevents.h"
+#include "core/numbers.h"
+#include "host/ble/cyclingpower.h"
+#include "host/ble/deviceinfo.h"
+#include "host/ble/ftmsstatus.h"
+#include "host/bluetooth/devicetype.h"
+#include "host/hostcommand.h"
+#include "host/ridemail.h"
+#include "host/trainercontrol.h"
+
+namespace sw {
+
+namespace {
+
+using ble::GattRef;
+using nlohmann::json;
+namespace uuid = ble::uuid;
+
+constexpr GattRef kPowerMeasurement{uuid::cyclingPower, uuid::powerMeasurement};
+constexpr GattRef kPowerControl{uuid::cyclingPower, uuid::powerControlPoint};
+constexpr GattRef kHeartRate{uuid::heartRate, uuid::heartRateMeasurement};
+constexpr GattRef kBikeData{uuid::fitnessMachine, uuid::indoorBikeData};
+constexpr GattRef kMachineFeature{uuid::fitnessMachine, uuid::machineFeature};
+constexpr GattRef kMachineControl{uuid::fitnessMachine, uuid::machineControlPoint};
+constexpr GattRef kMachineStatus{uuid::fitnessMachine, uuid::machineStatus};
+constexpr GattRef kBattery{uuid::battery, uuid::batteryLevel};
+
+// What is subscribed to on a link, and for which type codes ("" for every device).
+struct Subscription {
+    GattRef ref;
+    const char* onlyType;
+};
+constexpr Subscription kSubscriptions[] = {
+    {kPowerMeasurement, ""},
+    {kPowerControl, ble::kPowerMeterType},
+    {kHeartRate, ""},
+    {kBikeData, ble::kTrainerType},
+    {kMachineControl, ble::kTrainerType},
+    {kMachineStatus, ble::kTrainerType},
+    {kBattery, ble::kPowerMeterType},
+};
+
+// The Device Information characteristic each version request reads.
+struct VersionRead {
+    const char* mode;
+    std::uint16_t characteristic;
+    bool revision;  // told only for a power meter or a trainer
+};
+constexpr VersionRead kVersionReads[] = {
+    {"BLE_ver2", uuid::manufacturerName, false},
+    {"BLE_ver3", uuid::firmwareRevision, true},
+    {"BLE_ver4", uuid::hardwareRevision, true},
+};
+
+constexpr std::uint8_t kCpsResponse = 0x20;
+
+std::string upperHex(const ble::Bytes& bytes) {
+    return hexBytes(bytes, true);
+}
+
+// "0x2A63", for naming a characteristic in a log line.
+std::string characteristicName(GattRef ref) {
+    return "0x" + upperHex({static_cast<std::uint8_t>(ref.characteristic >> 8),
+                            static_cast<std::uint8_t>(ref.characteristic & 0xFF)});
+}
+
+ble::Bytes bytesOf(ble::ByteView value) {
+    return {value.begin(), value.end()};
+}
+
+}  // namespace
+
+BleHost::BleHost(std::unique_ptr<ble::Transport> transport, Runtime& runtime,
+                 std::filesystem::path dataDir, std::function<double()> circumferenceMm)
+    : m_transport(std::move(transport)),
+      m_runtime(runtime),
+      m_outbox(std::move(dataDir)),
+      m_circumference(std::move(circumferenceMm)) {
+    m_transport->setListener(this);
+}
+
+BleHost::~BleHost() {
+    m_transport->setListener(nullptr);
+}
+
+const std::map<std::string, BleHost::Handler>& BleHost::handlers() {
+    static const std::map<std::string, Handler> table{
+        {"app_ver", &BleHost::appVer},   {"BLEScan", &BleHost::scan},
+        {"BLEStop", &BleHost::stopScan}, {"BLE_newConnant", &BleHost::connect},
+        {"BLEclose", &BleHost::close},   {"BLEClean", &BleHost::clean},
+        {"BLEList", &BleHost::list},     {"BLE_ver1", &BleHost::version},
+        {"BLE_ver2", &BleHost::version}, {"BLE_ver3", &BleHost::version},
+        {"BLE_ver4", &BleHost::version}, {"PWM", &BleHost::resistance},
+        {"ERG_SIM", &BleHost::ergSim},   {"spindown", &BleHost::spindown},
+        {"crank", &BleHost::crank},      {"DFU", &BleHost::dfu},
+        {"mail", &BleHost::mail},        {"allback", &BleHost::allback},
+    };
+    return table;
+}
+
+json BleHost::command(const std::string& mode, const std::optional<json>& text) {
+    // GPS, the pedal calibration, the language texts and the side in use ask nothing of a
+    // standard device.
+    const auto& table = handlers();
+    const auto it = table.find(mode);
+    if (it == table.end()) return nullptr;
+    return (this->*(it->second))(mode, text);
+}
+
+void BleHost::send(const std::string& mode, const std::string& kt) {
+    NativeEvent event;
+    event.mode = mode;
+    event.kt = kt;
+    post(std::move(event));
+}
+
+void BleHost::logOnce(const std::string& key, const std::string& line) {
+    if (m_logged.insert(key).second) std::cerr << "spokewise: Bluetooth: " << line << std::endl;
+}
+
+BleHost::Link* BleHost::linkOfType(const std::string& type, std::string* uid) {
+    for (const std::string& u : m_order) {
+        Link& link = m_links.at(u);
+        if (link.type != type) continue;
+        if (uid) *uid = u;
+        return &link;
+    }
+    return nullptr;
+}
+
+// --- scanning --------------------------------------------------------------------------------
+
+void BleHost::sendTable() {
+    std::vector<ScanEntry> table;
+    for (const auto& [uid, seen] : m_seen) {
+        if (m_links.count(uid)) continue;  // listed as connected by the app itself
+        table.push_back({seen.advert.name, static_cast<double>(seen.advert.rssi), uid, seen.type});
+    }
+    // Strongest first, ties by name, so the list holds still while signals wander a little.
+    std::stable_sort(table.begin(), table.end(), [](const ScanEntry& a, const ScanEntry& b) {
+        return a.rssi != b.rssi ? a.rssi > b.rssi : a.name < b.name;
+    });
+    send(ScanList::kMode, ScanList::encode(table));
+}
+
+json BleHost::scan(const std::string&, const std::optional<json>& text) {
+    const double seconds = std::clamp(numberOr(commandText(text), 5), 1.0, 120.0);
+    m_scanning = true;
+    m_transport->startScan(static_cast<int>(std::round(seconds)));
+    return nullptr;
+}
+
+json BleHost::stopScan(const std::string&, const std::optional<json>&) {
+    m_scanning = false;
+    m_transport->stopScan();
+    return nullptr;
+}
+
+void BleHost::deviceSeen(const ble::Advert& advert) {
+    const std::string type = ble::deviceType(advert.services);
+    if (type.empty()) return;
+    m_seen[advert.uid] = {advert, type};
+    if (m_scanning) sendTable();
+}
+
+void BleHost::scanEnded(const std::string& problem) {
+    m_scanning = false;
+    if (problem.empty()) return;
+    logOnce("scan:" + problem, problem + "; the scan finds nothing");
+    sendTable();
+}
+
+json BleHost::list(const std::string&, const std::optional<json>&) {
+    nlohmann::ordered_json names = nlohmann::ordered_json::object();
+    for (const auto& [uid, seen] : m_seen) {
+        if (!m_links.count(uid)) names[seen.advert.name] = seen.advert.rssi;
+    }
+    return names.dump();
+}
+
+// --- links -----------------------------------------------------------------------------------
+
+json BleHost::connect(const std::string&, const std::optional<json>& text) {
+    const std::string uid = commandText(text);
+    if (!m_seen.count(uid) || m_links.count(uid) || m_connecting.count(uid)) return nullptr;
+    m_connecting.insert(uid);
+    m_transport->connect(uid);
+    return nullptr;
+}
+
+json BleHost::close(const std::string&, const std::optional<json>& text) {
+    const std::string uid = commandText(text);
+    if (!m_links.count(uid) && !m_connecting.count(uid)) return nullptr;
+    m_transport->disconnect(uid);
+    return nullptr;
+}
+
+json BleHost::clean(const std::string&, const std::optional<json>&) {
+    m_scanning = false;
+    m_transport->stopScan();
+    const std::set<std::string> connecting = m_connecting;
+    for (const std::string& uid : connecting) m_transport->disconnect(uid);
+    const std::vector<std::string> linked = m_order;
+    for (const std::string& uid : linked) m_transport->disconnect(uid);
+    return nullptr;
+}
+
+void BleHost::linkUp(const std::string& uid, const std::vector<GattRef>& characteristics) {
+    // A link the app gave up on meanwhile ("BLEclose", "BLEClean") is not kept.
+    const auto seen = m_seen.find(uid);
+    if (!m_connecting.erase(uid) || seen == m_seen.end()) {
+        m_transport->disconnect(uid);
+        return;
+    }
+    const std::string type = seen->second.type;
+    // In the table before anything is asked: a transport may answer a read at once.
+    Link& link = m_links
+                     .emplace(uid, Link{seen->second.advert.name,
+                                        type,
+                                        {characteristics.begin(), characteristics.end()},
+                                        ble::SensorFeed(type),
+                                        {},
+                                        {},
+                                        false})
+                     .first->second;
+    m_order.push_back(uid);
+    send(LinkChange::kMode, LinkChange{true, seen->second.advert.name, uid, type}.encode());
+    for (const Subscription& s : kSubscriptions) {
+        if (link.characteristics.count(s.ref) && (!*s.onlyType || type == s.onlyType))
+            m_transport->subscribe(uid, s.ref);
+    }
+    if (type == ble::kPowerMeterType && link.characteristics.count(kBattery))
+        m_transport->read(uid, kBattery);
+    if (type == ble::kTrainerType && link.characteristics.count(kMachineFeature))
+        m_transport->read(uid, kMachineFeature);
+}
+
+void BleHost::linkDown(const std::string& uid, bool wasUp, const std::string& reason) {
+    m_connecting.erase(uid);
+    const auto it = m_links.find(uid);
+    if (!reason.empty()) logOnce("link:" + uid + reason, uid + ": " + reason);
+    if (!wasUp || it == m_links.end()) return;
+    const LinkChange change{false, it->second.name, uid, it->second.type};
+    m_links.erase(it);
+    std::erase(m_order, uid);
+    send(LinkChange::kMode, change.encode());
+}
+
+// --- values ----------------------------------------------------------------------------------
+
+void BleHost::valueChanged(const std::string& uid, GattRef ref, ble::ByteView value, double now) {
+    // Values that come after the app dropped a link are nobody's.
+    const auto it = m_links.find(uid);
+    if (it == m_links.end()) return;
+    Link& link = it->second;
+    if (ref == kMachineControl) {
+        const auto response = ble::decodeFtmsResponse(value);
+        if (!response) {
+            logOnce(uid + "control", uid + ": fitness machine control point: " + response.error());
+            return;
+        }
+        applyQueueStep(uid, link.control.answer(*response, m_transport->now()));
+        return;
+    }
+    if (ref == kMachineStatus) return machineStatus(link, value);
+    if (ref == kPowerControl) return powerControlAnswer(link, value);
+    const ble::FeedResult fed =
+        link.feed.value(ref.characteristic, value, now, m_circumference ? m_circumference() : 0);
+    if (!fed.error.empty()) {
+        const std::string id = characteristicName(ref);
+        logOnce(uid + id + fed.error, uid + ": " + id + " refused: " + fed.error);
+    }
+    for (const ble::BridgeEvent& e : fed.events) send(e.mode, e.kt);
+}
+
+void BleHost::valueRead(const std::string& uid, GattRef ref, ble::ByteView value) {
+    const auto it = m_links.find(uid);
+    if (it == m_links.end()) return;
+    Link& link = it->second;
+    if (ref == kMachineFeature) {
+        const auto features = ble::decodeFtmsFeatures(value);
+        if (features) link.features = *features;
+        return;
+    }
+    if (ref == kBattery) return valueChanged(uid, ref, value, m_transport->now());
+    for (const VersionRead& v : kVersionReads) {
+        if (ref != GattRef{uuid::deviceInformation, v.characteristic}) continue;
+        const auto text = ble::decodeGattText(value);
+        if (text) send(v.mode, *text);
+    }
+}
+
+void BleHost::operationFailed(const std::string& uid, GattRef ref, const std::string& why) {
+    const std::string id = characteristicName(ref);
+    logOnce(uid + id + why, uid + ": " + id + ": " + why);
+    const auto it = m_links.find(uid);
+    if (it == m_links.end()) return;
+    Link& link = it->second;
+    if (ref == kMachineControl) applyQueueStep(uid, link.control.failed(m_transport->now()));
+    if (ref == kPowerControl && link.calibrating) {
+        link.calibrating = false;
+        send("calibration", upperHex({kCpsResponse, ble::cpsStartOffsetCompensation,
+                                      static_cast<std::uint8_t>(ble::CpsResult::OperationFailed)}));
+    }
+}
+
+// --- device information ----------------------------------------------------------------------
+
+json BleHost::version(const std::string& mode, const std::optional<json>&) {
+    if (m_order.empty()) return nullptr;  // nobody to ask
+    const std::string& uid = m_order.back();
+    const Link& link = m_links.at(uid);
+    if (mode == "BLE_ver1") {
+        send(mode, link.name);
+        return nullptr;
+    }
+    const bool revisionsTold = link.type == ble::kPowerMeterType || link.type == ble::kTrainerType;
+    for (const VersionRead& v : kVersionReads) {
+        const GattRef ref{uuid::deviceInformation, v.characteristic};
+        if (mode != v.mode || (v.revision && !revisionsTold) || !link.characteristics.count(ref))
+            continue;
+        m_transport->read(uid, ref);
+    }
+    return nullptr;
+}
+
+json BleHost::appVer(const std::string&, const std::optional<json>&) {
+    send("app_ver", std::string("v") + SPOKEWISE_VERSION);
+    return nullptr;
+}
+
+// --- the trainer -----------------------------------------------------------------------------
+
+void BleHost::queueRequest(ble::QueuedRequest request) {
+    std::string uid;
+    Link* trainer = linkOfType(ble::kTrainerType, &uid);
+    if (!trainer || !trainer->characteristics.count(kMachineControl)) return;
+    applyQueueStep(uid, trainer->control.push(std::move(request), m_transport->now()));
+}
+
+void BleHost::applyQueueStep(const std::string& uid, const ble::QueueStep& step) {
+    for (const ble::QueuedRequest& r : step.dropped) {
+        logOnce(uid + "dropped", uid + ": the trainer took no request 0x" +
+                                     upperHex({ble::ftmsOpCode(r.request)}) +
+                                     " (control not granted or no answer)");
+        if (r.purpose == ble::RequestPurpose::SpinDown)
+            send("spindown", ble::unsupportedSpindownReply());
+    }
+    if (step.answered) {
+        const ble::FtmsResponse& res = step.response;
+        const bool done = res.result == ble::FtmsResult::Success;
+        if (!done)
+            logOnce(uid + "refused" + std::to_string(res.requestOpCode),
+                    uid + ": the trainer refused request 0x" + upperHex({res.requestOpCode}) +
+                        " with result " + std::to_string(static_cast<int>(res.result)));
+        const auto& request = step.answered->request;
+        switch (step.answered->purpose) {
+            case ble::RequestPurpose::ErgSim:
+                if (done)
+                    send("ERG_SIM", upperHex({0x80, res.requestOpCode,
+                                              static_cast<std::uint8_t>(res.result)}));
+                break;
+            case ble::RequestPurpose::Resistance:
+                if (done)
+                    send(ResistanceLevel::kMode,
+                         ResistanceLevel{std::get<ble::SetTargetResistance>(request).level}
+                             .encode());
+                break;
+            case ble::RequestPurpose::SpinDown:
+                if (const auto reply = m_spindown.response(res).reply) send("spindown", *reply);
+                break;
+            case ble::RequestPurpose::Quiet:
+                break;
+        }
+    } else if (step.response.requestOpCode == 0x00 &&
+               step.response.result != ble::FtmsResult::Success && !step.dropped.empty()) {
+        logOnce(uid + "control", uid + ": the trainer did not grant control");
+    }
+    if (step.write) m_transport->write(uid, kMachineControl, *step.write);
+}
+
+void BleHost::machineStatus(Link& link, ble::ByteView value) {
+    const auto status = ble::decodeFtmsStatus(value);
+    if (!status) return;
+    if (status->code == ble::FtmsStatusCode::ControlPermissionLost) link.control.controlLost();
+    if (status->code == ble::FtmsStatusCode::SpinDownStatus && status->spinDown) {
+        if (const auto reply = m_spindown.status(*status->spinDown).reply) send("spindown", *reply);
+    }
+}
+
+json BleHost::resistance(const std::string&, const std::optional<json>& text) {
+    const std::optional<double> level = toNumber(commandText(text));
+    if (!level || !std::isfinite(*level)) return nullptr;
+    const auto byte = static_cast<std::uint8_t>(std::clamp(std::round(*level), 0.0, 100.0));
+    queueRequest({ble::SetTargetResistance{byte}, ble::RequestPurpose::Resistance});
+    return nullptr;
+}
+
+json BleHost::ergSim(const std::string&, const std::optional<json>& text) {
+    const auto bytes = parseHexBytes(commandText(text));
+    const auto request = bytes
+                             ? ble::decodeFtmsRequest(*bytes)
+                             : ble::Decoded<ble::FtmsRequest>(ble::DecodeError{"not hexadecimal"});
+    if (!request) {
+        logOnce("erg" + request.error(), "ERG_SIM " + commandText(text) + ": " + request.error());
+        return nullptr;
+    }
+    queueRequest({*request, ble::RequestPurpose::ErgSim});
+    return nullptr;
+}
+
+json BleHost::spindown(const std::string&, const std::optional<json>& text) {
+    Link* trainer = linkOfType(ble::kTrainerType);
+    const bool supported =
+        trainer && trainer->characteristics.count(kMachineControl) &&
+        (!trainer->features || trainer->features->has(ble::TargetSetting::SpinDown));
+    const ble::SpindownStep step = m_spindown.command(commandText(text), supported);
+    if (step.reply) send("spindown", *step.reply);
+    if (!step.request) return nullptr;
+    const bool isStart = std::holds_alternative<ble::SpinDownControl>(*step.request);
+    queueRequest(
+        {*step.request, isStart ? ble::RequestPurpose::SpinDown : ble::RequestPurpose::Quiet});
+    return nullptr;
+}
+
+// --- the power meter -------------------------------------------------------------------------
+
+json BleHost::crank(const std::string&, const std::optional<json>&) {
+    std::string uid;
+    Link* meter = linkOfType(ble::kPowerMeterType, &uid);
+    if (!meter || !meter->characteristics.count(kPowerControl)) {
+        send("calibration",
+             upperHex({kCpsResponse, ble::cpsStartOffsetCompensation,
+                       static_cast<std::uint8_t>(ble::CpsResult::OpCodeNotSupported)}));
+        return nullptr;
+    }
+    meter->calibrating = true;
+    m_transport->write(uid, kPowerControl, ble::encodeOffsetCompensationRequest());
+    return nullptr;
+}
+
+void BleHost::powerControlAnswer(Link& link, ble::ByteView value) {
+    const auto response = ble::decodeCpsControlResponse(value);
+    if (!response || response->requestOpCode != ble::cpsStartOffsetCompensation ||
+        !link.calibrating)
+        return;
+    link.calibrating = false;
+    if (response->result == ble::CpsResult::Success) {
+        // "00AA" and the offset taken, low byte first, as the calibration screen reads it.
+        const auto offset = static_cast<std::uint16_t>(response->offset.value_or(0));
+        send("calibration", "00AA" + upperHex({static_cast<std::uint8_t>(offset & 0xFF),
+                                               static_cast<std::uint8_t>(offset >> 8)}));
+        return;
+    }
+    send("calibration", upperHex(bytesOf(value)));
+}
+
+// --- what standard devices do not offer ------------------------------------------------------
+
+json BleHost::dfu(const std::string&, const std::optional<json>&) {
+    logOnce("dfu", "firmware updates are not available for standard devices");
+    send("DFU", "0");
+    return nullptr;
+}
+
+json BleHost::mail(const std::string&, const std::optional<json>& text) {
+    mailRide(m_outbox, m_runtime, commandText(text));
+    return nullptr;
+}
+
+json BleHost::allback(const std::string&, const std::optional<json>& text) {
+    return text ? *text : json(nullptr);
+}
+
+}  // namespace sw

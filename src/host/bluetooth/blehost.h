@@ -1,0 +1,116 @@
+// The host for "--host ble": standard Bluetooth LE power meters, heart-rate straps, speed and
+// cadence sensors and smart trainers, driven through a Transport and met by the app through
+// the same commands and events as the simulated host.
+//
+// A scan lists the devices that advertise a known profile (devicetype.h), strongest first.
+// Once linked, a device's measurements are turned into events by its SensorFeed; the trainer's
+// load commands ("PWM", "ERG_SIM", "spindown") go to its Fitness Machine Control Point through
+// one request queue, and the power meter's offset compensation ("crank") to its Cycling Power
+// Control Point. Version requests read the Device Information of the device linked last, and
+// only a power meter's or a trainer's revisions are told (every version report resets the
+// trainer's load). GPS, firmware updates and the standard-less events ("pie", "zipName",
+// "extend") are not available; mail goes to the simulated outbox.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/nativehost.h"
+#include "host/ble/ftmsfeature.h"
+#include "host/bluetooth/ftmsrequests.h"
+#include "host/bluetooth/sensorfeed.h"
+#include "host/bluetooth/spindownbridge.h"
+#include "host/bluetooth/transport.h"
+#include "host/mailoutbox.h"
+#include "runtime/runtime.h"
+
+namespace sw {
+
+class BleHost : public NativeHost, private ble::TransportListener {
+public:
+    // `runtime` must outlive the host; `circumferenceMm` gives the wheel of the settings
+    // document whenever a trainer's speed is turned into wheel counters.
+    BleHost(std::unique_ptr<ble::Transport> transport, Runtime& runtime,
+            std::filesystem::path dataDir, std::function<double()> circumferenceMm);
+    ~BleHost() override;
+
+    nlohmann::json command(const std::string& mode,
+                           const std::optional<nlohmann::json>& text) override;
+
+    // Uids of the devices linked, in the order their links came up.
+    std::vector<std::string> linkedUids() const { return m_order; }
+    bool connecting(const std::string& uid) const { return m_connecting.count(uid) > 0; }
+
+private:
+    struct Seen {
+        ble::Advert advert;
+        std::string type;
+    };
+    struct Link {
+        std::string name;
+        std::string type;
+        std::set<ble::GattRef> characteristics;
+        ble::SensorFeed feed;
+        ble::FtmsRequestQueue control;
+        std::optional<ble::FtmsFeatures> features;
+        bool calibrating = false;
+    };
+
+    using Handler = nlohmann::json (BleHost::*)(const std::string& mode,
+                                                const std::optional<nlohmann::json>& text);
+    static const std::map<std::string, Handler>& handlers();
+
+    nlohmann::json appVer(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json scan(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json stopScan(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json connect(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json close(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json clean(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json list(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json version(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json resistance(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json ergSim(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json spindown(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json crank(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json dfu(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json mail(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json allback(const std::string&, const std::optional<nlohmann::json>&);
+
+    void deviceSeen(const ble::Advert& advert) override;
+    void scanEnded(const std::string& problem) override;
+    void linkUp(const std::string& uid, const std::vector<ble::GattRef>& characteristics) override;
+    void linkDown(const std::string& uid, bool wasUp, const std::string& reason) override;
+    void valueChanged(const std::string& uid, ble::GattRef ref, ble::ByteView value,
+                      double now) override;
+    void valueRead(const std::string& uid, ble::GattRef ref, ble::ByteView value) override;
+    void operationFailed(const std::string& uid, ble::GattRef ref, const std::string& why) override;
+
+    void send(const std::string& mode, const std::string& kt);
+    void sendTable();
+    void logOnce(const std::string& key, const std::string& line);
+    Link* linkOfType(const std::string& type, std::string* uid = nullptr);
+    void queueRequest(ble::QueuedRequest request);
+    void applyQueueStep(const std::string& uid, const ble::QueueStep& step);
+    void machineStatus(Link& link, ble::ByteView value);
+    void powerControlAnswer(Link& link, ble::ByteView value);
+
+    std::unique_ptr<ble::Transport> m_transport;
+    Runtime& m_runtime;
+    MailOutbox m_outbox;
+    std::function<double()> m_circumference;
+    std::map<std::string, Seen> m_seen;  // by uid, every device a scan found
+    std::set<std::string> m_connecting;
+    std::map<std::string, Link> m_links;  // by uid, links that are up
+    std::vector<std::string> m_order;
+    ble::SpindownBridge m_spindown;
+    std::set<std::string> m_logged;
+    bool m_scanning = false;
+};
+
+}  // namespace sw

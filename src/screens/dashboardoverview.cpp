@@ -1,0 +1,20 @@
+#include "screens/dashboardoverview.h"
+
+#include "core/overview.h"
+#include "core/settingsfields.h"
+
+namespace sw {
+
+void DashboardOverview::show(const AppState& state, const QString& watt) {
+    const OverviewTexts figures = overviewTexts(state);
+    const bool miles = SettingsView(state.decoded).distanceUnits() == UnitSystem::Imperial;
+    m_workouts = QString::fromStdString(figures.rides);
+    m_distance = QString::fromStdString(figures.distance);
+    m_totalTime = QString::fromStdString(figures.time);
+    m_avgPower = QString::fromStdString(figures.avgPower);
+    m_distanceUnit = miles ? " mi" : " km";
+    m_avgPowerUnit = " " + watt;
+    emit changed();
+}
+
+}  // namespace sw
