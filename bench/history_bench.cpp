@@ -23,9 +23,11 @@ void BM_OpenHistoryOfTenThousandRides(benchmark::State& bench) {
     AppState& state = appCore.core.state;
     state.decoded = completedSettingsDocument(2);
     state.lang.initial("en");
+    nlohmann::json rides = nlohmann::json::array();
     for (int i = 0; i < 10000; ++i)
-        state.decoded["myRecord"].push_back(
+        rides.push_back(
             {{"date", "20260302100000"}, {"time", i}, {"distance", 10.5}, {"avgSpeed", 25}});
+    state.decoded.set("myRecord", rides);
     for (auto _ : bench) {
         rt.scenes().gotoScene("recode");
         auto* history = dynamic_cast<RideHistory*>(rt.scenes().find("recode"));

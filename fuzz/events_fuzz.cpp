@@ -98,8 +98,7 @@ const std::unordered_map<std::string_view, Step>& steps() {
              const std::string field = a.substr(0, space);
              const std::string value = space == std::string::npos ? "" : a.substr(space + 1);
              auto parsed = parseOutsideJson(value);
-             c.state.decoded[field] =
-                 parsed.is_discarded() ? nlohmann::json(value) : std::move(parsed);
+             c.state.decoded.set(field, parsed.is_discarded() ? nlohmann::json(value) : parsed);
          }},
     };
     return table;

@@ -64,10 +64,10 @@ void run(std::string_view input) {
                 "a document was replaced without being kept aside");
         if (loaded.created)
             require(readText(loaded.setAsidePath) == input, "the kept-aside copy differs");
-        kept = core.state.decoded;
+        kept = core.state.decoded.toJson();
         ride(core, RideKind::PowerMeter);
         ride(core, RideKind::Trainer);
-        saved = core.state.decoded;
+        saved = core.state.decoded.toJson();
         require(core.effects.alerts.empty(), "a save failed");
     }
     require(nonFinite(saved).empty(), "the saved document holds a number that is not finite");

@@ -5,12 +5,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 
@@ -102,11 +104,15 @@ Application::Application(const AppOptions& options)
     m_rt.setBetweenFrames([this] {
         if (m_frameTimes) m_frameTimes->begin();
         deliverEvents();
+        // A save that failed on the writer thread is told here, on this one.
+        reportWriterFailure(m_core.core.ctx);
     });
     m_rt.scenes().setObserver(&m_scenes);
 }
 
 Application::~Application() {
+    // What the rider changed last reaches the disk before the app ends.
+    m_core.core.writer.flush();
     if (m_frameTimes && !m_frameTimes->write(m_frameTimesPath))
         std::cerr << "spokewise: cannot write the frame times " << m_frameTimesPath << "\n";
     m_rt.scenes().setObserver(nullptr);
@@ -138,6 +144,15 @@ void Application::runInWindow() {
     // A frame is rendered only when something visible changed or an animation runs; each
     // rendered frame moves the runtime on, and while nothing is drawn a precise timer does,
     // a little slower than the frame rate so that it stays quiet while frames come.
+    // Saves leave the frame; going to the background waits for them, since the system may
+    // end a background app without a word.
+    m_core.core.writer.runInBackground();
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, w,
+                     [this](Qt::ApplicationState appState) {
+                         if (appState != Qt::ApplicationActive) m_core.core.writer.flush();
+                     });
+    QObject::connect(qGuiApp, &QCoreApplication::aboutToQuit, w,
+                     [this] { m_core.core.writer.flush(); });
     m_sinceStep.start();
     m_idleFrames.setTimerType(Qt::PreciseTimer);
     m_idleFrames.setInterval(kIdleStepMs);
@@ -217,6 +232,8 @@ bool Application::start() {
     // The launch time stands as the start until the first ride.
     s.startTime_table = m_core.effects.localNow();
     s.startTime = returnTime(s.startTime_table);
+    // The zone is read once; every stored ride's start is placed in it as it is loaded.
+    ::tzset();
     // The settings document, and a word to the rider when an unreadable one was met.
     const SettingsLoadResult loaded = loadSettings(core, s.localeId, s.startTime);
     if (s.settingsLocked) {

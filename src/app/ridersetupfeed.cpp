@@ -6,13 +6,13 @@
 
 namespace sw {
 
-RiderSetup riderSetupOf(const nlohmann::json& settings) {
+RiderSetup riderSetupOf(const SettingsDocument& settings) {
     const SettingsView view(settings);
     return {view.weight().number().value_or(std::numeric_limits<double>::quiet_NaN()),
             view.circum()};
 }
 
-void RiderSetupFeed::update(const nlohmann::json& settings) {
+void RiderSetupFeed::update(const SettingsDocument& settings) {
     // Compared as the host would take it, so a weight that stays no number is no change.
     const RiderSetup setup = usableSetup(riderSetupOf(settings));
     if (m_last && m_last->massKg == setup.massKg &&

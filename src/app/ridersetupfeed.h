@@ -6,8 +6,7 @@
 
 #include <optional>
 
-#include <nlohmann/json.hpp>
-
+#include "core/settingsdocument.h"
 #include "host/ridersetup.h"
 #include "host/simulatedhost.h"
 
@@ -16,14 +15,14 @@ namespace sw {
 // The setup that the document gives: weight in kg and circumference in mm as stored (a
 // weight that is no number comes out as not-a-number, which the host replaces by its
 // default).
-RiderSetup riderSetupOf(const nlohmann::json& settings);
+RiderSetup riderSetupOf(const SettingsDocument& settings);
 
 class RiderSetupFeed {
 public:
     explicit RiderSetupFeed(SimulatedHost& host) : m_host(host) {}
 
     // Passes the document's setup on when it differs from the one passed last.
-    void update(const nlohmann::json& settings);
+    void update(const SettingsDocument& settings);
 
 private:
     SimulatedHost& m_host;

@@ -21,19 +21,29 @@ bool syncFolder(const std::string& folder) {
     return synced;
 }
 
-}  // namespace
-
-bool writeFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string temp = path + ".saving";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+bool writeAll(int fd, std::string_view bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n <= 0) break;
+        if (n <= 0) return false;
         written += static_cast<std::size_t>(n);
     }
-    const bool ok = written == bytes.size() && ::fsync(fd) == 0;
+    return true;
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+    return writeFileAtomically(path, std::vector<std::string_view>{bytes});
+}
+
+bool writeFileAtomically(const std::string& path, const std::vector<std::string_view>& pieces) {
+    const std::string temp = path + ".saving";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (const std::string_view piece : pieces) ok = ok && writeAll(fd, piece);
+    ok = ok && ::fsync(fd) == 0;
     ::close(fd);
     if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
         std::remove(temp.c_str());

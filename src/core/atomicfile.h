@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sw {
 
@@ -12,5 +13,7 @@ namespace sw {
 // when any step fails (`path` is then as it was, or, when only the folder flush failed, new
 // but not yet durable).
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
+// The same with the bytes given as pieces, written one after another.
+bool writeFileAtomically(const std::string& path, const std::vector<std::string_view>& pieces);
 
 }  // namespace sw

@@ -5,6 +5,7 @@
 #include "core/commands.h"
 #include "core/effects.h"
 #include "core/loadsave.h"
+#include "core/settingswriter.h"
 #include "core/state.h"
 
 namespace sw {
@@ -14,6 +15,8 @@ struct CoreContext {
     Commands& commands;
     CoreEffects& effects;
     const LoadSave& storage;
+    // Where saves of the settings document go; without one each is written at once.
+    SettingsWriter* writer = nullptr;
 };
 
 }  // namespace sw

@@ -9,6 +9,7 @@
 #include "core/effects.h"
 #include "core/loadsave.h"
 #include "core/nativehost.h"
+#include "core/settingswriter.h"
 #include "core/state.h"
 
 namespace sw {
@@ -18,13 +19,14 @@ struct CoreRoot {
     CoreRoot(NativeHost& host, CoreEffects& effects, const Directories& dirs)
         : storage(dirs),
           commands(host, state),
-          ctx{state, commands, effects, storage},
+          ctx{state, commands, effects, storage, &writer},
           dispatcher(ctx) {}
     CoreRoot(const CoreRoot&) = delete;
     CoreRoot& operator=(const CoreRoot&) = delete;
 
     AppState state;
     LoadSave storage;
+    SettingsWriter writer;
     Commands commands;
     CoreContext ctx;
     Dispatcher dispatcher;

@@ -14,13 +14,22 @@ constexpr std::array<bool, 256> kPlainBytes = [] {
     return plain;
 }();
 
-void appendString(std::string& out, const std::string& text) {
+template <typename Number>
+void appendNumber(std::string& out, Number value) {
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    out.append(buffer, end);
+}
+
+}  // namespace
+
+void appendJsonString(std::string& out, std::string_view text) {
     for (const char c : text) {
         if (!kPlainBytes[static_cast<unsigned char>(c)]) {
             // Escapes and anything beyond ASCII (which must be checked for valid UTF-8) are
             // rare in this document: the library handles them.
-            out +=
-                nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+            out += nlohmann::json(std::string(text))
+                       .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
             return;
         }
     }
@@ -29,14 +38,22 @@ void appendString(std::string& out, const std::string& text) {
     out += '"';
 }
 
-template <typename Number>
-void appendNumber(std::string& out, Number value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    out.append(buffer, end);
+void appendJsonNumber(std::string& out, std::int64_t value) {
+    appendNumber(out, value);
 }
 
-void append(std::string& out, const nlohmann::json& j) {
+void appendJsonNumber(std::string& out, std::uint64_t value) {
+    appendNumber(out, value);
+}
+
+void appendJsonNumber(std::string& out, double value) {
+    if (std::isfinite(value))
+        appendNumber(out, value);
+    else
+        out += "null";
+}
+
+void appendJson(std::string& out, const nlohmann::json& j) {
     using Type = nlohmann::json::value_t;
     switch (j.type()) {
         case Type::object: {
@@ -45,9 +62,9 @@ void append(std::string& out, const nlohmann::json& j) {
             for (const auto& [key, value] : j.get_ref<const nlohmann::json::object_t&>()) {
                 if (!first) out += ',';
                 first = false;
-                appendString(out, key);
+                appendJsonString(out, key);
                 out += ':';
-                append(out, value);
+                appendJson(out, value);
             }
             out += '}';
             return;
@@ -58,42 +75,35 @@ void append(std::string& out, const nlohmann::json& j) {
             for (const auto& value : j.get_ref<const nlohmann::json::array_t&>()) {
                 if (!first) out += ',';
                 first = false;
-                append(out, value);
+                appendJson(out, value);
             }
             out += ']';
             return;
         }
         case Type::string:
-            appendString(out, j.get_ref<const std::string&>());
+            appendJsonString(out, j.get_ref<const std::string&>());
             return;
         case Type::boolean:
             out += j.get<bool>() ? "true" : "false";
             return;
         case Type::number_integer:
-            appendNumber(out, j.get<std::int64_t>());
+            appendJsonNumber(out, j.get<std::int64_t>());
             return;
         case Type::number_unsigned:
-            appendNumber(out, j.get<std::uint64_t>());
+            appendJsonNumber(out, j.get<std::uint64_t>());
             return;
-        case Type::number_float: {
-            const double value = j.get<double>();
-            if (std::isfinite(value))
-                appendNumber(out, value);
-            else
-                out += "null";
+        case Type::number_float:
+            appendJsonNumber(out, j.get<double>());
             return;
-        }
         default:
             out += "null";
             return;
     }
 }
 
-}  // namespace
-
 std::string encodeJson(const nlohmann::json& doc) {
     std::string out;
-    append(out, doc);
+    appendJson(out, doc);
     return out;
 }
 

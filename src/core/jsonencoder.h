@@ -4,7 +4,9 @@
 // number to every reader.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -14,5 +16,12 @@ namespace sw {
 // (outsidejson.h). Non-finite numbers become null and invalid UTF-8 is replaced, as the library
 // does, so the text is always valid JSON.
 std::string encodeJson(const nlohmann::json& doc);
+// The same encoding appended to `out`; the pieces a document encoder builds a save from.
+void appendJson(std::string& out, const nlohmann::json& value);
+void appendJsonString(std::string& out, std::string_view text);
+// Numbers as the library holds them after decoding: shortest form that reads back the same.
+void appendJsonNumber(std::string& out, std::int64_t value);
+void appendJsonNumber(std::string& out, std::uint64_t value);
+void appendJsonNumber(std::string& out, double value);
 
 }  // namespace sw

@@ -1,6 +1,7 @@
 #include "core/loadsave.h"
 
 #include "core/atomicfile.h"
+#include "core/documentreader.h"
 #include "core/jsonencoder.h"
 #include "core/outsidejson.h"
 
@@ -79,6 +80,15 @@ std::optional<nlohmann::json> LoadSave::loadTable(const std::string& file, Locat
     auto doc = parseOutsideJson(*text);
     if (doc.is_discarded()) return std::nullopt;
     return doc;
+}
+
+std::optional<SettingsDocument> LoadSave::loadDocument(const std::string& file,
+                                                       Location where) const {
+    const std::string path =
+        dir(where, "Attempted to load a table from an invalid location") + "/" + file;
+    auto text = readDocumentText(path);
+    if (!text) return std::nullopt;
+    return readSettingsDocument(std::move(*text));
 }
 
 }  // namespace sw

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/settingsdocument.h"
+
 namespace sw {
 
 // Far beyond any document the app writes (ten thousand rides take a few megabytes): a larger
@@ -39,6 +41,10 @@ public:
     // Throws std::invalid_argument("Attempted to load a table from an invalid location").
     std::optional<nlohmann::json> loadTable(const std::string& file,
                                             Location where = Location::Documents) const;
+    // The settings document as the app holds it, read by the same rules as loadTable (and
+    // nullopt also for a document that is not an object).
+    std::optional<SettingsDocument> loadDocument(const std::string& file,
+                                                 Location where = Location::Documents) const;
 
     std::string pathOf(const std::string& file, Location where = Location::Documents) const;
     const Directories& directories() const { return m_dirs; }

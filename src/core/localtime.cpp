@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 namespace sw {
 
@@ -39,23 +40,35 @@ nlohmann::json toJson(const LocalTime& t) {
             {"wday", t.wday}, {"yday", t.yday},   {"isdst", t.isdst}};
 }
 
+namespace {
+
+constexpr std::pair<std::string_view, int LocalTime::*> kFields[] = {
+    {"year", &LocalTime::year}, {"month", &LocalTime::month}, {"day", &LocalTime::day},
+    {"hour", &LocalTime::hour}, {"min", &LocalTime::min},     {"sec", &LocalTime::sec},
+    {"wday", &LocalTime::wday}, {"yday", &LocalTime::yday},
+};
+
+}  // namespace
+
+int* localTimeField(LocalTime& t, std::string_view key) {
+    for (const auto& [name, field] : kFields)
+        if (key == name) return &(t.*field);
+    return nullptr;
+}
+
+std::optional<int> localTimeNumber(double stored) {
+    if (!(std::fabs(stored) <= 1e9)) return std::nullopt;
+    return static_cast<int>(stored);
+}
+
 LocalTime localTimeFromJson(const nlohmann::json& j) {
     LocalTime t;
     if (!j.is_object()) return t;
-    const auto number = [&](const char* key, int fallback) {
+    for (const auto& [key, field] : kFields) {
         const auto it = j.find(key);
-        return it != j.end() && it->is_number() && std::fabs(it->get<double>()) <= 1e9
-                   ? static_cast<int>(it->get<double>())
-                   : fallback;
-    };
-    t.year = number("year", t.year);
-    t.month = number("month", t.month);
-    t.day = number("day", t.day);
-    t.hour = number("hour", t.hour);
-    t.min = number("min", t.min);
-    t.sec = number("sec", t.sec);
-    t.wday = number("wday", t.wday);
-    t.yday = number("yday", t.yday);
+        if (it == j.end() || !it->is_number()) continue;
+        if (const auto number = localTimeNumber(it->get<double>())) t.*field = *number;
+    }
     const auto dst = j.find("isdst");
     t.isdst = dst != j.end() && dst->is_boolean() && dst->get<bool>();
     return t;

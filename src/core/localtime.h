@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -30,5 +32,9 @@ std::string returnTime(const LocalTime& t);
 nlohmann::json toJson(const LocalTime& t);
 // Missing or non-numeric members take their defaults.
 LocalTime localTimeFromJson(const nlohmann::json& j);
+// The numeric member `key` of a stored date-time record (`year` .. `yday`); null for others.
+int* localTimeField(LocalTime& t, std::string_view key);
+// A stored number as a member's value: nullopt past a billion, which no date has.
+std::optional<int> localTimeNumber(double stored);
 
 }  // namespace sw

@@ -33,9 +33,12 @@ bool nestsWithin(std::string_view text, int bound) {
 
 }  // namespace
 
+bool withinJsonDepth(std::string_view text) {
+    return nestsWithin(text, kMaxJsonDepth);
+}
+
 nlohmann::json parseOutsideJson(std::string_view text) {
-    if (!nestsWithin(text, kMaxJsonDepth))
-        return nlohmann::json(nlohmann::json::value_t::discarded);
+    if (!withinJsonDepth(text)) return nlohmann::json(nlohmann::json::value_t::discarded);
     return nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
 }
 

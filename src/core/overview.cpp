@@ -1,26 +1,10 @@
 #include "core/overview.h"
 
 #include "core/numbers.h"
-#include "core/riderecord.h"
-#include "core/settings.h"
+#include "core/ridelists.h"
+#include "core/storedrides.h"
 
 namespace sw {
-
-namespace {
-
-// mktime with the daylight-saving flag that the calendar gives the date, rather than one
-// carried over from another date (tm_isdst = -1, which LocalTime cannot express).
-std::int64_t instantWithCalendarDst(LocalTime t) {
-    std::int64_t at = fromLocalTime(t);
-    const bool dst = toLocalTime(at).isdst;
-    if (dst != t.isdst) {
-        t.isdst = dst;
-        at = fromLocalTime(t);
-    }
-    return at;
-}
-
-}  // namespace
 
 std::int64_t overviewLimit(const LocalTime& now) {
     LocalTime limit = now;
@@ -28,32 +12,21 @@ std::int64_t overviewLimit(const LocalTime& now) {
     return instantWithCalendarDst(limit);
 }
 
-void setTotalOver(LiveSlots& s, const nlohmann::json& records, const LocalTime& now) {
-    s.summaryWorkouts = s.summaryDistance = s.summaryTime = s.summaryAvgPower = 0;
-    if (!records.is_array()) return;
-    const std::int64_t limit = overviewLimit(now);
-    for (const nlohmann::json& stored : records) {
-        const RideRecord record = RideRecord::fromJson(stored);
-        if (!record.dateTable) continue;
-        // A stored flag is the ride's own; without one the calendar decides.
-        const std::int64_t at = record.dstStored ? fromLocalTime(*record.dateTable)
-                                                 : instantWithCalendarDst(*record.dateTable);
-        if (at <= limit) continue;
-        s.summaryWorkouts += 1;
-        s.summaryDistance += record.distance;
-        s.summaryTime += record.time;
-        s.summaryAvgPower += record.avgPower;
-    }
+void setTotalOver(LiveSlots& s, const SettingsDocument& doc, RideKind kind, const LocalTime& now) {
+    const OverviewTotals totals = rideTotalsAfter(doc, kind, overviewLimit(now));
+    s.summaryWorkouts = totals.workouts;
+    s.summaryDistance = totals.distance;
+    s.summaryTime = totals.time;
+    s.summaryAvgPower = totals.avgPower;
 }
 
 void setTotal(OverviewParts parts) {
-    setTotalOver(parts.live, settingList(parts.settings.decoded, "myRecord"),
+    setTotalOver(parts.live, parts.settings.decoded, RideKind::PowerMeter,
                  parts.effects.localNow());
 }
 
 void setTotal2(OverviewParts parts) {
-    setTotalOver(parts.live, settingList(parts.settings.decoded, "myTrainRecord"),
-                 parts.effects.localNow());
+    setTotalOver(parts.live, parts.settings.decoded, RideKind::Trainer, parts.effects.localNow());
 }
 
 std::string overviewRidesText(double summaryWorkouts) {

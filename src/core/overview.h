@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
 #include "core/context.h"
 #include "core/localtime.h"
+#include "core/riderecord.h"
+#include "core/settingsdocument.h"
 #include "core/settingsfields.h"
 #include "core/state.h"
 
@@ -21,10 +21,12 @@ namespace sw {
 std::int64_t overviewLimit(const LocalTime& now);
 
 // Sets `summaryWorkouts`, `summaryDistance`, `summaryTime` and `summaryAvgPower` from the
-// records of `records` whose `dateTable` is strictly later than overviewLimit(now). A record
-// that is not an object or has no date table with a numeric year, month and day is skipped;
-// a missing or non-numeric `distance`, `time` or `avgPower` counts as 0.
-void setTotalOver(LiveSlots& slots, const nlohmann::json& records, const LocalTime& now);
+// records of the list `kind` whose `dateTable` is strictly later than overviewLimit(now),
+// found in the list's index by start. A record that is not an object or has no date table
+// with a numeric year, month and day is skipped; a missing or non-numeric `distance`,
+// `time` or `avgPower` counts as 0.
+void setTotalOver(LiveSlots& slots, const SettingsDocument& doc, RideKind kind,
+                  const LocalTime& now);
 
 // What an overview works on: the summary slots it sets, the ride lists of the settings
 // document it reads, and the engine's local time.

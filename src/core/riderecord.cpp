@@ -1,7 +1,5 @@
 #include "core/riderecord.h"
 
-#include <algorithm>
-#include <iterator>
 #include <string_view>
 #include <utility>
 
@@ -11,7 +9,7 @@ namespace sw {
 
 namespace {
 
-constexpr std::pair<const char*, double RideRecord::*> kNumbers[] = {
+constexpr std::pair<std::string_view, double RideRecord::*> kNumbers[] = {
     {"time", &RideRecord::time},
     {"pasueTime", &RideRecord::pasueTime},
     {"distance", &RideRecord::distance},
@@ -32,11 +30,6 @@ constexpr std::pair<const char*, double RideRecord::*> kNumbers[] = {
     {"cal", &RideRecord::cal},
 };
 
-bool isNumberMember(std::string_view key) {
-    return std::any_of(std::begin(kNumbers), std::end(kNumbers),
-                       [&](const auto& entry) { return key == entry.first; });
-}
-
 bool hasNumber(const nlohmann::json& j, const char* key) {
     const auto it = j.find(key);
     return it != j.end() && it->is_number();
@@ -53,7 +46,7 @@ bool readableDateTable(const nlohmann::json& table) {
 RideRecord RideRecord::fromJson(const nlohmann::json& j) {
     RideRecord r;
     if (!j.is_object()) return r;
-    for (const auto& [key, member] : kNumbers) r.*member = memberNumber(j, key);
+    for (const auto& [key, member] : kNumbers) r.*member = memberNumber(j, key.data());
     r.date = memberText(j, "date");
     const auto table = j.find("dateTable");
     const bool readable = table != j.end() && readableDateTable(*table);
@@ -63,7 +56,8 @@ RideRecord RideRecord::fromJson(const nlohmann::json& j) {
         r.dstStored = dst != table->end() && dst->is_boolean();
     }
     for (const auto& [key, value] : j.items()) {
-        const bool known = key == "date" || (key == "dateTable" && readable) || isNumberMember(key);
+        const bool known =
+            key == "date" || (key == "dateTable" && readable) || r.numberMember(key) != nullptr;
         if (!known) r.unknown[key] = value;
     }
     return r;
@@ -79,6 +73,12 @@ nlohmann::json RideRecord::toJson() const {
     j["date"] = date;
     for (const auto& [key, member] : kNumbers) j[key] = jsonNumber(this->*member);
     return j;
+}
+
+double* RideRecord::numberMember(std::string_view key) {
+    for (const auto& [name, member] : kNumbers)
+        if (key == name) return &(this->*member);
+    return nullptr;
 }
 
 bool RideRecord::looksLikeRecord(const nlohmann::json& j) {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -43,6 +44,9 @@ struct RideRecord {
     static RideRecord fromJson(const nlohmann::json& j);
     // Whole values as integers (3600, not 3600.0), never NaN or infinity.
     nlohmann::json toJson() const;
+
+    // The number member stored under `key` (`time`, `avgPower`, …); null for other keys.
+    double* numberMember(std::string_view key);
 
     // Whether an object found where a list of records belongs is itself one record.
     static bool looksLikeRecord(const nlohmann::json& j);

@@ -2,12 +2,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <map>
 #include <utility>
 #include <vector>
 
 #include "core/numbers.h"
+#include "core/ridelists.h"
 #include "core/settings.h"
 #include "core/settingsfields.h"
 
@@ -29,28 +28,6 @@ double average(const std::vector<double>& table) {
 
 double finiteOrZero(double x) {
     return std::isfinite(x) ? x : 0;
-}
-
-// The records a damaged list field still holds: an object keyed "1", "2", ... (a list
-// written as a map) gives its object members in key order; a lone record gives itself.
-nlohmann::json recoveredRecords(const nlohmann::json& damaged) {
-    nlohmann::json list = nlohmann::json::array();
-    if (!damaged.is_object()) return list;
-    if (RideRecord::looksLikeRecord(damaged)) {
-        list.push_back(damaged);
-        return list;
-    }
-    std::multimap<std::pair<bool, long long>, const nlohmann::json*> ordered;
-    for (const auto& [key, value] : damaged.items()) {
-        if (!value.is_object()) continue;
-        char* end = nullptr;
-        const long long n = std::strtoll(key.c_str(), &end, 10);
-        const bool numeric = !key.empty() && *end == '\0';
-        // Numeric keys by their value, the others after them in document order.
-        ordered.emplace(std::pair{!numeric, numeric ? n : 0}, &value);
-    }
-    for (const auto& entry : ordered) list.push_back(*entry.second);
-    return list;
 }
 
 }  // namespace
@@ -121,20 +98,12 @@ RideRecord rideRecord(RideFigureParts s, const RideSummary& r) {
     return record;
 }
 
-void insertRecord(nlohmann::json& doc, const char* field, nlohmann::json record) {
-    if (!doc.is_object()) doc = nlohmann::json::object();
-    nlohmann::json& list = doc[field];
-    if (!list.is_array()) list = recoveredRecords(list);
-    list.insert(list.begin(), std::move(record));
-}
-
 bool endRide(CoreContext& ctx, RideKind kind) {
     AppState& s = ctx.state;
     const RideSummary summary = computeRideSummary(s, SettingsView(s.decoded).ftp(), kind);
     // The trainer's distance comes from its moving speed, not from the samples' increments.
     if (kind == RideKind::Trainer) s.totalDistance = summary.distance;
-    insertRecord(s.decoded, kind == RideKind::Trainer ? "myTrainRecord" : "myRecord",
-                 rideRecord(s, summary).toJson());
+    insertRideRecord(s.decoded, kind, rideRecord(s, summary));
     return saveSettings(ctx);
 }
 

@@ -49,10 +49,6 @@ RideSummary computeRideSummary(RideFigureParts figures, double ftp, RideKind kin
 // The ride record of `summary` with the start stamps, times and maxima of `figures`.
 RideRecord rideRecord(RideFigureParts figures, const RideSummary& summary);
 
-// Puts `record` first in the list `field` of `doc`. A list that is missing or damaged (not
-// a list) is rebuilt from the records it still holds, so none of them is lost.
-void insertRecord(nlohmann::json& doc, const char* field, nlohmann::json record);
-
 // The ride end: summary with the FTP of the settings document, the trainer distance put
 // into `totalDistance`, the record first in its list, then the save. False when the save
 // failed (the record stays in memory and goes out with the next save).

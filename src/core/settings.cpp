@@ -74,9 +74,17 @@ nlohmann::json completedSettingsDocument(int language) {
 bool saveSettings(SettingsParts parts) {
     SettingsState& state = parts.settings;
     if (state.settingsLocked) return false;
-    if (parts.storage.saveTable(state.decoded, state.mySave, Location::Documents)) return true;
+    const std::string path = parts.storage.pathOf(state.mySave, Location::Documents);
+    const bool saved = parts.writer ? parts.writer->save(path, state.decoded.snapshot())
+                                    : SettingsWriter::write(path, state.decoded.snapshot());
+    if (saved) return true;
     reportSaveFailure(state, parts.effects);
     return false;
+}
+
+void reportWriterFailure(SettingsParts parts) {
+    if (parts.writer && parts.writer->takeFailure())
+        reportSaveFailure(parts.settings, parts.effects);
 }
 
 void reportSaveFailure(SettingsState& settings, CoreEffects& effects) {
@@ -90,8 +98,8 @@ SettingsLoadResult loadSettings(SettingsParts parts, std::string_view localeId,
     SettingsState& state = parts.settings;
     const LoadSave& storage = parts.storage;
     SettingsLoadResult result;
-    auto loaded = storage.loadTable(state.mySave, Location::Documents);
-    if (loaded && loaded->is_object()) {
+    auto loaded = storage.loadDocument(state.mySave, Location::Documents);
+    if (loaded) {
         state.decoded = std::move(*loaded);
     } else {
         const std::string path = storage.pathOf(state.mySave);
@@ -117,14 +125,16 @@ SettingsLoadResult loadSettings(SettingsParts parts, std::string_view localeId,
         }
         state.decoded = newSettingsDocument();
         result.created = true;
-        saveSettings(parts);
     }
 
+    // The fields an older document lacks, in their order; one save for all of them.
+    bool changed = result.created;
     for (const auto& [field, fallback] : completions(languageFromLocale(localeId))) {
         if (state.decoded.contains(field)) continue;
-        state.decoded[field] = fallback;
-        saveSettings(parts);
+        state.decoded.set(field, fallback);
+        changed = true;
     }
+    if (changed) saveSettings(parts);
     return result;
 }
 

@@ -25,10 +25,11 @@ nlohmann::json completedSettingsDocument(int language);
 // module, and the engine's alert for a failed save.
 struct SettingsParts {
     SettingsParts(CoreContext& ctx)
-        : settings(ctx.state), storage(ctx.storage), effects(ctx.effects) {}
+        : settings(ctx.state), storage(ctx.storage), effects(ctx.effects), writer(ctx.writer) {}
     SettingsState& settings;
     const LoadSave& storage;
     CoreEffects& effects;
+    SettingsWriter* writer;
 };
 
 struct SettingsLoadResult {
@@ -44,8 +45,12 @@ SettingsLoadResult loadSettings(SettingsParts parts, std::string_view localeId,
 
 // Saves the whole document; false when it could not be written (the app goes on in memory
 // and the next save tries again; the first failure of a run raises an alert), or when an
-// unreadable document that could not be kept aside must not be replaced.
+// unreadable document that could not be kept aside must not be replaced. With the writer in
+// the background the save is queued and true; a failed write is reported by
+// reportWriterFailure between frames.
 bool saveSettings(SettingsParts parts);
+// Raises the failed-save alert when a write in the background failed since the last call.
+void reportWriterFailure(SettingsParts parts);
 
 // Tells the rider, once a run, that the data folder cannot be written: a failed save of the
 // document and a failed line of the sample log are the same news.

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/settingsdocument.h"
+
 namespace sw {
 
 // A unit switch (`switchKmMi`, `switchCM`, `switchKG`): 1 metric (km, cm, kg), 2 imperial
@@ -40,6 +42,7 @@ private:
 class SettingsView {
 public:
     explicit SettingsView(const nlohmann::json& doc) : m_doc(doc) {}
+    explicit SettingsView(const SettingsDocument& doc) : m_doc(doc.fields()) {}
 
     std::string name() const;          // ""
     BodyMeasure height() const;        // null
@@ -64,6 +67,7 @@ protected:
 class SettingsEditor : public SettingsView {
 public:
     explicit SettingsEditor(nlohmann::json& doc) : SettingsView(doc), m_edit(doc) {}
+    explicit SettingsEditor(SettingsDocument& doc) : SettingsView(doc), m_edit(doc.m_fields) {}
 
     void setName(const std::string& name);
     void setHeight(const BodyMeasure& height);

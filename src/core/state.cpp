@@ -132,7 +132,7 @@ nlohmann::json stateToJson(const AppState& s) {
     SW_MEMBER(BG_black_alpha);
     SW_MEMBER(loading_pic);
 
-    SW_MEMBER(decoded);
+    j["decoded"] = s.decoded.toJson();
     SW_MEMBER(mySave);
     SW_MEMBER(settingsLocked);
     SW_MEMBER(_path);

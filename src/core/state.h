@@ -29,6 +29,7 @@
 
 #include "core/catalogue.h"
 #include "core/localtime.h"
+#include "core/settingsdocument.h"
 
 namespace sw {
 
@@ -162,7 +163,7 @@ struct CallbackSlots {
 
 // The settings document and how saving it stands.
 struct SettingsState {
-    nlohmann::json decoded = nlohmann::json::object();
+    SettingsDocument decoded;
     std::string mySave = "qwerty";
     // Set when an unreadable "qwerty" could not be kept aside: no save may replace it.
     bool settingsLocked = false;

@@ -14,7 +14,7 @@ class ShownUnits {
 public:
     // Takes the unit of the settings document; true on the first look and when it changed,
     // and then `speed`, whose text depends on it, is formatted again.
-    bool update(const nlohmann::json& settings, ShownFigure& speed) {
+    bool update(const SettingsDocument& settings, ShownFigure& speed) {
         const bool miles = SettingsView(settings).distanceUnits() == UnitSystem::Imperial;
         const bool changed = !m_set || miles != m_miles;
         m_miles = miles;

@@ -151,7 +151,7 @@ TEST_F(BridgeTest, AnyPayloadOfAnyModeLeavesAValidState) {
     const nlohmann::json dump = stateToJson(state);
     const std::string text = dump.dump();
     EXPECT_EQ(text.find("null"), std::string::npos) << "a NaN or infinity became null";
-    EXPECT_FALSE(nlohmann::json::parse(state.decoded.dump(), nullptr, false).is_discarded());
+    EXPECT_FALSE(nlohmann::json::parse(state.decoded.encode(), nullptr, false).is_discarded());
     for (double v : {state.livePower, state.liveCadence, state.liveSpeed, state.liveHeartRate,
                      state._balance, state._maxPower, state._maxSpeed, state.totalDistance})
         EXPECT_TRUE(std::isfinite(v));

@@ -16,6 +16,13 @@ namespace {
 using corefx::CoreHarness;
 using ridefx::at;
 
+// A document whose power-meter list is `list`, its starts read in the time zone now set.
+SettingsDocument powerRides(const nlohmann::json& list) {
+    SettingsDocument doc;
+    doc.set("myRecord", list);
+    return doc;
+}
+
 nlohmann::json ride(const LocalTime& start, double distance, double time, double avgPower) {
     return {{"dateTable", toJson(start)},
             {"date", returnTime(start)},
@@ -69,7 +76,7 @@ TEST(Overview, RidesStrictlyLaterThanTwentyEightDaysAgoCount) {
         };
         AppState s;
         s.summaryWorkouts = 7;  // left from an earlier list
-        setTotalOver(s, records, c.now);
+        setTotalOver(s, powerRides(records), RideKind::PowerMeter, c.now);
         EXPECT_EQ(s.summaryWorkouts, 2);
         EXPECT_EQ(s.summaryDistance, 30);
         EXPECT_EQ(s.summaryTime, 1800);
@@ -100,7 +107,7 @@ TEST(Overview, MalformedRecordsAreSkippedOrReadAsZero) {
         noIsdst,
     };
     AppState s;
-    EXPECT_NO_THROW(setTotalOver(s, records, now));
+    EXPECT_NO_THROW(setTotalOver(s, powerRides(records), RideKind::PowerMeter, now));
     EXPECT_EQ(s.summaryWorkouts, 3);
     EXPECT_EQ(s.summaryDistance, 13.5);
     EXPECT_EQ(s.summaryTime, 10);
@@ -109,7 +116,7 @@ TEST(Overview, MalformedRecordsAreSkippedOrReadAsZero) {
     for (const nlohmann::json& notAList :
          {nlohmann::json(), nlohmann::json("x"), nlohmann::json{{"1", ride(yesterday, 1, 1, 1)}}}) {
         SCOPED_TRACE(notAList.dump());
-        setTotalOver(s, notAList, now);
+        setTotalOver(s, powerRides(notAList), RideKind::PowerMeter, now);
         EXPECT_EQ(s.summaryWorkouts, 0);
         EXPECT_EQ(s.summaryDistance, 0);
         EXPECT_EQ(s.summaryTime, 0);
@@ -121,9 +128,9 @@ TEST(Overview, SetTotalReadsPowerMeterRidesAndSetTotal2TrainerRides) {
     ridefx::ScopedTimeZone zone("UTC");
     CoreHarness h;
     h.effects.local = at(2024, 6, 15, 12, 0, 0);
-    h.state.decoded["myRecord"] = {ride(at(2024, 6, 1, 9, 0, 0), 40, 3600, 180)};
-    h.state.decoded["myTrainRecord"] = {ride(at(2024, 6, 2, 9, 0, 0), 15, 1800, 120),
-                                        ride(at(2024, 6, 3, 9, 0, 0), 10, 1200, 140)};
+    h.state.decoded.set("myRecord", {ride(at(2024, 6, 1, 9, 0, 0), 40, 3600, 180)});
+    h.state.decoded.set("myTrainRecord", {ride(at(2024, 6, 2, 9, 0, 0), 15, 1800, 120),
+                                          ride(at(2024, 6, 3, 9, 0, 0), 10, 1200, 140)});
     setTotal(h.ctx);
     EXPECT_EQ(h.state.summaryWorkouts, 1);
     EXPECT_EQ(h.state.summaryDistance, 40);

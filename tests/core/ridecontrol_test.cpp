@@ -111,7 +111,7 @@ TEST(RideControl, PausesCountOnlyWhenCompleted) {
         EXPECT_EQ(h.state._playing, Playing::Stopped);
         EXPECT_EQ(h.state.pauseSeconds, c.pauseSeconds);
         EXPECT_EQ(h.state.workoutSeconds, c.workoutSeconds);
-        const nlohmann::json& record = h.state.decoded["myRecord"][0];
+        const nlohmann::json record = h.state.decoded.member("myRecord")[0];
         EXPECT_EQ(record["pasueTime"], c.pauseSeconds);
         EXPECT_EQ(record["time"], c.workoutSeconds);
         EXPECT_EQ(h.storage.loadTable("qwerty"), h.state.decoded);
@@ -192,7 +192,7 @@ TEST(RideControl, SecondRideStartsCleanWithItsOwnStamp) {
     EXPECT_EQ(h.state.table_30s_power, std::vector<double>{100});
     ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter));
 
-    const nlohmann::json& list = h.state.decoded["myRecord"];
+    const nlohmann::json& list = h.state.decoded.member("myRecord");
     ASSERT_EQ(list.size(), 2u);
     const nlohmann::json& second = list[0];
     const nlohmann::json& first = list[1];
@@ -263,10 +263,11 @@ TEST(RideControl, StartInATakenSecondTakesTheNextFreeOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CoreHarness h;
-        for (const auto& stamp : c.records)
-            h.state.decoded["myRecord"].push_back({{"date", stamp}});
-        for (const auto& stamp : c.trainerRecords)
-            h.state.decoded["myTrainRecord"].push_back({{"date", stamp}});
+        nlohmann::json records = nlohmann::json::array(), trainerRecords = records;
+        for (const auto& stamp : c.records) records.push_back({{"date", stamp}});
+        for (const auto& stamp : c.trainerRecords) trainerRecords.push_back({{"date", stamp}});
+        h.state.decoded.set("myRecord", records);
+        h.state.decoded.set("myTrainRecord", trainerRecords);
         for (const auto& file : c.files) std::ofstream(h.dir.file(file)) << "kept\n";
         h.effects.local = toLocalTime(fromLocalTime(c.now));
         h.effects.wall = fromLocalTime(c.now);
@@ -279,14 +280,14 @@ TEST(RideControl, StartInATakenSecondTakesTheNextFreeOne) {
         for (const auto& file : c.files) EXPECT_EQ(corefx::readText(h.dir.file(file)), "kept\n");
 
         ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter));
-        const RideRecord stored = RideRecord::fromJson(h.state.decoded["myRecord"][0]);
+        const RideRecord stored = RideRecord::fromJson(h.state.decoded.member("myRecord")[0]);
         EXPECT_EQ(stored.date, c.stamp);
         ASSERT_TRUE(stored.dateTable);
         EXPECT_EQ(returnTime(*stored.dateTable), c.stamp);
     }
     // The later start's wday and yday follow the calendar.
     CoreHarness h;
-    h.state.decoded["myRecord"] = {{{"date", "20241231235959"}}};
+    h.state.decoded.set("myRecord", {{{"date", "20241231235959"}}});
     h.effects.local = toLocalTime(fromLocalTime(at(2024, 12, 31, 23, 59, 59)));
     ASSERT_TRUE(ridePlay(h.ctx, true));
     EXPECT_EQ(h.state.startTime_table.wday, 4);  // 1 January 2025 was a Wednesday
@@ -314,7 +315,7 @@ TEST(RideControl, EndWritesTheActivityFilesWithThePausesKept) {
         CoreHarness h;
         h.effects.local = at(2024, 6, 1, 10, 0, 0);
         h.effects.wall = fromLocalTime(h.effects.local);
-        if (c.secondTaken) h.state.decoded["myRecord"] = {{{"date", "20240601100000"}}};
+        if (c.secondTaken) h.state.decoded.set("myRecord", {{{"date", "20240601100000"}}});
         const std::int64_t play = h.effects.wall;
         const bool trainer = c.kind == RideKind::Trainer;
         ASSERT_TRUE(ridePlay(h.ctx, !trainer));
@@ -375,8 +376,8 @@ TEST(RideControl, TrainerRideGoesToTheTrainerListWithItsMovingDistance) {
     ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::Trainer));
 
     EXPECT_TRUE(h.host.sent.empty());
-    EXPECT_EQ(h.state.decoded["myRecord"].size(), 0u);
-    const nlohmann::json& record = h.state.decoded["myTrainRecord"].at(0);
+    EXPECT_EQ(h.state.decoded.member("myRecord").size(), 0u);
+    const nlohmann::json record = h.state.decoded.member("myTrainRecord").at(0);
     EXPECT_EQ(formatNumber(record["avgSpeedMoving"]), "7.5");
     EXPECT_EQ(formatNumber(record["distance"]), "0.5");  // 240 s at 7.5 km/h
     EXPECT_EQ(formatNumber(h.state.totalDistance), "0.5");

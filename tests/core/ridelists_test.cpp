@@ -10,8 +10,8 @@ nlohmann::json ride(const char* date) {
 }
 
 TEST(RideLists, ReadAndRemoveByPositionFromOneList) {
-    nlohmann::json doc = {{"myRecord", {ride("3"), ride("2"), ride("1")}},
-                          {"myTrainRecord", {ride("t1")}}};
+    SettingsDocument doc = nlohmann::json{{"myRecord", {ride("3"), ride("2"), ride("1")}},
+                                          {"myTrainRecord", {ride("t1")}}};
     EXPECT_EQ(rideCount(doc, RideKind::PowerMeter), 3u);
     EXPECT_EQ(rideRecordAt(doc, RideKind::PowerMeter, 1).date, "3");
     EXPECT_EQ(rideRecordAt(doc, RideKind::Trainer, 1).date, "t1");
@@ -26,27 +26,29 @@ TEST(RideLists, ReadAndRemoveByPositionFromOneList) {
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[0].date, "2");
     EXPECT_EQ(left[1].date, "1");
-    EXPECT_EQ(doc["myTrainRecord"].size(), 1u) << "the other list is untouched";
-    EXPECT_EQ(doc["myRecord"][0], ride("2")) << "the others are kept as stored";
+    EXPECT_EQ(doc.member("myTrainRecord").size(), 1u) << "the other list is untouched";
+    EXPECT_EQ(doc.member("myRecord")[0], ride("2")) << "the others are kept as stored";
 }
 
 TEST(RideLists, DamagedListsHoldNoRidesAndStayAsTheyAre) {
-    nlohmann::json doc = {{"myRecord", "not a list"}, {"myTrainRecord", {42, ride("t")}}};
+    SettingsDocument doc =
+        nlohmann::json{{"myRecord", "not a list"}, {"myTrainRecord", {42, ride("t")}}};
     EXPECT_TRUE(rideRecords(doc, RideKind::PowerMeter).empty());
     EXPECT_FALSE(removeRideRecord(doc, RideKind::PowerMeter, 1));
-    EXPECT_EQ(doc["myRecord"], "not a list");
+    EXPECT_EQ(doc.member("myRecord"), "not a list");
     EXPECT_EQ(rideRecordAt(doc, RideKind::Trainer, 1).date, "") << "a number is no record";
     EXPECT_EQ(rideRecordAt(doc, RideKind::Trainer, 2).date, "t");
     EXPECT_TRUE(rideRecords(nlohmann::json("no document"), RideKind::Trainer).empty());
 }
 
 TEST(RideLists, StampStoredLooksAtBothLists) {
-    const nlohmann::json doc = {{"myRecord", {ride("20240601100000")}},
-                                {"myTrainRecord", {42, {{"date", 20240601100500}}}}};
+    const SettingsDocument doc =
+        nlohmann::json{{"myRecord", {ride("20240601100000")}},
+                       {"myTrainRecord", {42, {{"date", 20240601100500}}}}};
     EXPECT_TRUE(stampStored(doc, "20240601100000"));
     EXPECT_TRUE(stampStored(doc, "20240601100500")) << "a number date reads as its digits";
     EXPECT_FALSE(stampStored(doc, "20240601100001"));
-    EXPECT_FALSE(stampStored(nlohmann::json::object(), "20240601100000"));
+    EXPECT_FALSE(stampStored(SettingsDocument(), "20240601100000"));
 }
 
 }  // namespace

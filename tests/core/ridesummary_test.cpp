@@ -28,8 +28,8 @@ std::vector<std::string> nonFinite(const nlohmann::json& j) {
 }
 
 // The record that a ride of `kind` puts first in its list.
-const nlohmann::json& newest(const AppState& s, RideKind kind) {
-    return s.decoded.at(kind == RideKind::Trainer ? "myTrainRecord" : "myRecord").at(0);
+nlohmann::json newest(const AppState& s, RideKind kind) {
+    return s.decoded.member(kind == RideKind::Trainer ? "myTrainRecord" : "myRecord").at(0);
 }
 
 TEST(RideSummary, WorkedExamples) {
@@ -259,17 +259,17 @@ TEST(RideRecord, GoesFirstInItsOwnListAndOlderRidesMoveDown) {
         CoreHarness h;
         const char* own = kind == RideKind::Trainer ? "myTrainRecord" : "myRecord";
         const char* other = kind == RideKind::Trainer ? "myRecord" : "myTrainRecord";
-        h.state.decoded[own] = {{{"date", "20240102000000"}}, {{"date", "20240101000000"}}};
-        h.state.decoded[other] = {{{"date", "20231231000000"}}};
+        h.state.decoded.set(own, {{{"date", "20240102000000"}}, {{"date", "20240101000000"}}});
+        h.state.decoded.set(other, {{{"date", "20231231000000"}}});
         h.state.startTime = "20240103000000";
         endRide(h.ctx, kind);
 
-        const nlohmann::json& list = h.state.decoded[own];
+        const nlohmann::json& list = h.state.decoded.member(own);
         ASSERT_EQ(list.size(), 3u);
         EXPECT_EQ(list[0]["date"], "20240103000000");
         EXPECT_EQ(list[1]["date"], "20240102000000");
         EXPECT_EQ(list[2]["date"], "20240101000000");
-        EXPECT_EQ(h.state.decoded[other].size(), 1u);
+        EXPECT_EQ(h.state.decoded.member(other).size(), 1u);
         EXPECT_EQ(h.storage.loadTable("qwerty"), h.state.decoded);
     }
 }
@@ -298,13 +298,13 @@ TEST(RideRecord, DamagedListIsRebuiltWithTheRecordsItStillHolds) {
         SCOPED_TRACE(cs.what);
         CoreHarness h;
         if (cs.list)
-            h.state.decoded["myRecord"] = *cs.list;
+            h.state.decoded.set("myRecord", *cs.list);
         else
             h.state.decoded.erase("myRecord");
         h.state.startTime = "NEW";
         EXPECT_NO_THROW(endRide(h.ctx, RideKind::PowerMeter));
 
-        const nlohmann::json& list = h.state.decoded["myRecord"];
+        const nlohmann::json& list = h.state.decoded.member("myRecord");
         ASSERT_TRUE(list.is_array());
         ASSERT_EQ(list.size(), cs.datesAfterNew.size() + 1);
         EXPECT_EQ(list[0]["date"], "NEW");
@@ -318,7 +318,7 @@ TEST(RideRecord, SaveFailureKeepsTheRecordInMemory) {
     const LoadSave nowhere(Directories{h.dir.file("missing/dir"), "", ""});
     CoreContext ctx{h.state, h.commands, h.effects, nowhere};
     EXPECT_FALSE(endRide(ctx, RideKind::PowerMeter));
-    EXPECT_EQ(h.state.decoded["myRecord"].size(), 1u);
+    EXPECT_EQ(h.state.decoded.member("myRecord").size(), 1u);
 }
 
 }  // namespace

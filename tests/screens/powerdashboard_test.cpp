@@ -411,7 +411,7 @@ TEST_F(PowerDashboardTest, RideRunsThroughPlayPauseResumeStopNoAndYes) {
     EXPECT_EQ(ride->tabState(), 2);
     EXPECT_FALSE(ride->dialogOpen());
     EXPECT_EQ(rt.scenes().current(), "result");
-    const auto& records = state.decoded["myRecord"];
+    const auto& records = state.decoded.member("myRecord");
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0]["pasueTime"], 20);
     EXPECT_NEAR(records[0]["time"].get<double>(), 40, 1);
@@ -419,7 +419,7 @@ TEST_F(PowerDashboardTest, RideRunsThroughPlayPauseResumeStopNoAndYes) {
     EXPECT_EQ(commandsWhenShown["result"], 1u) << "GPS_end goes after the result is shown";
 
     ride->confirmEnd();
-    EXPECT_EQ(state.decoded["myRecord"].size(), 1u) << "a second Yes stores nothing";
+    EXPECT_EQ(state.decoded.member("myRecord").size(), 1u) << "a second Yes stores nothing";
 }
 
 TEST_F(PowerDashboardTest, PausedRideEndsWithoutTheRunningPause) {
@@ -431,7 +431,7 @@ TEST_F(PowerDashboardTest, PausedRideEndsWithoutTheRunningPause) {
     wait(7000);
     dash->ride()->stop();
     dash->ride()->confirmEnd();
-    EXPECT_EQ(state.decoded["myRecord"][0]["pasueTime"], 0);
+    EXPECT_EQ(state.decoded.member("myRecord")[0]["pasueTime"], 0);
     EXPECT_EQ(state._playing, Playing::Stopped);
 }
 
@@ -475,8 +475,8 @@ TEST_F(PowerDashboardTest, OverviewShowsTheLastFourWeeksOfPowerMeterRides) {
                               {"avgPower", avgPower}};
     };
     // The fixture's clock is 2 March 2026; 2 February is 28 days back.
-    state.decoded["myRecord"] = {ride(20, 10.26, 3600, 150), ride(10, 5, 1800, 101),
-                                 ride(1, 100, 9999, 999)};
+    state.decoded.set(
+        "myRecord", {ride(20, 10.26, 3600, 150), ride(10, 5, 1800, 101), ride(1, 100, 9999, 999)});
     auto* dash = open();
     const DashboardOverview& figures = *dash->overview();
     EXPECT_EQ(figures.workouts(), "2");
@@ -492,7 +492,7 @@ TEST_F(PowerDashboardTest, OverviewShowsTheLastFourWeeksOfPowerMeterRides) {
     EXPECT_EQ(figures.distance(), "9.4");
     EXPECT_EQ(figures.distanceUnit(), " mi");
 
-    state.decoded["myRecord"] = nlohmann::json::array();
+    state.decoded.set("myRecord", nlohmann::json::array());
     go("titleMenu");
     open();
     EXPECT_EQ(figures.workouts(), "0");
@@ -604,7 +604,7 @@ TEST_F(PowerDashboardTest, RideStartedOnTheSingleDashboardIsAPowerMeterRide) {
     wait(2000);
     single->ride()->stop();
     single->ride()->confirmEnd();
-    EXPECT_EQ(state.decoded["myRecord"].size(), 1u);
+    EXPECT_EQ(state.decoded.member("myRecord").size(), 1u);
     EXPECT_EQ(rt.scenes().current(), "result");
     EXPECT_EQ(host.sent.back().mode, "GPS_end");
 }

@@ -37,8 +37,8 @@ protected:
 };
 
 TEST_F(RideDetailTest, ShowsTheRideTheHistoryChoseAndMailsItsFile) {
-    state.decoded["myRecord"] = {ride("20260302093000", 0), ride("20260301170000", 200),
-                                 ride("20190314162205", 250)};
+    state.decoded.set("myRecord", {ride("20260302093000", 0), ride("20260301170000", 200),
+                                   ride("20190314162205", 250)});
     RideDetail* screen = open("recode_detail", 3);
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(state.nowShowDate, "19/03/14   4:22  p.m");
@@ -63,7 +63,7 @@ TEST_F(RideDetailTest, ShowsTheRideTheHistoryChoseAndMailsItsFile) {
 }
 
 TEST_F(RideDetailTest, TheFtpTestLooksAtTheRideShown) {
-    state.decoded["myRecord"] = {ride("20260302093000", 0), ride("20260301170000", 200)};
+    state.decoded.set("myRecord", {ride("20260302093000", 0), ride("20260301170000", 200)});
     const struct {
         int position;
         bool tip;
@@ -78,8 +78,8 @@ TEST_F(RideDetailTest, TheFtpTestLooksAtTheRideShown) {
 }
 
 TEST_F(RideDetailTest, TrainerDetailLeavesBalanceAtZeroAndGoesBackToItsList) {
-    state.decoded["myRecord"] = {ride("20260302093000", 200)};
-    state.decoded["myTrainRecord"] = {ride("20260302001000", 200)};
+    state.decoded.set("myRecord", {ride("20260302093000", 200)});
+    state.decoded.set("myTrainRecord", {ride("20260302001000", 200)});
     state.nowMenu = 2;
     RideDetail* screen = open("recode_detail_2", 1);
     ASSERT_NE(screen, nullptr);
@@ -96,7 +96,7 @@ TEST_F(RideDetailTest, TrainerDetailLeavesBalanceAtZeroAndGoesBackToItsList) {
 }
 
 TEST_F(RideDetailTest, APositionWithoutARideShowsZerosAndMailsNothing) {
-    state.decoded["myRecord"] = {ride("20260302093000", 200)};
+    state.decoded.set("myRecord", {ride("20260302093000", 200)});
     for (const int position : {0, 2, -1}) {
         SCOPED_TRACE(position);
         RideDetail* screen = open("recode_detail", position);

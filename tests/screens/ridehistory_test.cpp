@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(RideHistoryTest, RowsShowEachRideInListOrderInTheUnitsChosen) {
-    state.decoded["myRecord"] = {ride("20190314162205"), ride("20190314120500", 1.6399, 30.1, 59)};
+    state.decoded.set("myRecord",
+                      {ride("20190314162205"), ride("20190314120500", 1.6399, 30.1, 59)});
     struct Case {
         int switchKmMi;
         std::vector<std::string> first, second;
@@ -73,19 +74,19 @@ TEST_F(RideHistoryTest, RowsShowEachRideInListOrderInTheUnitsChosen) {
 }
 
 TEST_F(RideHistoryTest, EachListShowsItsOwnRidesAndADamagedOneNone) {
-    state.decoded["myRecord"] = {ride("20260301100000")};
-    state.decoded["myTrainRecord"] = {ride("20260302180000"), ride("20260301180000")};
+    state.decoded.set("myRecord", {ride("20260301100000")});
+    state.decoded.set("myTrainRecord", {ride("20260302180000"), ride("20260301180000")});
     EXPECT_EQ(dates(*open("recode")), std::vector<std::string>{"2026/03/01   10:00  a.m"});
     EXPECT_EQ(dates(*open("recode_2")).size(), 2u);
 
-    state.decoded["myRecord"] = "not a list";
+    state.decoded.set("myRecord", "not a list");
     go("titleMenu");
     EXPECT_EQ(open("recode")->rowModel()->rowCount(), 0);
 }
 
 TEST_F(RideHistoryTest, ATapOpensThatRidesDetail) {
-    state.decoded["myRecord"] = {ride("3"), ride("2"), ride("1")};
-    state.decoded["myTrainRecord"] = {ride("t2"), ride("t1")};
+    state.decoded.set("myRecord", {ride("3"), ride("2"), ride("1")});
+    state.decoded.set("myTrainRecord", {ride("t2"), ride("t1")});
     const struct {
         const char* scene;
         int row;
@@ -109,8 +110,8 @@ TEST_F(RideHistoryTest, ATapOpensThatRidesDetail) {
 }
 
 TEST_F(RideHistoryTest, HoldingARowOffersToRemoveItAndOkRemovesAndSaves) {
-    state.decoded["myRecord"] = {ride("20260302100000"), ride("20260301100000"),
-                                 ride("20260228100000")};
+    state.decoded.set("myRecord",
+                      {ride("20260302100000"), ride("20260301100000"), ride("20260228100000")});
     RideHistory* screen = open();
     hold(*screen, 1, RideHistory::kHoldMs - 50);
     EXPECT_FALSE(rt.alerts().open()) << "not yet";
@@ -149,14 +150,14 @@ TEST_F(RideHistoryTest, HoldingARowOffersToRemoveItAndOkRemovesAndSaves) {
 }
 
 TEST_F(RideHistoryTest, CancelKeepsTheListAndTheNextTapOpensAgain) {
-    state.decoded["myRecord"] = {ride("2"), ride("1")};
+    state.decoded.set("myRecord", {ride("2"), ride("1")});
     RideHistory* screen = open();
     hold(*screen, 2, RideHistory::kHoldMs);
     screen->endTouch();
     ASSERT_TRUE(rt.alerts().press("Cancel"));
     EXPECT_FALSE(screen->removing());
     EXPECT_EQ(screen->rowModel()->rowCount(), 2);
-    EXPECT_EQ(state.decoded["myRecord"].size(), 2u);
+    EXPECT_EQ(state.decoded.member("myRecord").size(), 2u);
 
     screen->pressRow(2);
     screen->endTouch();
@@ -166,7 +167,7 @@ TEST_F(RideHistoryTest, CancelKeepsTheListAndTheNextTapOpensAgain) {
 }
 
 TEST_F(RideHistoryTest, AScrollingListCancelsTheHold) {
-    state.decoded["myRecord"] = {ride("2"), ride("1")};
+    state.decoded.set("myRecord", {ride("2"), ride("1")});
     RideHistory* screen = open();
     hold(*screen, 1, 300);
     screen->cancelTouch();
@@ -177,14 +178,14 @@ TEST_F(RideHistoryTest, AScrollingListCancelsTheHold) {
 }
 
 TEST_F(RideHistoryTest, AnAnswerAfterTheScreenWentChangesNothing) {
-    state.decoded["myRecord"] = {ride("2"), ride("1")};
+    state.decoded.set("myRecord", {ride("2"), ride("1")});
     RideHistory* screen = open();
     hold(*screen, 1, RideHistory::kHoldMs);
     ASSERT_TRUE(rt.alerts().open());
     go("mainMenu");
     ASSERT_FALSE(rt.scenes().exists("recode"));
     ASSERT_TRUE(rt.alerts().press("OK"));
-    EXPECT_EQ(state.decoded["myRecord"].size(), 2u);
+    EXPECT_EQ(state.decoded.member("myRecord").size(), 2u);
 }
 
 TEST_F(RideHistoryTest, BackReturnsToTheDashboardOfTheSideInUse) {

@@ -36,7 +36,7 @@ nlohmann::json sampleRecord() {
 class RideResultTest : public ScreenFixture {
 protected:
     RideResult* open(const char* scene, const char* list, nlohmann::json records) {
-        state.decoded[list] = std::move(records);
+        state.decoded.set(list, std::move(records));
         go(scene);
         return this->scene<RideResult>(scene);
     }
@@ -230,7 +230,7 @@ TEST_F(RideResultTest, TrainerResultReadsTrainerListAndLeavesBalanceAtZero) {
     trainerRide["date"] = "20260301180000";
     trainerRide["pedalBalance"] = 52.5;
     trainerRide["avgPower"] = 210;
-    state.decoded["myRecord"] = {sampleRecord()};
+    state.decoded.set("myRecord", {sampleRecord()});
     auto* screen = open("result_2", "myTrainRecord", {trainerRide});
     ASSERT_NE(screen, nullptr);
     EXPECT_TRUE(screen->trainer());

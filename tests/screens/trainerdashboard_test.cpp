@@ -78,9 +78,9 @@ TEST_F(TrainerDashboardTest, EveryVisitBuildsItAfreshOnTheTrainerSide) {
 
 // Only trainer rides of the last 28 days count; the fixture's clock is 2 March 2026.
 TEST_F(TrainerDashboardTest, OverviewAddsUpTheTrainerRidesOfFourWeeks) {
-    state.decoded["myRecord"] = {ride(3, 1, 50, 3600, 300)};
-    state.decoded["myTrainRecord"] = {ride(2, 20, 12.05, 2400, 180), ride(2, 10, 7.99, 1325, 151),
-                                      ride(2, 1, 100, 9999, 999)};
+    state.decoded.set("myRecord", {ride(3, 1, 50, 3600, 300)});
+    state.decoded.set("myTrainRecord", {ride(2, 20, 12.05, 2400, 180), ride(2, 10, 7.99, 1325, 151),
+                                        ride(2, 1, 100, 9999, 999)});
     const struct {
         int switchKmMi;
         const char* distance;
@@ -98,7 +98,7 @@ TEST_F(TrainerDashboardTest, OverviewAddsUpTheTrainerRidesOfFourWeeks) {
         go("titleMenu");
     }
 
-    state.decoded["myTrainRecord"] = nlohmann::json::array();
+    state.decoded.set("myTrainRecord", nlohmann::json::array());
     const DashboardOverview& none = *open()->overview();
     EXPECT_EQ(none.workouts(), "0");
     EXPECT_EQ(none.distance(), "0");

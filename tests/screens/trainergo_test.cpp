@@ -343,9 +343,9 @@ TEST_F(TrainerGoTest, TrainerRideHasNoGpsAndKeepsItsPauseInTheTrainerRecord) {
     EXPECT_EQ(rt.scenes().current(), "result_2");
     EXPECT_EQ(state._playing, Playing::Stopped);
     EXPECT_EQ(ride->tabState(), 2);
-    ASSERT_EQ(state.decoded["myTrainRecord"].size(), 1u);
-    EXPECT_EQ(state.decoded["myTrainRecord"][0]["pasueTime"], 60);
-    EXPECT_TRUE(state.decoded["myRecord"].empty());
+    ASSERT_EQ(state.decoded.member("myTrainRecord").size(), 1u);
+    EXPECT_EQ(state.decoded.member("myTrainRecord")[0]["pasueTime"], 60);
+    EXPECT_TRUE(state.decoded.member("myRecord").empty());
     for (const HostCommand& c : host.sent) EXPECT_EQ(c.mode.rfind("GPS", 0), std::string::npos);
 }
 

@@ -1,0 +1,107 @@
+#include "core/storedrides.h"
+
+#include <simdjson.h>
+#include <algorithm>
+
+#include "core/jsonencoder.h"
+#include "core/localtime.h"
+#include "core/recordjson.h"
+
+namespace sw {
+
+std::int64_t instantWithCalendarDst(LocalTime t) {
+    std::int64_t at = fromLocalTime(t);
+    const bool dst = toLocalTime(at).isdst;
+    if (dst != t.isdst) {
+        t.isdst = dst;
+        at = fromLocalTime(t);
+    }
+    return at;
+}
+
+std::optional<std::int64_t> rideStart(const RideRecord& record) {
+    if (!record.dateTable) return std::nullopt;
+    return record.dstStored ? fromLocalTime(*record.dateTable)
+                            : instantWithCalendarDst(*record.dateTable);
+}
+
+std::string paddedString(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() + kParserPadding);
+    out = bytes;
+    return out;
+}
+
+StoredRide StoredRide::fromBytes(std::shared_ptr<const std::string> owner, std::string_view bytes,
+                                 const RideRecord& record) {
+    StoredRide ride;
+    ride.owner = std::move(owner);
+    ride.bytes = bytes;
+    ride.start = rideStart(record);
+    ride.distance = record.distance;
+    ride.time = record.time;
+    ride.avgPower = record.avgPower;
+    ride.date = record.date;
+    return ride;
+}
+
+StoredRide StoredRide::fromJson(const nlohmann::json& element) {
+    auto owner = std::make_shared<std::string>(paddedString(encodeJson(element)));
+    const std::string_view bytes = *owner;
+    return fromBytes(std::move(owner), bytes, RideRecord::fromJson(element));
+}
+
+RideRecord StoredRide::record() const {
+    if (bytes.empty() || bytes.front() != '{') return {};
+    const std::size_t room = owner->data() + owner->capacity() - bytes.data();
+    simdjson::ondemand::parser parser;
+    simdjson::ondemand::document doc;
+    simdjson::ondemand::object object;
+    RideRecord record;
+    std::string scratch;
+    if (!parser.iterate(bytes.data(), bytes.size(), room).get(doc) &&
+        !doc.get_object().get(object) && readRideRecord(object, record, scratch))
+        return record;
+    // Bytes of ours that the fast reader does not take (keys out of its order and the like).
+    return RideRecord::fromJson(toJson());
+}
+
+nlohmann::json StoredRide::toJson() const {
+    return nlohmann::json::parse(bytes);
+}
+
+StoredRideList::StoredRideList(std::vector<StoredRide> rides) : m_data(indexed(std::move(rides))) {}
+
+std::shared_ptr<const StoredRideList::Data> StoredRideList::indexed(std::vector<StoredRide> rides) {
+    auto data = std::make_shared<Data>();
+    data->rides = std::move(rides);
+    for (std::size_t i = 0; i < data->rides.size(); ++i)
+        if (const auto& start = data->rides[i].start) data->byStart.emplace_back(*start, i);
+    std::sort(data->byStart.begin(), data->byStart.end());
+    return data;
+}
+
+void StoredRideList::insertFirst(StoredRide ride) {
+    std::vector<StoredRide> rides;
+    rides.reserve(size() + 1);
+    rides.push_back(std::move(ride));
+    rides.insert(rides.end(), m_data->rides.begin(), m_data->rides.end());
+    m_data = indexed(std::move(rides));
+}
+
+void StoredRideList::erase(std::size_t i) {
+    std::vector<StoredRide> rides = m_data->rides;
+    rides.erase(rides.begin() + static_cast<std::ptrdiff_t>(i));
+    m_data = indexed(std::move(rides));
+}
+
+std::vector<std::size_t> StoredRideList::startedAfter(std::int64_t limit) const {
+    const auto& index = m_data->byStart;
+    auto first = std::upper_bound(index.begin(), index.end(), std::pair{limit, SIZE_MAX});
+    std::vector<std::size_t> positions;
+    for (auto it = first; it != index.end(); ++it) positions.push_back(it->second);
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+}  // namespace sw
