@@ -44,7 +44,7 @@ struct RideTotals {
     double NormalizedPower = 0;
     double IntensityFactor = 0;
     double TrainingStressScore = 0;
-    double FTP = 0;  // 0: not set
+    double FTP = 0;  // 0 when not set
     double cal = 0;  // kcal
 };
 

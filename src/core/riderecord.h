@@ -32,7 +32,7 @@ struct RideRecord {
     double maxHR = 0, maxPower = 0, maxSpeed = 0, maxCadence = 0;
     double pedalBalance = 0;  // the left crank's share, %
     double NormalizedPower = 0, IntensityFactor = 0, TrainingStressScore = 0;
-    double FTP = 0;  // 0: not set when the ride ended
+    double FTP = 0;  // 0 when not set as the ride ended
     double cal = 0;  // kcal
     // Members this version does not know, and a date table it cannot read, kept as they
     // came so that writing the record back loses nothing.

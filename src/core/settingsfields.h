@@ -49,14 +49,14 @@ public:
     BodyMeasure weight() const;        // null
     std::string gender() const;        // ""
     std::string birth() const;         // ""
-    double ftp() const;                // 0: not set
+    double ftp() const;                // 0 when not set
     std::string ftpText() const;       // "" (as the profile field shows it)
     bool firstOpen() const;            // false unless stored as 1
     UnitSystem distanceUnits() const;  // `switchKmMi`
     UnitSystem heightUnits() const;    // `switchCM`
     UnitSystem weightUnits() const;    // `switchKG`
     double circum() const;             // 0, mm
-    int cirIndex() const;              // 0: none chosen
+    int cirIndex() const;              // 0 when none is chosen
     int language() const;              // `_language`; 0 when missing or out of int range
 
 protected:

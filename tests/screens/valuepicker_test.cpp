@@ -95,7 +95,7 @@ TEST_F(ValuePickerTest, UnitScreensOpenOnMetricAndBackSetsAllThreeSwitches) {
     struct Case {
         const char* scene;
         int before;
-        int tapRow;  // 0: untouched
+        int tapRow;  // 0 for untouched
         int system;
     };
     const Case cases[] = {
