@@ -1,5 +1,6 @@
 #include "app/appcore.h"
 
+#include "core/rideclock.h"
 #include "screens/sceneregistry.h"
 
 namespace sw {
@@ -7,6 +8,18 @@ namespace sw {
 AppCore::AppCore(Runtime& rt, NativeHost& host, const Directories& dirs)
     : effects(rt), core(host, effects, dirs), app{rt, core.ctx} {
     registerScenes(rt.scenes(), app);
+}
+
+void AppCore::startTick() {
+    TweenSpec spec;
+    spec.durationMs = 1000;
+    spec.onComplete = [this] {
+        rideTick(core.state, app.rt.wallClock().seconds());
+        // The next tween begins on the following frame, so a tick lasts 1000 ms plus the
+        // time to the next frame; the ride clock is read from the wall clock for that reason.
+        app.rt.timers().after(0, [this] { startTick(); });
+    };
+    app.rt.tweens().start(std::move(spec));
 }
 
 }  // namespace sw

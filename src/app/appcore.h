@@ -19,6 +19,10 @@ public:
     AppCore(const AppCore&) = delete;
     AppCore& operator=(const AppCore&) = delete;
 
+    // The one-second tick: a chain of 1000 ms tweens, each begun on the frame after the last
+    // one ended, that runs the ride clock and the signal watchdog.
+    void startTick();
+
     RuntimeEffects effects;
     CoreRoot core;
     AppContext app;

@@ -206,18 +206,6 @@ void Application::suspend(double ms) {
     m_rt.suspend(m_realTime ? passRealTime(ms, false) : ms);
 }
 
-void Application::startTick() {
-    TweenSpec spec;
-    spec.durationMs = 1000;
-    spec.onComplete = [this] {
-        rideTick(state(), m_rt.wallClock().seconds());
-        // The next tween begins on the following frame, so a tick lasts 1000 ms plus the
-        // time to the next frame; the ride clock is read from the wall clock for that reason.
-        m_rt.timers().after(0, [this] { startTick(); });
-    };
-    m_rt.tweens().start(std::move(spec));
-}
-
 bool Application::start() {
     AppState& s = state();
     CoreContext& core = m_core.core.ctx;
@@ -294,7 +282,7 @@ bool Application::start() {
     QCoreApplication::processEvents();
 
     // The one-second tick and the devices start before the first screen shows.
-    startTick();
+    m_core.startTick();
     m_devices->start();
     m_rt.scenes().gotoScene("titleMenu");
     m_persistent.sync();

@@ -60,7 +60,6 @@ private:
     double passRealTime(double ms, bool frames);
     static std::unique_ptr<NativeHost> makeLog(const AppOptions& options, NativeHost& devices);
     void deliverEvents();
-    void startTick();
     // Window mode: the runtime catches up with the real time since it last moved.
     void stepInWindow();
 

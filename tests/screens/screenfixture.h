@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/nativehost.h"
-#include "core/rideclock.h"
 #include "screens/scenecontroller.h"
 #include "support/viewlessapp.h"
 
@@ -26,15 +25,7 @@ protected:
     }
     void wait(double ms) { rt.advance(ms); }
     // The app's one-second tick, as the app runs it.
-    void startTick() {
-        TweenSpec spec;
-        spec.durationMs = 1000;
-        spec.onComplete = [this] {
-            rideTick(state, rt.wallClock().seconds());
-            startTick();
-        };
-        rt.tweens().start(std::move(spec));
-    }
+    void startTick() { appCore.startTick(); }
 };
 
 }  // namespace sw::test
