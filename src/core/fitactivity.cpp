@@ -130,32 +130,32 @@ struct TotalsField {
     std::uint8_t session;
     BaseType type;
     double scale;
-    double RideTotals::*member;
+    double RideRecord::*member;
     bool needsFtp = false;    // meaningless while FTP is 0: left out
     bool zeroIsNone = false;  // 0 stands for a missing sensor: left out
 };
 constexpr std::uint8_t kNoField = 0xFF;
 
 const std::array<TotalsField, 15> kTotalsFields{{
-    {8, 8, BaseType::Uint32, 1000, &RideTotals::time},
-    {9, 9, BaseType::Uint32, 100000, &RideTotals::distance},
-    {11, 11, BaseType::Uint16, 1, &RideTotals::cal},
-    {13, 14, BaseType::Uint16, 1000 * kMetresPerSecondPerKmh, &RideTotals::avgSpeedMoving},
-    {14, 15, BaseType::Uint16, 1000 * kMetresPerSecondPerKmh, &RideTotals::maxSpeed},
-    {15, 16, BaseType::Uint8, 1, &RideTotals::avgHR, false, true},
-    {16, 17, BaseType::Uint8, 1, &RideTotals::maxHR, false, true},
-    {17, 18, BaseType::Uint8, 1, &RideTotals::avgCadence},
-    {18, 19, BaseType::Uint8, 1, &RideTotals::maxCadence},
-    {19, 20, BaseType::Uint16, 1, &RideTotals::avgPower},
-    {20, 21, BaseType::Uint16, 1, &RideTotals::maxPower},
-    {33, 34, BaseType::Uint16, 1, &RideTotals::NormalizedPower, true},
-    {kNoField, 35, BaseType::Uint16, 10, &RideTotals::TrainingStressScore, true},
-    {kNoField, 36, BaseType::Uint16, 1000, &RideTotals::IntensityFactor, true},
-    {kNoField, 45, BaseType::Uint16, 1, &RideTotals::FTP, true},
+    {8, 8, BaseType::Uint32, 1000, &RideRecord::time},
+    {9, 9, BaseType::Uint32, 100000, &RideRecord::distance},
+    {11, 11, BaseType::Uint16, 1, &RideRecord::cal},
+    {13, 14, BaseType::Uint16, 1000 * kMetresPerSecondPerKmh, &RideRecord::avgSpeedMoving},
+    {14, 15, BaseType::Uint16, 1000 * kMetresPerSecondPerKmh, &RideRecord::maxSpeed},
+    {15, 16, BaseType::Uint8, 1, &RideRecord::avgHR, false, true},
+    {16, 17, BaseType::Uint8, 1, &RideRecord::maxHR, false, true},
+    {17, 18, BaseType::Uint8, 1, &RideRecord::avgCadence},
+    {18, 19, BaseType::Uint8, 1, &RideRecord::maxCadence},
+    {19, 20, BaseType::Uint16, 1, &RideRecord::avgPower},
+    {20, 21, BaseType::Uint16, 1, &RideRecord::maxPower},
+    {33, 34, BaseType::Uint16, 1, &RideRecord::NormalizedPower, true},
+    {kNoField, 35, BaseType::Uint16, 10, &RideRecord::TrainingStressScore, true},
+    {kNoField, 36, BaseType::Uint16, 1000, &RideRecord::IntensityFactor, true},
+    {kNoField, 45, BaseType::Uint16, 1, &RideRecord::FTP, true},
 }};
 
 // The fields the lap and the session share: when, the ride's span and the totals.
-std::vector<Field> summaryFields(const RideTimeline& line, const RideTotals& totals, bool lap) {
+std::vector<Field> summaryFields(const RideTimeline& line, const RideRecord& totals, bool lap) {
     std::vector<Field> fields{
         {kTimestampField, BaseType::Uint32, fitTime(line.end)},
         {0, BaseType::Enum, lap ? kEventLap : kEventSession},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/localtime.h"
+#include "core/riderecord.h"
 #include "core/ridesummary.h"
 #include "core/state.h"
 
@@ -28,32 +29,12 @@ struct ExportSample {
     double lon = 0;
 };
 
-// The summary figures of the ride record, by its member names and in its units.
-struct RideTotals {
-    double time = 0;       // riding seconds
-    double pasueTime = 0;  // completed pauses, seconds
-    double distance = 0;   // km
-    double avgPower = 0;
-    double maxPower = 0;
-    double avgCadence = 0;
-    double maxCadence = 0;
-    double avgHR = 0;
-    double maxHR = 0;
-    double avgSpeedMoving = 0;  // km/h
-    double maxSpeed = 0;
-    double NormalizedPower = 0;
-    double IntensityFactor = 0;
-    double TrainingStressScore = 0;
-    double FTP = 0;  // 0 when not set
-    double cal = 0;  // kcal
-};
-
 struct RideExport {
     RideKind kind = RideKind::PowerMeter;
     LocalTime start;  // the record's `dateTable`
     std::vector<ExportSample> samples;
     std::vector<PauseInterval> pauses;  // empty for rides stored before they were kept
-    RideTotals totals;
+    RideRecord totals;                  // the stored record, whose summary figures the files carry
 };
 
 // One second of riding: its UTC second and the last sample of that second.

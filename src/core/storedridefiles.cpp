@@ -7,30 +7,6 @@
 
 namespace sw {
 
-namespace {
-
-// The record's figures that the activity files carry, each under its own name in both.
-constexpr std::pair<double RideTotals::*, double RideRecord::*> kTotals[] = {
-    {&RideTotals::time, &RideRecord::time},
-    {&RideTotals::pasueTime, &RideRecord::pasueTime},
-    {&RideTotals::distance, &RideRecord::distance},
-    {&RideTotals::avgPower, &RideRecord::avgPower},
-    {&RideTotals::maxPower, &RideRecord::maxPower},
-    {&RideTotals::avgCadence, &RideRecord::avgCadence},
-    {&RideTotals::maxCadence, &RideRecord::maxCadence},
-    {&RideTotals::avgHR, &RideRecord::avgHR},
-    {&RideTotals::maxHR, &RideRecord::maxHR},
-    {&RideTotals::avgSpeedMoving, &RideRecord::avgSpeedMoving},
-    {&RideTotals::maxSpeed, &RideRecord::maxSpeed},
-    {&RideTotals::NormalizedPower, &RideRecord::NormalizedPower},
-    {&RideTotals::IntensityFactor, &RideRecord::IntensityFactor},
-    {&RideTotals::TrainingStressScore, &RideRecord::TrainingStressScore},
-    {&RideTotals::FTP, &RideRecord::FTP},
-    {&RideTotals::cal, &RideRecord::cal},
-};
-
-}  // namespace
-
 RideExport storedRideExport(const RideRecord& record, RideKind kind,
                             std::vector<ExportSample> samples, std::vector<PauseInterval> pauses) {
     RideExport ride;
@@ -38,7 +14,7 @@ RideExport storedRideExport(const RideRecord& record, RideKind kind,
     if (record.dateTable) ride.start = *record.dateTable;
     ride.samples = std::move(samples);
     ride.pauses = std::move(pauses);
-    for (const auto& [total, member] : kTotals) ride.totals.*total = record.*member;
+    ride.totals = record;
     return ride;
 }
 

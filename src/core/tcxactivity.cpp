@@ -101,7 +101,7 @@ std::string xmlEscaped(std::string_view text) {
 
 std::string encodeTcxActivity(const RideExport& ride) {
     const RideTimeline line = rideTimeline(ride);
-    const RideTotals& t = ride.totals;
+    const RideRecord& t = ride.totals;
     Xml x;
     x.raw(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

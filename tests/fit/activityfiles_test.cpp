@@ -40,7 +40,7 @@ RideExport fixtureRide(const char* csv, RideKind kind) {
 
 RideExport powerRide() {
     RideExport ride = fixtureRide("ride-power.csv", RideKind::PowerMeter);
-    RideTotals& t = ride.totals;
+    RideRecord& t = ride.totals;
     t.distance = 0.005;
     t.avgPower = 155.07;
     t.maxPower = 230;
