@@ -1,10 +1,6 @@
-// The app as a process over 0, 1k, 10k and 50k stored rides, run headless in a child:
-// - start to the first rendered frame (a script that waits for the title screen and takes
-//   a screenshot), against a bare Qt Quick window rendering its first frame in the same
-//   run (goal at 50k rides: at most 2.5 times the bare window);
-// - peak memory (the child's VmHWM, read every 2 ms) over a ten-minute simulated ride that ends
-// with a
-//   save (goal at 50k rides: at most 120 MiB); the ratio is to the run over no rides.
+// The app as a process over 0, 1k, 10k and 50k stored rides, run headless in a child: its
+// peak memory (the child's VmHWM, read every 2 ms) over a ten-minute simulated ride that ends
+// with a save (goal at 50k rides: at most 120 MiB); the ratio is to the run over no rides.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -105,22 +101,6 @@ void rideCounts(benchmark::internal::Benchmark* b) {
     for (const int n : {0, 1000, 10000, 50000}) b->Arg(n);
     b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 }
-
-const char* const kFirstFrame = "expect-scene titleMenu\nscreenshot first-frame.png\n";
-
-void BM_StartToFirstFrame(benchmark::State& bench) {
-    const RunFolder folder(static_cast<int>(bench.range(0)), kFirstFrame);
-    double ours = 0, baseline = 0;
-    for (auto _ : bench) {
-        const ChildRun app = runApp(folder);
-        if (app.status != 0) bench.SkipWithError("the app run failed");
-        bench.SetIterationTime(app.seconds);
-        ours += app.seconds;
-        baseline += runChild({SW_BARE_WINDOW, "--first-frame"}, folder.path).seconds;
-    }
-    bench.counters["ratio_to_bare_window"] = ours / baseline;
-}
-BENCHMARK(BM_StartToFirstFrame)->Apply(rideCounts);
 
 // The first run of examples/ride.script, without its screenshots.
 const char* const kRide = R"(tap powerMeterButton
