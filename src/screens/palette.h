@@ -25,8 +25,8 @@ inline constexpr Rgb backText{30, 110, 170};
 inline constexpr Rgb backBand{234, 241, 248};
 // Every tab's label, on the dark tab band.
 inline constexpr Rgb tabLabel{255, 255, 255};
-// The dialogs' texts on their opaque panel (#122c57 in the art): question and "No" white,
-// "Yes" light blue.
+// The texts of the dialogs and the circumference window on their opaque panel (#122c57 in the
+// art): question, "No" and "Close" white, "Yes" and "Save" light blue.
 inline constexpr Rgb dialogPanel{18, 44, 87};
 inline constexpr Rgb dialogText{255, 255, 255};
 inline constexpr Rgb dialogYes{125, 195, 242};
