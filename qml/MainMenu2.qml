@@ -196,7 +196,16 @@ Item {
                 onSubmitted: screen.controller.fieldEnded()
             }
         }
-        // The captions Close and Save are part of the picture's bottom row (y 592 to 760).
+        // Close and Save in the picture's bottom row (y 592 to 760), each over its half.
+        AnswerRow {
+            x: panel.x
+            y: window.placeY(592)
+            width: panel.width
+            answers: [{ name: "closeLabel", text: screen.controller.texts.get("_CLOSE"),
+                        colour: Colors.dialogText },
+                      { name: "saveLabel", text: screen.controller.texts.get("SAVE"),
+                        colour: Colors.dialogYes }]
+        }
         Repeater {
             model: [
                 { name: "closeButton", column: 0 },

@@ -14,7 +14,6 @@ Item {
     readonly property real sh: Persistent.H
     readonly property real ps: Persistent.picScale
     readonly property color lightBlue: "#7dc3f2"
-    readonly property color tabBlue: Qt.rgba(26 / 255, 82 / 255, 137 / 255, 1)
     // x(L): level 0 at a tenth of the width, level 100 at nine tenths.
     function levelX(level: int): real {
         return sw / 10 + level * (sw * 0.8) / 100
@@ -184,7 +183,8 @@ Item {
         }
     }
 
-    // The mode tabs; the current one stands out.
+    // The mode tabs; the current one stands out white with a light-blue edge, the others are
+    // opaque and dimmer, so every label reads on its tab.
     Repeater {
         model: [{ name: "resistTab", key: "_RESIST", cx: 0.2 },
                 { name: "ergTab", key: "_ERG", cx: 0.5 },
@@ -193,19 +193,23 @@ Item {
             id: modeTab
             required property int index
             required property var modelData
+            readonly property bool current: screen.controller.mode === index + 1
             objectName: modelData.name
             width: screen.sw * 0.27
             height: screen.sh * 0.055
             x: screen.sw * modelData.cx - width / 2
             y: screen.sh * 0.125 - height / 2
             radius: height * 0.2
-            color: "white"
-            opacity: screen.controller.mode === index + 1 ? 0.96 : 0.36
+            color: current ? Colors.modeTabCurrent : Colors.modeTabOther
+            opacity: current ? 0.96 : 1
+            border.width: current ? 3 : 0
+            border.color: Colors.modeTabEdge
             FitText {
+                objectName: modeTab.modelData.name + "Label"
                 anchors.fill: parent
                 anchors.margins: parent.height * 0.15
                 text: screen.controller.texts.get(modeTab.modelData.key)
-                color: screen.tabBlue
+                color: Colors.modeTabLabel
                 font.pixelSize: screen.sh * 0.026
                 font.bold: true
             }

@@ -142,7 +142,7 @@ const std::vector<std::string>& Catalogue::keys() {
 }
 
 const std::vector<std::string>& Catalogue::ownKeys() {
-    static const std::vector<std::string> keys{"DISCONNECT_THIS_DEVICE", "YES", "NO"};
+    static const std::vector<std::string> keys{"DISCONNECT_THIS_DEVICE", "YES", "NO", "SAVE"};
     return keys;
 }
 

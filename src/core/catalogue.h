@@ -36,7 +36,8 @@ public:
 
     // The 126 keys in pack order.
     static const std::vector<std::string>& keys();
-    // The keys of the own texts: the disconnect question and the dialogs' answers.
+    // The keys of the own texts: the disconnect question, the dialogs' answers and the
+    // circumference window's Save.
     static const std::vector<std::string>& ownKeys();
 
 private:

@@ -57,7 +57,7 @@ void TrainerDashboard::setMenuTab() {
 void TrainerDashboard::setMenuText() {
     setTexts({"_SUMMARY_OVERVIEW_4_WEEKS", "_WORKOUTS", "_DISTANCE", "_TIME", "_WATT", "_AVG_POWER",
               "_BLUETOOTH", "_HISTORY_RECORD", "_PARAMETER", "_GO", "_CIRCUMFERENCE",
-              "_BIKE_TIRE_SIZE_CHOOSE"});
+              "_BIKE_TIRE_SIZE_CHOOSE", "_CLOSE", "SAVE"});
 }
 
 void TrainerDashboard::leaveFor(const char* scene) {

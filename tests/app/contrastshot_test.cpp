@@ -39,7 +39,7 @@ double measuredContrast(const QImage& shot, const QRect& box) {
     return best;
 }
 
-TEST(ContrastShot, PickerRowsAndBackReadInTheScreenshot) {
+TEST(ContrastShot, PickerRowsBackAndModeTabsReadInTheScreenshot) {
     support::OffscreenGui gui;
     support::TempDataDir dir;
     AppOptions options = support::headlessOptions(dir.path());
@@ -54,7 +54,8 @@ TEST(ContrastShot, PickerRowsAndBackReadInTheScreenshot) {
     } cases[] = {
         {"genderPick", "wheel1Row1"},  // selected, on the dark band
         {"genderPick", "wheel1Row2"},  // on the light panel
-        {"recode", "backTabLabel"},
+        {"recode", "backTabLabel"},   {"trainerGo", "resistTabLabel"},  // the current mode
+        {"trainerGo", "ergTabLabel"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.item);

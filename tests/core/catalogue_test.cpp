@@ -90,6 +90,7 @@ TEST(CatalogueTest, OwnTextsFollowTheLanguageInEveryPack) {
     EXPECT_EQ(english.text("DISCONNECT_THIS_DEVICE"), "Disconnect this device?");
     EXPECT_EQ(english.text("YES"), "Yes");
     EXPECT_EQ(english.text("NO"), "No");
+    EXPECT_EQ(english.text("SAVE"), "Save");
     std::set<std::string> questions;
     Catalogue catalogue;
     for (const LanguageRow& row : kLanguages) {

@@ -1,6 +1,7 @@
 // The contrast of the texts that must read against their backdrop, from the colours the views
 // draw them with: the picker labels (the wheels' own colours) on the light panel and the dark
-// selection band, the Back label on its band, the dialogs' texts on their panel.
+// selection band, the Back label on its band, the trainer's mode tab labels on their tabs, the
+// dialogs' texts on their panel.
 #include <gtest/gtest.h>
 
 #include "screenfixture.h"
@@ -36,6 +37,8 @@ TEST_F(PickerContrast, EveryTextReadsOnItsBackdrop) {
         {"picker row", rgbOf(wheel.fontColor()), palette::pickerPanel},
         {"selected picker row", rgbOf(wheel.fontColorSelected()), palette::pickerBand},
         {"Back label", palette::backText, palette::backBand},
+        {"mode tab", palette::modeTabLabel, palette::modeTabOther},
+        {"current mode tab", palette::modeTabLabel, palette::modeTabCurrent},
         {"dialog question and No", palette::dialogText, palette::dialogPanel},
         {"dialog Yes", palette::dialogYes, palette::dialogPanel},
     };

@@ -62,6 +62,8 @@ TEST_F(TrainerDashboardTest, EveryVisitBuildsItAfreshOnTheTrainerSide) {
     EXPECT_EQ(host.sent.back().text, nlohmann::json(2));
     EXPECT_EQ(first->texts().value("_GO").toString(), "GO");
     EXPECT_EQ(first->texts().value("_PARAMETER").toString(), "Parameter");
+    EXPECT_EQ(first->texts().value("_CLOSE").toString(), "Close");
+    EXPECT_EQ(first->texts().value("SAVE").toString(), "Save");
     EXPECT_EQ(first->overview()->avgPowerUnit(), " Watt");
     EXPECT_EQ(first->tyreLabel(), "650 x 35A") << "a new document's cirIndex 1";
 
@@ -74,6 +76,8 @@ TEST_F(TrainerDashboardTest, EveryVisitBuildsItAfreshOnTheTrainerSide) {
     EXPECT_EQ(state.nowMenu, 2);
     EXPECT_EQ(host.modes(), std::vector<std::string>{"modeSwitch"}) << "nothing on hide";
     EXPECT_EQ(second->texts().value("_HISTORY_RECORD").toString(), "Verlauf");
+    EXPECT_EQ(second->texts().value("_CLOSE").toString(), "Schließen");
+    EXPECT_EQ(second->texts().value("SAVE").toString(), "Speichern");
 }
 
 // Only trainer rides of the last 28 days count; the fixture's clock is 2 March 2026.
