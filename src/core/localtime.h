@@ -26,6 +26,18 @@ LocalTime toLocalTime(std::int64_t epochSeconds);
 // mktime semantics: out-of-range fields (a day of -20) are normalised by the calendar.
 std::int64_t fromLocalTime(const LocalTime& t);
 
+// A point in time and whether daylight-saving time is in force at it.
+struct ZonedInstant {
+    std::int64_t at = 0;
+    bool isdst = false;
+};
+// The one instant whose local time is `t` (its daylight-saving flag aside), when the zone's
+// offset and flag are the same from a day before it to a day after, so that no other instant
+// has that local time; found by calendar arithmetic and localtime_r, without mktime, which
+// reads the zone's file again on every call. Nullopt near a change of offset, for a field
+// out of its range or a time the system cannot convert.
+std::optional<ZonedInstant> steadyLocalInstant(const LocalTime& t);
+
 // The fourteen-digit time stamp: year, then month, day, hour, minute, second as two digits.
 std::string returnTime(const LocalTime& t);
 

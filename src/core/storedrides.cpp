@@ -10,6 +10,8 @@
 namespace sw {
 
 std::int64_t instantWithCalendarDst(LocalTime t) {
+    // Away from a change of offset the calendar's flag is that of the one candidate.
+    if (const auto steady = steadyLocalInstant(t)) return steady->at;
     std::int64_t at = fromLocalTime(t);
     const bool dst = toLocalTime(at).isdst;
     if (dst != t.isdst) {
