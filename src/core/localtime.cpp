@@ -1,7 +1,6 @@
 #include "core/localtime.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <utility>
@@ -107,14 +106,10 @@ constexpr std::pair<std::string_view, int LocalTime::*> kFields[] = {
 }  // namespace
 
 int* localTimeField(LocalTime& t, std::string_view key) {
+    // The first byte first: this runs for every member of every stored date table.
     for (const auto& [name, field] : kFields)
-        if (key == name) return &(t.*field);
+        if (!key.empty() && key[0] == name[0] && key == name) return &(t.*field);
     return nullptr;
-}
-
-std::optional<int> localTimeNumber(double stored) {
-    if (!(std::fabs(stored) <= 1e9)) return std::nullopt;
-    return static_cast<int>(stored);
 }
 
 LocalTime localTimeFromJson(const nlohmann::json& j) {

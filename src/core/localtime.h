@@ -1,6 +1,7 @@
 // A local date-time record and its conversions in the process time zone (TZ).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,6 +48,9 @@ LocalTime localTimeFromJson(const nlohmann::json& j);
 // The numeric member `key` of a stored date-time record (`year` .. `yday`); null for others.
 int* localTimeField(LocalTime& t, std::string_view key);
 // A stored number as a member's value: nullopt past a billion, which no date has.
-std::optional<int> localTimeNumber(double stored);
+inline std::optional<int> localTimeNumber(double stored) {
+    if (!(std::fabs(stored) <= 1e9)) return std::nullopt;
+    return static_cast<int>(stored);
+}
 
 }  // namespace sw

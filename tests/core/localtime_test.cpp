@@ -17,14 +17,17 @@ using ridefx::at;
 // What the conversions always were: mktime with the record's own flag, and with the flag
 // the calendar gives the instant it found when that differs.
 std::int64_t mktimeWith(const LocalTime& t, bool isdst) {
-    std::tm tm{};
-    tm.tm_year = t.year - 1900;
-    tm.tm_mon = t.month - 1;
-    tm.tm_mday = t.day;
-    tm.tm_hour = t.hour;
-    tm.tm_min = t.min;
-    tm.tm_sec = t.sec;
-    tm.tm_isdst = isdst ? 1 : 0;
+    std::tm tm{.tm_sec = t.sec,
+               .tm_min = t.min,
+               .tm_hour = t.hour,
+               .tm_mday = t.day,
+               .tm_mon = t.month - 1,
+               .tm_year = t.year - 1900,
+               .tm_wday = 0,
+               .tm_yday = 0,
+               .tm_isdst = isdst ? 1 : 0,
+               .tm_gmtoff = 0,
+               .tm_zone = nullptr};
     return std::mktime(&tm);
 }
 
