@@ -12,7 +12,7 @@ packages=(
     nlohmann-json3-dev libsimdjson-dev libgtest-dev libgmock-dev libbenchmark-dev
     libxml2-utils
     fonts-noto-cjk fonts-dejavu-core
-    python3
+    python3 tzdata
     qt6-connectivity-dev dbus-daemon python3-dbus python3-gi
     xvfb xauth
 )

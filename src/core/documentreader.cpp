@@ -9,6 +9,7 @@
 
 #include <simdjson.h>
 
+#include "core/encodeddocument.h"
 #include "core/outsidejson.h"
 #include "core/recordjson.h"
 #include "core/storedrides.h"
@@ -47,8 +48,11 @@ struct ReadRide {
     std::size_t offset = 0, length = 0;
 };
 
+// Rides as the encoder wrote them are read for their overview only and keep their bytes in
+// the text. Any other ride is decoded whole and encoded again, which recurses once per level:
+// the first one has the whole text's depth checked (`depthChecked` says when that is done).
 bool readRides(od::array array, const std::shared_ptr<const std::string>& text, std::string& extra,
-               std::vector<ReadRide>& rides) {
+               std::vector<ReadRide>& rides, bool& depthChecked) {
     const char* end = text->data() + text->size();
     std::string scratch;
     for (auto element : array) {
@@ -57,6 +61,17 @@ bool readRides(od::array array, const std::shared_ptr<const std::string>& text, 
         od::json_type type;
         if (std::move(element).get(value)) return false;
         token = value.raw_json_token();
+        ReadRide read;
+        // Within the document and the list.
+        if (const char* stop = readEncodedRide(token.data(), kMaxJsonDepth - 2, read.ride)) {
+            read.ride.owner = text;
+            read.ride.bytes =
+                std::string_view(token.data(), static_cast<std::size_t>(stop - token.data()));
+            rides.push_back(std::move(read));
+            continue;
+        }
+        if (!depthChecked && !withinJsonDepth(*text)) return false;
+        depthChecked = true;
         if (value.type().get(type)) return false;
         scratch.clear();
         RideRecord record;
@@ -67,7 +82,7 @@ bool readRides(od::array array, const std::shared_ptr<const std::string>& text, 
         } else if (!appendCanonicalJson(value, scratch)) {
             return false;
         }
-        ReadRide read{StoredRide::fromBytes(text, {}, record), true, 0, scratch.size()};
+        read = {StoredRide::fromBytes(text, {}, record), true, 0, scratch.size()};
         read.inText = static_cast<std::size_t>(end - token.data()) >= scratch.size() &&
                       std::memcmp(token.data(), scratch.data(), scratch.size()) == 0;
         if (read.inText) {
@@ -81,7 +96,8 @@ bool readRides(od::array array, const std::shared_ptr<const std::string>& text, 
     return true;
 }
 
-// The fast reader; nullopt when the text needs the library's decoder.
+// The fast reader; nullopt when the text needs the library's decoder, which also decides
+// whether a text too deep for the fast reader is too deep for the app.
 std::optional<SettingsDocument> readFast(const std::shared_ptr<const std::string>& text) {
     od::parser parser;
     od::document doc;
@@ -92,6 +108,7 @@ std::optional<SettingsDocument> readFast(const std::shared_ptr<const std::string
     SettingsDocument out;
     std::string extra;
     std::array<std::optional<std::vector<ReadRide>>, 2> lists;
+    bool depthChecked = false;
     for (auto field : top) {
         od::field f;
         std::string_view key;
@@ -106,12 +123,13 @@ std::optional<SettingsDocument> readFast(const std::shared_ptr<const std::string
         if (kind && type == od::json_type::array) {
             od::array array;
             auto& rides = lists[slotOf(*kind)].emplace();
-            if (value.get_array().get(array) || !readRides(array, text, extra, rides))
+            if (value.get_array().get(array) || !readRides(array, text, extra, rides, depthChecked))
                 return std::nullopt;
             continue;
         }
         std::string_view raw;
-        if (!rawText(value, raw)) return std::nullopt;
+        // Within the document.
+        if (!rawText(value, raw) || !withinJsonDepth(raw, 1)) return std::nullopt;
         nlohmann::json decoded = nlohmann::json::parse(raw, nullptr, false);
         if (decoded.is_discarded()) return std::nullopt;
         // A later member of a name replaces an earlier one, as the library decodes it.
@@ -142,9 +160,9 @@ std::optional<SettingsDocument> readFast(const std::shared_ptr<const std::string
 }  // namespace
 
 std::optional<SettingsDocument> readSettingsDocument(std::string text) {
-    if (!withinJsonDepth(text)) return std::nullopt;
     text.reserve(text.size() + simdjson::SIMDJSON_PADDING);
     auto shared = std::make_shared<const std::string>(std::move(text));
+    if (auto encoded = readEncodedDocument(shared)) return encoded;
     if (auto fast = readFast(shared)) return fast;
     nlohmann::json doc = parseOutsideJson(*shared);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;

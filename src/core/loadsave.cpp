@@ -4,6 +4,7 @@
 #include "core/documentreader.h"
 #include "core/jsonencoder.h"
 #include "core/outsidejson.h"
+#include "core/storedrides.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -31,18 +32,29 @@ std::optional<std::string> readDocumentText(const std::string& path) {
     if (fd < 0) return std::nullopt;
     std::string text;
     bool ok = ::fstat(fd, &info) == 0 && readableDocument(info);
-    char buffer[65536];
+    // The size it has is read in place, with room for the parser's padding, so that the text
+    // is never copied; whatever it grows by after is appended.
+    if (ok) {
+        text.reserve(static_cast<std::size_t>(info.st_size) + kParserPadding);
+        text.resize(static_cast<std::size_t>(info.st_size));
+    }
+    std::size_t filled = 0;
+    char more[65536];
     while (ok) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        const bool inPlace = filled < text.size();
+        char* into = inPlace ? text.data() + filled : more;
+        const ssize_t n = ::read(fd, into, inPlace ? text.size() - filled : sizeof more);
         if (n == 0) break;
         if (n < 0) {
             ok = errno == EINTR;
             continue;
         }
-        text.append(buffer, static_cast<std::size_t>(n));
+        if (!inPlace) text.append(more, static_cast<std::size_t>(n));
+        filled += static_cast<std::size_t>(n);
         // A file that grows while it is read is bounded all the same.
-        ok = static_cast<std::int64_t>(text.size()) <= kMaxDocumentBytes;
+        ok = static_cast<std::int64_t>(filled) <= kMaxDocumentBytes;
     }
+    text.resize(filled);
     ::close(fd);
     if (!ok) return std::nullopt;
     return text;

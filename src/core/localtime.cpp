@@ -1,11 +1,41 @@
 #include "core/localtime.h"
 
-#include <cmath>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <utility>
 
 namespace sw {
+
+namespace {
+
+constexpr std::int64_t kDay = 24 * 60 * 60;
+
+// The seconds from the epoch to `t` read as UTC; nullopt for a field out of its range, which
+// only mktime normalises.
+std::optional<std::int64_t> civilSeconds(const LocalTime& t) {
+    using namespace std::chrono;
+    // Years well inside what both the calendar types and time_t hold.
+    if (t.year < 1 || t.year > 9999 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > 31 ||
+        t.hour < 0 || t.hour > 23 || t.min < 0 || t.min > 59 || t.sec < 0 || t.sec > 59)
+        return std::nullopt;
+    const year_month_day date{year{t.year}, month{static_cast<unsigned>(t.month)},
+                              day{static_cast<unsigned>(t.day)}};
+    if (!date.ok()) return std::nullopt;
+    return std::int64_t{sys_days(date).time_since_epoch().count()} * kDay + t.hour * 3600 +
+           t.min * 60 + t.sec;
+}
+
+bool localAt(std::int64_t at, std::tm& tm) {
+    const std::time_t t = static_cast<std::time_t>(at);
+    return localtime_r(&t, &tm) != nullptr;
+}
+
+bool sameZoneState(const std::tm& a, const std::tm& b) {
+    return a.tm_gmtoff == b.tm_gmtoff && (a.tm_isdst > 0) == (b.tm_isdst > 0);
+}
+
+}  // namespace
 
 LocalTime toLocalTime(std::int64_t epochSeconds) {
     const std::time_t t = static_cast<std::time_t>(epochSeconds);
@@ -15,7 +45,32 @@ LocalTime toLocalTime(std::int64_t epochSeconds) {
                      tm.tm_sec,         tm.tm_wday + 1, tm.tm_yday + 1, tm.tm_isdst > 0};
 }
 
+std::optional<ZonedInstant> steadyLocalInstant(const LocalTime& t) {
+    const auto civil = civilSeconds(t);
+    if (!civil) return std::nullopt;
+    // The offset at the civil time read as UTC is a first guess, corrected once.
+    std::tm local{};
+    if (!localAt(*civil, local)) return std::nullopt;
+    std::int64_t at = *civil - local.tm_gmtoff;
+    if (!localAt(at, local)) return std::nullopt;
+    if (*civil - local.tm_gmtoff != at) {
+        at = *civil - local.tm_gmtoff;
+        if (!localAt(at, local)) return std::nullopt;
+    }
+    if (local.tm_year != t.year - 1900 || local.tm_mon != t.month - 1 || local.tm_mday != t.day ||
+        local.tm_hour != t.hour || local.tm_min != t.min || local.tm_sec != t.sec)
+        return std::nullopt;
+    std::tm before{}, after{};
+    if (!localAt(at - kDay, before) || !localAt(at + kDay, after) ||
+        !sameZoneState(before, local) || !sameZoneState(after, local))
+        return std::nullopt;
+    return ZonedInstant{at, local.tm_isdst > 0};
+}
+
 std::int64_t fromLocalTime(const LocalTime& t) {
+    // Away from a change of offset mktime finds the same one instant.
+    if (const auto steady = steadyLocalInstant(t); steady && steady->isdst == t.isdst)
+        return steady->at;
     std::tm tm{};
     tm.tm_year = t.year - 1900;
     tm.tm_mon = t.month - 1;
@@ -51,14 +106,10 @@ constexpr std::pair<std::string_view, int LocalTime::*> kFields[] = {
 }  // namespace
 
 int* localTimeField(LocalTime& t, std::string_view key) {
+    // The first byte first: this runs for every member of every stored date table.
     for (const auto& [name, field] : kFields)
-        if (key == name) return &(t.*field);
+        if (!key.empty() && key[0] == name[0] && key == name) return &(t.*field);
     return nullptr;
-}
-
-std::optional<int> localTimeNumber(double stored) {
-    if (!(std::fabs(stored) <= 1e9)) return std::nullopt;
-    return static_cast<int>(stored);
 }
 
 LocalTime localTimeFromJson(const nlohmann::json& j) {

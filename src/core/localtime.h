@@ -1,6 +1,7 @@
 // A local date-time record and its conversions in the process time zone (TZ).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,18 @@ LocalTime toLocalTime(std::int64_t epochSeconds);
 // mktime semantics: out-of-range fields (a day of -20) are normalised by the calendar.
 std::int64_t fromLocalTime(const LocalTime& t);
 
+// A point in time and whether daylight-saving time is in force at it.
+struct ZonedInstant {
+    std::int64_t at = 0;
+    bool isdst = false;
+};
+// The one instant whose local time is `t` (its daylight-saving flag aside), when the zone's
+// offset and flag are the same from a day before it to a day after, so that no other instant
+// has that local time; found by calendar arithmetic and localtime_r, without mktime, which
+// reads the zone's file again on every call. Nullopt near a change of offset, for a field
+// out of its range or a time the system cannot convert.
+std::optional<ZonedInstant> steadyLocalInstant(const LocalTime& t);
+
 // The fourteen-digit time stamp: year, then month, day, hour, minute, second as two digits.
 std::string returnTime(const LocalTime& t);
 
@@ -35,6 +48,9 @@ LocalTime localTimeFromJson(const nlohmann::json& j);
 // The numeric member `key` of a stored date-time record (`year` .. `yday`); null for others.
 int* localTimeField(LocalTime& t, std::string_view key);
 // A stored number as a member's value: nullopt past a billion, which no date has.
-std::optional<int> localTimeNumber(double stored);
+inline std::optional<int> localTimeNumber(double stored) {
+    if (!(std::fabs(stored) <= 1e9)) return std::nullopt;
+    return static_cast<int>(stored);
+}
 
 }  // namespace sw

@@ -33,8 +33,8 @@ bool nestsWithin(std::string_view text, int bound) {
 
 }  // namespace
 
-bool withinJsonDepth(std::string_view text) {
-    return nestsWithin(text, kMaxJsonDepth);
+bool withinJsonDepth(std::string_view text, int enclosing) {
+    return nestsWithin(text, kMaxJsonDepth - enclosing);
 }
 
 nlohmann::json parseOutsideJson(std::string_view text) {

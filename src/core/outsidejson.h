@@ -18,8 +18,9 @@ inline constexpr int kMaxJsonDepth = 512;
 // The decoded value; a discarded value (`is_discarded()`) when the text is not valid JSON
 // or nests deeper than kMaxJsonDepth.
 nlohmann::json parseOutsideJson(std::string_view text);
-// Whether the objects and arrays of a text nest at most kMaxJsonDepth deep (a text that is
-// not valid JSON may pass: its decoder rejects it).
-bool withinJsonDepth(std::string_view text);
+// Whether the objects and arrays of a text nest at most kMaxJsonDepth deep, counting
+// `enclosing` levels around it (a text that is not valid JSON may pass: its decoder rejects
+// it).
+bool withinJsonDepth(std::string_view text, int enclosing = 0);
 
 }  // namespace sw

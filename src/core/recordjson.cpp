@@ -5,21 +5,13 @@
 #include <utility>
 
 #include "core/jsonencoder.h"
-#include "core/numbers.h"
+#include "core/recordmembers.h"
 
 namespace sw {
 
 namespace {
 
 namespace od = simdjson::ondemand;
-
-// What a scalar held, for the members a record reads by value.
-struct Scalar {
-    enum class Kind { Other, Number, Text, Boolean } kind = Kind::Other;
-    double number = 0;
-    std::string_view text;
-    bool boolean = false;
-};
 
 bool isIntegerToken(std::string_view token) {
     return token.find_first_of(".eE") == std::string_view::npos;
@@ -137,33 +129,24 @@ bool readDateTable(od::value value, RideRecord& record, std::string& out) {
     od::json_type type;
     if (value.type().get(type)) return false;
     bool readable = false;
-    LocalTime t;
-    bool dstStored = false;
+    DateTableReader table;
     if (type == od::json_type::object) {
         od::object object;
         if (value.get_object().get(object)) return false;
-        int dateParts = 0;
         const bool read = appendObject(object, out, [&](std::string_view key, od::value member) {
             Scalar scalar;
             if (!appendValue(member, out, scalar)) return false;
-            if (key == "isdst") {
-                dstStored = scalar.kind == Scalar::Kind::Boolean;
-                t.isdst = dstStored && scalar.boolean;
-            } else if (int* field = localTimeField(t, key);
-                       field && scalar.kind == Scalar::Kind::Number) {
-                if (key == "year" || key == "month" || key == "day") ++dateParts;
-                if (const auto number = localTimeNumber(scalar.number)) *field = *number;
-            }
+            table.read(key, scalar);
             return true;
         });
         if (!read) return false;
-        readable = dateParts == 3;
+        readable = table.readable();
     } else if (!appendCanonicalJson(value, out)) {
         return false;
     }
     if (readable) {
-        record.dateTable = t;
-        record.dstStored = dstStored;
+        record.dateTable = table.t;
+        record.dstStored = table.dstStored;
     } else {
         keepUnknown(record, "dateTable", std::string_view(out).substr(start));
     }
@@ -192,15 +175,8 @@ bool readRideRecord(od::object object, RideRecord& record, std::string& out) {
         const std::size_t start = out.size();
         Scalar scalar;
         if (!appendValue(value, out, scalar)) return false;
-        if (key == "date") {
-            if (scalar.kind == Scalar::Kind::Text) record.date = scalar.text;
-            if (scalar.kind == Scalar::Kind::Number) record.date = formatNumber(scalar.number);
-        } else if (double* member = record.numberMember(key)) {
-            if (scalar.kind == Scalar::Kind::Number) *member = scalar.number;
-            if (scalar.kind == Scalar::Kind::Text) *member = toNumber(scalar.text).value_or(0);
-        } else {
+        if (!readRecordScalar(record, key, scalar))
             keepUnknown(record, key, std::string_view(out).substr(start));
-        }
         return true;
     });
 }

@@ -9,7 +9,19 @@
 
 namespace sw {
 
+namespace {
+
+constexpr std::pair<std::string_view, double StoredRide::*> kFigures[] = {
+    {"distance", &StoredRide::distance},
+    {"time", &StoredRide::time},
+    {"avgPower", &StoredRide::avgPower},
+};
+
+}  // namespace
+
 std::int64_t instantWithCalendarDst(LocalTime t) {
+    // Away from a change of offset the calendar's flag is that of the one candidate.
+    if (const auto steady = steadyLocalInstant(t)) return steady->at;
     std::int64_t at = fromLocalTime(t);
     const bool dst = toLocalTime(at).isdst;
     if (dst != t.isdst) {
@@ -21,8 +33,11 @@ std::int64_t instantWithCalendarDst(LocalTime t) {
 
 std::optional<std::int64_t> rideStart(const RideRecord& record) {
     if (!record.dateTable) return std::nullopt;
-    return record.dstStored ? fromLocalTime(*record.dateTable)
-                            : instantWithCalendarDst(*record.dateTable);
+    return rideStart(*record.dateTable, record.dstStored);
+}
+
+std::int64_t rideStart(const LocalTime& dateTable, bool dstStored) {
+    return dstStored ? fromLocalTime(dateTable) : instantWithCalendarDst(dateTable);
 }
 
 std::string paddedString(std::string_view bytes) {
@@ -68,6 +83,13 @@ RideRecord StoredRide::record() const {
 
 nlohmann::json StoredRide::toJson() const {
     return nlohmann::json::parse(bytes);
+}
+
+double* StoredRide::numberMember(std::string_view key) {
+    // The first byte first: this runs for every member of every stored ride.
+    for (const auto& [name, figure] : kFigures)
+        if (!key.empty() && key[0] == name[0] && key == name) return &(this->*figure);
+    return nullptr;
 }
 
 StoredRideList::StoredRideList(std::vector<StoredRide> rides) : m_data(indexed(std::move(rides))) {}

@@ -38,6 +38,8 @@ struct StoredRide {
     // The record the bytes hold (an empty one for an element that is no object).
     RideRecord record() const;
     nlohmann::json toJson() const;
+    // The figure stored under `key` (`distance`, `time`, `avgPower`); null for other keys.
+    double* numberMember(std::string_view key);
 };
 
 // mktime with the daylight-saving flag that the calendar gives the date, rather than one
@@ -46,6 +48,7 @@ std::int64_t instantWithCalendarDst(LocalTime t);
 // The start of a record as a point in time: its own daylight-saving flag when it stored one,
 // else the one the calendar gives the date.
 std::optional<std::int64_t> rideStart(const RideRecord& record);
+std::int64_t rideStart(const LocalTime& dateTable, bool dstStored);
 
 // A string with room for the JSON parser to read past its end.
 std::string paddedString(std::string_view bytes);

@@ -67,7 +67,8 @@ TEST(DocumentBytes, StoredRidesReadAsTheLibrarysRecordsRead) {
 }
 
 TEST(DocumentBytes, TextsTheFastReaderLeavesAloneReadAsBefore) {
-    const std::string deep = std::string(600, '[') + std::string(600, ']');
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string deep = nested(600);
     const std::string cases[] = {
         R"({"name":"a","FTP":1,"myRecord":[]})",             // keys out of order
         R"({"myRecord":[{"time":1,"date":"b"}]})",           // a record's keys
@@ -87,9 +88,14 @@ TEST(DocumentBytes, TextsTheFastReaderLeavesAloneReadAsBefore) {
         "\xEF\xBB\xBF{\"name\":\"bom\"}",                    // a byte-order mark
         R"({"myRecord":[{"date":"\u0000"}]})",               // a NUL
         R"({"name":"a)",                                     // cut short
-        "[]",
-        "",
-        R"({"a":)" + deep + "}",
+        "[]", "", R"({"a":)" + deep + "}",
+        // In a ride, as deep as a document may nest and one past it.
+        R"({"myRecord":[{"a":)" + nested(kMaxJsonDepth - 3) + "}]}",
+        R"({"myRecord":[{"a":)" + nested(kMaxJsonDepth - 2) + "}]}",
+        R"({"myRecord":[{"a":)" + nested(kMaxJsonDepth - 3) + R"(,"b":1.50}]})",
+        R"({"myRecord":[{"a":)" + nested(kMaxJsonDepth - 2) + R"(,"b":1.50}]})",
+        R"({"a":)" + nested(kMaxJsonDepth - 1) + "}", R"({"a":)" + nested(kMaxJsonDepth) + "}",
+        R"({"myRecord":[{"date":"1", "time":1.50}],"name":"Zoë"})",  // a ride re-encoded
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text.substr(0, 80));
