@@ -254,17 +254,159 @@ const char* valueEnd(const char* p, int levels) {
     }
 }
 
+// Where a member's value goes once read: nowhere, the ride's date or a figure of it, or a
+// member of its date table. Found from the key once per layout, not once per ride.
+// `NotATable` is a `dateTable` that is no object: ignored, where an object is read as the table.
+struct Target {
+    enum class Kind { Ignored, NotATable, Date, Figure, TableMember } kind = Kind::Ignored;
+    double StoredRide::*figure = nullptr;
+    DateTableReader::Member tableMember;
+
+    // Of a key of the record, its value not read as the table.
+    static Target ofRideKey(std::string_view key) {
+        if (key == "dateTable") return {Kind::NotATable, nullptr, {}};
+        if (key == "date") return {Kind::Date, nullptr, {}};
+        if (const auto figure = StoredRide::figureNamed(key)) return {Kind::Figure, figure, {}};
+        return {};
+    }
+    static Target ofTableKey(std::string_view key) {
+        return {Kind::TableMember, nullptr, DateTableReader::memberNamed(key)};
+    }
+    bool wanted() const { return kind != Kind::Ignored && kind != Kind::NotATable; }
+    void take(const Scalar& value, StoredRide& ride, DateTableReader& table) const {
+        switch (kind) {
+            case Kind::Ignored:
+            case Kind::NotATable:
+                break;
+            case Kind::Date:
+                readDate(ride.date, value);
+                break;
+            case Kind::Figure:
+                readNumberMember(ride.*figure, value);
+                break;
+            case Kind::TableMember:
+                table.read(tableMember, value);
+                break;
+        }
+    }
+};
+
+// One value of a record as the long way read it: the bytes from the end of the value before
+// (or the record's start) up to it, which hold the punctuation and the key; how deep the
+// value may nest; where it goes.
+struct LayoutStep {
+    std::string_view before;
+    int levels;
+    Target target;
+};
+
+// The values of the last record read the long way, in order, and the bytes after the last
+// one. Records the encoder writes mostly repeat the keys of the one before, so the next
+// record is first read against these, one comparison per key; the views lie in the text.
+struct RideLayout {
+    std::vector<LayoutStep> steps;
+    std::string_view end;
+    bool valid = false;
+};
+
+std::optional<std::int64_t> startOf(const DateTableReader& table) {
+    if (!table.readable()) return std::nullopt;
+    return rideStart(table.t, table.dstStored);
+}
+
+// Reads a record the long way, each key read, checked for order and looked up, and notes in
+// `layout` (unless null) what it met.
+const char* readRide(const char* text, int levels, StoredRide& ride, RideLayout* layout) {
+    if (layout) {
+        layout->steps.clear();
+        layout->valid = false;
+    }
+    const char* p = text;
+    // Any other element of a list is kept too, with no start and no figures.
+    if (Scalar ignored; *p != '{') return readValue(p, levels, ignored, false) ? p : nullptr;
+    DateTableReader table;
+    // The end of the last value read.
+    const char* mark = p;
+    const auto readTo = [&](Target target, int valueLevels) {
+        if (layout)
+            layout->steps.push_back(
+                {std::string_view(mark, static_cast<std::size_t>(p - mark)), valueLevels, target});
+        Scalar value;
+        if (!readValue(p, valueLevels, value, target.wanted())) return false;
+        target.take(value, ride, table);
+        mark = p;
+        return true;
+    };
+    const bool read = readObject(p, levels, [&](std::string_view key) {
+        if (key == "dateTable" && *p == '{') {
+            return readObject(p, levels - 1, [&](std::string_view field) {
+                return readTo(Target::ofTableKey(field), levels - 2);
+            });
+        }
+        return readTo(Target::ofRideKey(key), levels - 1);
+    });
+    if (!read) return nullptr;
+    ride.start = startOf(table);
+    if (layout) {
+        layout->end = std::string_view(mark, static_cast<std::size_t>(p - mark));
+        layout->valid = true;
+    }
+    return p;
+}
+
+// Whether the text at `p` begins with `bytes`, eight at a time: the parts of a layout are a
+// few dozen bytes long at most, too short for a library call to pay. Both lie in the text,
+// whose padding leaves room to read a word past either.
+bool startsWith(const char* p, const char* textEnd, std::string_view bytes) {
+    if (static_cast<std::size_t>(textEnd - p) < bytes.size()) return false;
+    for (std::size_t i = 0; i < bytes.size(); i += 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, p + i, sizeof a);
+        std::memcpy(&b, bytes.data() + i, sizeof b);
+        const std::size_t left = bytes.size() - i;
+        const std::uint64_t mask =
+            left >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * left)) - 1;
+        if ((a ^ b) & mask) return false;
+    }
+    return true;
+}
+
+// Reads a record laid out as `layout`: the same bytes between its values, so the same keys
+// in the same order, read as the long way read them. Nullptr when it is laid out otherwise or
+// a value is not taken, for the long way to decide.
+const char* readAsLaidOut(const char* p, const char* textEnd, const RideLayout& layout,
+                          StoredRide& ride) {
+    DateTableReader table;
+    for (const LayoutStep& step : layout.steps) {
+        if (!startsWith(p, textEnd, step.before)) return nullptr;
+        p += step.before.size();
+        if (step.target.kind == Target::Kind::NotATable && *p == '{') return nullptr;
+        Scalar value;
+        if (!readValue(p, step.levels, value, step.target.wanted())) return nullptr;
+        step.target.take(value, ride, table);
+    }
+    if (!startsWith(p, textEnd, layout.end)) return nullptr;
+    ride.start = startOf(table);
+    return p + layout.end.size();
+}
+
 bool readRideList(const char*& p, const std::shared_ptr<const std::string>& text,
                   std::vector<StoredRide>& rides) {
     if (*++p == ']') {
         ++p;
         return true;
     }
+    const char* textEnd = text->data() + text->size();
+    RideLayout layout;
     for (;;) {
         StoredRide ride;
         const char* start = p;
-        // Within the document and the list.
-        p = readEncodedRide(start, kMaxJsonDepth - 2, ride);
+        p = layout.valid ? readAsLaidOut(start, textEnd, layout, ride) : nullptr;
+        if (!p) {
+            ride = StoredRide();
+            // Within the document and the list.
+            p = readRide(start, kMaxJsonDepth - 2, ride, &layout);
+        }
         if (!p) return false;
         ride.owner = text;
         ride.bytes = std::string_view(start, static_cast<std::size_t>(p - start));
@@ -280,31 +422,7 @@ bool readRideList(const char*& p, const std::shared_ptr<const std::string>& text
 }  // namespace
 
 const char* readEncodedRide(const char* text, int levels, StoredRide& ride) {
-    const char* p = text;
-    // Any other element of a list is kept too, with no start and no figures.
-    if (Scalar ignored; *p != '{') return readValue(p, levels, ignored, false) ? p : nullptr;
-    DateTableReader table;
-    bool readable = false;
-    const bool read = readObject(p, levels, [&](std::string_view key) {
-        Scalar value;
-        if (key == "dateTable" && *p == '{') {
-            const bool tableRead = readObject(p, levels - 1, [&](std::string_view field) {
-                Scalar member;
-                if (!readValue(p, levels - 2, member, true)) return false;
-                table.read(field, member);
-                return true;
-            });
-            readable = table.readable();
-            return tableRead;
-        }
-        const bool wanted = key == "date" || ride.numberMember(key) != nullptr;
-        if (!readValue(p, levels - 1, value, wanted)) return false;
-        if (wanted) readRecordScalar(ride, key, value);
-        return true;
-    });
-    if (!read) return nullptr;
-    ride.start = readable ? std::optional(rideStart(table.t, table.dstStored)) : std::nullopt;
-    return p;
+    return readRide(text, levels, ride, nullptr);
 }
 
 std::optional<SettingsDocument> readEncodedDocument(

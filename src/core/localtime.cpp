@@ -105,10 +105,10 @@ constexpr std::pair<std::string_view, int LocalTime::*> kFields[] = {
 
 }  // namespace
 
-int* localTimeField(LocalTime& t, std::string_view key) {
-    // The first byte first: this runs for every member of every stored date table.
+int LocalTime::*localTimeMember(std::string_view key) {
+    // The first byte first: this runs for every member of every date table read by key.
     for (const auto& [name, field] : kFields)
-        if (!key.empty() && key[0] == name[0] && key == name) return &(t.*field);
+        if (!key.empty() && key[0] == name[0] && key == name) return field;
     return nullptr;
 }
 

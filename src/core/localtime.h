@@ -46,7 +46,7 @@ nlohmann::json toJson(const LocalTime& t);
 // Missing or non-numeric members take their defaults.
 LocalTime localTimeFromJson(const nlohmann::json& j);
 // The numeric member `key` of a stored date-time record (`year` .. `yday`); null for others.
-int* localTimeField(LocalTime& t, std::string_view key);
+int LocalTime::*localTimeMember(std::string_view key);
 // A stored number as a member's value: nullopt past a billion, which no date has.
 inline std::optional<int> localTimeNumber(double stored) {
     if (!(std::fabs(stored) <= 1e9)) return std::nullopt;

@@ -24,7 +24,15 @@ struct DateTableReader {
     // Whether the table carries its own daylight-saving flag.
     bool dstStored = false;
 
-    void read(std::string_view key, const Scalar& value);
+    // What a key of the table names: a field of the time, the flag, or neither.
+    struct Member {
+        int LocalTime::*field = nullptr;
+        bool isdst = false;
+    };
+    static Member memberNamed(std::string_view key);
+
+    void read(std::string_view key, const Scalar& value) { read(memberNamed(key), value); }
+    void read(Member member, const Scalar& value);
     // Whether it had a numeric year, month and day, as a start needs.
     bool readable() const { return m_dateParts == 3; }
 
@@ -32,20 +40,29 @@ private:
     int m_dateParts = 0;
 };
 
+// `date` takes a text as it is and a number in its shortest form.
+inline void readDate(std::string& date, const Scalar& value) {
+    if (value.kind == Scalar::Kind::Text) date = value.text;
+    if (value.kind == Scalar::Kind::Number) date = formatNumber(value.number);
+}
+
+// A number member takes a number, or a numeric text as its number, and is 0 otherwise.
+inline void readNumberMember(double& member, const Scalar& value) {
+    if (value.kind == Scalar::Kind::Number) member = value.number;
+    if (value.kind == Scalar::Kind::Text) member = toNumber(value.text).value_or(0);
+}
+
 // Reads `date` or one of the numbers `record.numberMember` names into `record`; false for any
-// other key. `date` takes a text as it is and a number in its shortest form; a number member
-// takes a number, or a numeric text as its number, and is 0 otherwise.
+// other key.
 template <typename Record>
 bool readRecordScalar(Record& record, std::string_view key, const Scalar& value) {
     if (key == "date") {
-        if (value.kind == Scalar::Kind::Text) record.date = value.text;
-        if (value.kind == Scalar::Kind::Number) record.date = formatNumber(value.number);
+        readDate(record.date, value);
         return true;
     }
     double* member = record.numberMember(key);
     if (!member) return false;
-    if (value.kind == Scalar::Kind::Number) *member = value.number;
-    if (value.kind == Scalar::Kind::Text) *member = toNumber(value.text).value_or(0);
+    readNumberMember(*member, value);
     return true;
 }
 

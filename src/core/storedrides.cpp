@@ -85,11 +85,16 @@ nlohmann::json StoredRide::toJson() const {
     return nlohmann::json::parse(bytes);
 }
 
-double* StoredRide::numberMember(std::string_view key) {
-    // The first byte first: this runs for every member of every stored ride.
+double StoredRide::*StoredRide::figureNamed(std::string_view key) {
+    // The first byte first: this runs for every member of every stored ride read by key.
     for (const auto& [name, figure] : kFigures)
-        if (!key.empty() && key[0] == name[0] && key == name) return &(this->*figure);
+        if (!key.empty() && key[0] == name[0] && key == name) return figure;
     return nullptr;
+}
+
+double* StoredRide::numberMember(std::string_view key) {
+    const auto figure = figureNamed(key);
+    return figure ? &(this->*figure) : nullptr;
 }
 
 StoredRideList::StoredRideList(std::vector<StoredRide> rides) : m_data(indexed(std::move(rides))) {}

@@ -40,6 +40,7 @@ struct StoredRide {
     nlohmann::json toJson() const;
     // The figure stored under `key` (`distance`, `time`, `avgPower`); null for other keys.
     double* numberMember(std::string_view key);
+    static double StoredRide::*figureNamed(std::string_view key);
 };
 
 // mktime with the daylight-saving flag that the calendar gives the date, rather than one

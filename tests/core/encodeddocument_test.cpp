@@ -10,6 +10,7 @@
 
 #include "core/documentreader.h"
 #include "core/jsonencoder.h"
+#include "core/outsidejson.h"
 #include "core/ridelists.h"
 #include "core/storedrides.h"
 #include "ridefixture.h"
@@ -93,6 +94,13 @@ TEST(EncodedDocument, NumbersAreKeptExactlyWhenTheEncoderWritesThem) {
             EXPECT_EQ(end, text.data() + text.size()) << number;
             EXPECT_EQ(ride.avgPower, nlohmann::json::parse(number).get<double>()) << number;
         }
+        // The same after a ride of the same keys, which is read against that one's layout.
+        const auto doc = readEncodedDocument(std::make_shared<const std::string>(
+            padded("{\"myRecord\":[{\"avgPower\":1},{\"avgPower\":" + number + "}]}")));
+        ASSERT_EQ(doc.has_value(), end != nullptr) << number;
+        if (doc) {
+            EXPECT_EQ((*doc->rides(RideKind::PowerMeter))[1].avgPower, ride.avgPower);
+        }
     }
 }
 
@@ -126,6 +134,49 @@ TEST(EncodedDocument, OnlyRecordsAsTheEncoderWritesThemAreTaken) {
     }
 }
 
+// A record after one of the same keys is read against that one's layout: it is taken exactly
+// when it would be taken alone.
+TEST(EncodedDocument, ARecordLaidOutAsTheOneBeforeIsTakenAsItIsAlone) {
+    const std::string first = R"({"a":[1],"dateTable":{"day":1},"time":1})";
+    const struct {
+        std::string text;
+        bool taken;
+    } cases[] = {
+        {first, true},
+        {R"({"a":[1,2],"dateTable":{"day":"1"},"time":"1"})", true},  // values of other forms
+        {R"({"a":[1],"dateTable":{"day":1},"time":-0})", false},
+        {R"({"a":[1],"dateTable":{"day":1},"time":1.50})", false},
+        {R"({"a":[1],"dateTable":{"day":01},"time":1})", false},
+        {R"({"a":[1,],"dateTable":{"day":1},"time":1})", false},
+        {R"({"a":[1],"dateTable":{"day":"\u0031"},"time":1})", false},
+        {R"({"a":[1],"dateTable":{"day":1},"time":1 })", false},
+        {R"({"a":[1],"dateTable":{"day":1},"time":1,"time":2})", false},
+        {R"({"a":[1],"dateTable":{"day":1},"time":1,"u":2})", true},
+        {R"({"a":[1],"dateTable":{"day":1}})", true},
+        {R"({"a":[1],"dateTable":{"day":1},"time":1)", false},  // the list's end follows
+        {"{\"a\":" + std::string(kMaxJsonDepth - 3, '[') + std::string(kMaxJsonDepth - 3, ']') +
+             R"(,"dateTable":{"day":1},"time":1})",
+         true},  // as deep as a document allows
+        {"{\"a\":" + std::string(kMaxJsonDepth - 2, '[') + std::string(kMaxJsonDepth - 2, ']') +
+             R"(,"dateTable":{"day":1},"time":1})",
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::string alone = padded(c.text);
+        StoredRide expected;
+        ASSERT_EQ(readEncodedRide(alone.data(), kMaxJsonDepth - 2, expected) != nullptr, c.taken);
+        const auto doc = readEncodedDocument(std::make_shared<const std::string>(
+            padded("{\"myRecord\":[" + first + "," + c.text + "]}")));
+        ASSERT_EQ(doc.has_value(), c.taken);
+        if (!doc) continue;
+        const StoredRide& ride = (*doc->rides(RideKind::PowerMeter))[1];
+        EXPECT_EQ(ride.bytes, c.text);
+        EXPECT_EQ(ride.time, expected.time);
+        EXPECT_EQ(ride.start, expected.start);
+    }
+}
+
 // Rides of every odd form, encoded as the encoder writes them: each keeps its bytes in the
 // text and has the start and figures the library's record gives.
 TEST(EncodedDocument, RidesReadAsTheLibrarysRecordsRead) {
@@ -152,16 +203,49 @@ TEST(EncodedDocument, RidesReadAsTheLibrarysRecordsRead) {
         nlohmann::json::object(),
         12,
     };
-    const std::string text = encodeJson({{"myRecord", list}, {"name", "Zoë"}});
+    // Then each record again, after it the same keys with one value of another form (the
+    // date table's too), a member more in the middle and one fewer, and the record again: each
+    // reads as the first record of its keys does, whatever the one before it was.
+    const auto otherForm = [](const nlohmann::json& value) -> nlohmann::json {
+        if (value.is_string()) return 7;
+        if (value.is_number()) return value.dump();
+        return "x";
+    };
+    nlohmann::json laidOut = list;
+    for (const nlohmann::json& ride : list) {
+        laidOut.push_back(ride);
+        if (!ride.is_object()) continue;
+        for (const auto& [key, value] : ride.items()) {
+            nlohmann::json changed = ride;
+            changed[key] = otherForm(value);
+            laidOut.push_back(std::move(changed));
+            laidOut.push_back(ride);
+        }
+        if (ride.contains("dateTable") && ride["dateTable"].is_object()) {
+            for (const auto& [key, value] : ride["dateTable"].items()) {
+                nlohmann::json changed = ride;
+                changed["dateTable"][key] = otherForm(value);
+                laidOut.push_back(std::move(changed));
+                laidOut.push_back(ride);
+            }
+        }
+        nlohmann::json more = ride, fewer = ride;
+        more["e"] = 5;
+        if (!fewer.empty()) fewer.erase(fewer.begin());
+        laidOut.push_back(std::move(more));
+        laidOut.push_back(std::move(fewer));
+        laidOut.push_back(ride);
+    }
+    const std::string text = encodeJson({{"myRecord", laidOut}, {"name", "Zoë"}});
     const auto doc = readEncodedDocument(std::make_shared<const std::string>(padded(text)));
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->at("name"), "Zoë");
     const StoredRideList& rides = *doc->rides(RideKind::PowerMeter);
-    ASSERT_EQ(rides.size(), list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        SCOPED_TRACE(list[i].dump());
-        const RideRecord expected = RideRecord::fromJson(list[i]);
-        EXPECT_EQ(rides[i].bytes, encodeJson(list[i]));
+    ASSERT_EQ(rides.size(), laidOut.size());
+    for (std::size_t i = 0; i < laidOut.size(); ++i) {
+        SCOPED_TRACE(laidOut[i].dump());
+        const RideRecord expected = RideRecord::fromJson(laidOut[i]);
+        EXPECT_EQ(rides[i].bytes, encodeJson(laidOut[i]));
         EXPECT_EQ(rides[i].owner, rides[0].owner) << "a view into the text";
         EXPECT_EQ(rides[i].start, rideStart(expected));
         EXPECT_EQ(rides[i].distance, expected.distance);
