@@ -309,14 +309,15 @@ struct RideLayout {
     bool valid = false;
 };
 
-std::optional<std::int64_t> startOf(const DateTableReader& table) {
+std::optional<std::int64_t> startOf(const DateTableReader& table, SteadyLocalTimes& times) {
     if (!table.readable()) return std::nullopt;
-    return rideStart(table.t, table.dstStored);
+    return rideStart(table.t, table.dstStored, times);
 }
 
 // Reads a record the long way, each key read, checked for order and looked up, and notes in
 // `layout` (unless null) what it met.
-const char* readRide(const char* text, int levels, StoredRide& ride, RideLayout* layout) {
+const char* readRide(const char* text, int levels, StoredRide& ride, RideLayout* layout,
+                     SteadyLocalTimes& times) {
     if (layout) {
         layout->steps.clear();
         layout->valid = false;
@@ -346,7 +347,7 @@ const char* readRide(const char* text, int levels, StoredRide& ride, RideLayout*
         return readTo(Target::ofRideKey(key), levels - 1);
     });
     if (!read) return nullptr;
-    ride.start = startOf(table);
+    ride.start = startOf(table, times);
     if (layout) {
         layout->end = std::string_view(mark, static_cast<std::size_t>(p - mark));
         layout->valid = true;
@@ -375,7 +376,7 @@ bool startsWith(const char* p, const char* textEnd, std::string_view bytes) {
 // in the same order, read as the long way read them. Nullptr when it is laid out otherwise or
 // a value is not taken, for the long way to decide.
 const char* readAsLaidOut(const char* p, const char* textEnd, const RideLayout& layout,
-                          StoredRide& ride) {
+                          StoredRide& ride, SteadyLocalTimes& times) {
     DateTableReader table;
     for (const LayoutStep& step : layout.steps) {
         if (!startsWith(p, textEnd, step.before)) return nullptr;
@@ -386,7 +387,7 @@ const char* readAsLaidOut(const char* p, const char* textEnd, const RideLayout& 
         step.target.take(value, ride, table);
     }
     if (!startsWith(p, textEnd, layout.end)) return nullptr;
-    ride.start = startOf(table);
+    ride.start = startOf(table, times);
     return p + layout.end.size();
 }
 
@@ -398,14 +399,15 @@ bool readRideList(const char*& p, const std::shared_ptr<const std::string>& text
     }
     const char* textEnd = text->data() + text->size();
     RideLayout layout;
+    SteadyLocalTimes times;
     for (;;) {
         StoredRide ride;
         const char* start = p;
-        p = layout.valid ? readAsLaidOut(start, textEnd, layout, ride) : nullptr;
+        p = layout.valid ? readAsLaidOut(start, textEnd, layout, ride, times) : nullptr;
         if (!p) {
             ride = StoredRide();
             // Within the document and the list.
-            p = readRide(start, kMaxJsonDepth - 2, ride, &layout);
+            p = readRide(start, kMaxJsonDepth - 2, ride, &layout, times);
         }
         if (!p) return false;
         ride.owner = text;
@@ -422,7 +424,8 @@ bool readRideList(const char*& p, const std::shared_ptr<const std::string>& text
 }  // namespace
 
 const char* readEncodedRide(const char* text, int levels, StoredRide& ride) {
-    return readRide(text, levels, ride, nullptr);
+    SteadyLocalTimes times;
+    return readRide(text, levels, ride, nullptr, times);
 }
 
 std::optional<SettingsDocument> readEncodedDocument(

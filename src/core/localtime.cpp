@@ -1,5 +1,6 @@
 #include "core/localtime.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -65,6 +66,25 @@ std::optional<ZonedInstant> steadyLocalInstant(const LocalTime& t) {
         !sameZoneState(before, local) || !sameZoneState(after, local))
         return std::nullopt;
     return ZonedInstant{at, local.tm_isdst > 0};
+}
+
+std::optional<ZonedInstant> SteadyLocalTimes::instant(const LocalTime& t) {
+    const auto civil = civilSeconds(t);
+    if (!civil) return std::nullopt;
+    if (const std::int64_t at = *civil - m_offset; m_from <= at - kDay && at + kDay <= m_to)
+        return ZonedInstant{at, m_isdst};
+    const auto found = steadyLocalInstant(t);
+    if (!found) return found;
+    // Its offset and flag hold from a day before it to a day after: the span grows by that
+    // when they share an instant, which gives them the same offset and flag, else starts
+    // again there.
+    const std::int64_t from = found->at - kDay, to = found->at + kDay;
+    const bool joins = m_from <= m_to && from <= m_to && m_from <= to;
+    m_from = joins ? std::min(m_from, from) : from;
+    m_to = joins ? std::max(m_to, to) : to;
+    m_offset = *civil - found->at;
+    m_isdst = found->isdst;
+    return found;
 }
 
 std::int64_t fromLocalTime(const LocalTime& t) {

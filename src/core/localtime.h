@@ -31,6 +31,7 @@ std::int64_t fromLocalTime(const LocalTime& t);
 struct ZonedInstant {
     std::int64_t at = 0;
     bool isdst = false;
+    bool operator==(const ZonedInstant&) const = default;
 };
 // The one instant whose local time is `t` (its daylight-saving flag aside), when the zone's
 // offset and flag are the same from a day before it to a day after, so that no other instant
@@ -38,6 +39,22 @@ struct ZonedInstant {
 // reads the zone's file again on every call. Nullopt near a change of offset, for a field
 // out of its range or a time the system cannot convert.
 std::optional<ZonedInstant> steadyLocalInstant(const LocalTime& t);
+
+// steadyLocalInstant for many local times that lie near one another, as the rides of a list
+// do, with the same results. It keeps the span of instants around those it found in which the
+// offset and flag are the same, and finds a time whose day before and after lie in the span by
+// arithmetic alone. That a span has one offset throughout rests on what steadyLocalInstant
+// rests on: an offset does not change and change back within a day. For one zone (one tzset).
+class SteadyLocalTimes {
+public:
+    std::optional<ZonedInstant> instant(const LocalTime& t);
+
+private:
+    // Empty while m_from > m_to.
+    std::int64_t m_from = 0, m_to = -1;
+    std::int64_t m_offset = 0;
+    bool m_isdst = false;
+};
 
 // The fourteen-digit time stamp: year, then month, day, hour, minute, second as two digits.
 std::string returnTime(const LocalTime& t);

@@ -40,6 +40,14 @@ std::int64_t rideStart(const LocalTime& dateTable, bool dstStored) {
     return dstStored ? fromLocalTime(dateTable) : instantWithCalendarDst(dateTable);
 }
 
+std::int64_t rideStart(const LocalTime& dateTable, bool dstStored, SteadyLocalTimes& times) {
+    // Away from a change of offset both conversions give its one instant, unless the table's
+    // own flag is not the one in force there.
+    const auto steady = times.instant(dateTable);
+    if (steady && (!dstStored || steady->isdst == dateTable.isdst)) return steady->at;
+    return rideStart(dateTable, dstStored);
+}
+
 std::string paddedString(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() + kParserPadding);

@@ -50,6 +50,8 @@ std::int64_t instantWithCalendarDst(LocalTime t);
 // else the one the calendar gives the date.
 std::optional<std::int64_t> rideStart(const RideRecord& record);
 std::int64_t rideStart(const LocalTime& dateTable, bool dstStored);
+// The same for the many rides of a list, most of them converted by `times` alone.
+std::int64_t rideStart(const LocalTime& dateTable, bool dstStored, SteadyLocalTimes& times);
 
 // A string with room for the JSON parser to read past its end.
 std::string paddedString(std::string_view bytes);

@@ -5,6 +5,8 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/storedrides.h"
 #include "ridefixture.h"
@@ -45,8 +47,11 @@ bool asMktime(const LocalTime& t) {
 
 // Every hour (and the half hours, and the last second of each) of the years around a zone's
 // odd changes, with both flags: the conversions give exactly what mktime gives, and mostly
-// without it. Zones without daylight saving are sampled on fewer days, since mktime searches
-// years for an instant with the flag set before it gives up.
+// without it. SteadyLocalTimes finds what steadyLocalInstant finds, fed them in order (its span
+// grows up to each change) and each with the one half the sweep later (its span keeps
+// starting again across changes). Zones without daylight saving are
+// sampled on fewer days, since mktime searches years for an instant with the flag set before it
+// gives up.
 TEST(LocalTime, ConversionsGiveWhatMktimeGives) {
     const struct {
         const char* zone;
@@ -65,6 +70,8 @@ TEST(LocalTime, ConversionsGiveWhatMktimeGives) {
             << "tzdata is installed";
         ridefx::ScopedTimeZone zone(z.zone);
         int steady = 0, all = 0;
+        SteadyLocalTimes forward, across;
+        std::vector<std::pair<LocalTime, std::optional<ZonedInstant>>> found;
         for (int year = z.firstYear; year <= z.lastYear; ++year)
             for (int month = 1; month <= 12; ++month)
                 for (int day = 1; day <= 31; day += z.dayStep)
@@ -73,11 +80,16 @@ TEST(LocalTime, ConversionsGiveWhatMktimeGives) {
                             for (const bool isdst : {false, true}) {
                                 const LocalTime t = at(year, month, day, hour, min, sec, isdst);
                                 if (!asMktime(t)) return;
-                                const auto found = steadyLocalInstant(t);
-                                steady += found.has_value();
+                                found.emplace_back(t, steadyLocalInstant(t));
+                                steady += found.back().second.has_value();
                                 ++all;
+                                ASSERT_EQ(forward.instant(t), found.back().second) << returnTime(t);
                             }
         EXPECT_GT(steady, all * 4 / 10) << "most local times are far from any change";
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const auto& [t, instant] = found[i / 2 + (i % 2) * (found.size() / 2)];
+            ASSERT_EQ(across.instant(t), instant) << returnTime(t);
+        }
     }
 }
 
