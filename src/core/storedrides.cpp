@@ -110,9 +110,13 @@ StoredRideList::StoredRideList(std::vector<StoredRide> rides) : m_data(indexed(s
 std::shared_ptr<const StoredRideList::Data> StoredRideList::indexed(std::vector<StoredRide> rides) {
     auto data = std::make_shared<Data>();
     data->rides = std::move(rides);
+    data->byStart.reserve(data->rides.size());
     for (std::size_t i = 0; i < data->rides.size(); ++i)
         if (const auto& start = data->rides[i].start) data->byStart.emplace_back(*start, i);
-    std::sort(data->byStart.begin(), data->byStart.end());
+    // Positions go in rising, so a stable sort by start alone orders ties by position too: as
+    // fast as a sort of the pairs on distinct starts, several times faster where many share one.
+    std::stable_sort(data->byStart.begin(), data->byStart.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     return data;
 }
 
