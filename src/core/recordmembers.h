@@ -28,11 +28,22 @@ struct DateTableReader {
     struct Member {
         int LocalTime::*field = nullptr;
         bool isdst = false;
+        // The year, month or day, which a start needs.
+        bool datePart = false;
     };
     static Member memberNamed(std::string_view key);
 
     void read(std::string_view key, const Scalar& value) { read(memberNamed(key), value); }
-    void read(Member member, const Scalar& value);
+    // In line: a list's date tables read nine members per ride.
+    void read(Member member, const Scalar& value) {
+        if (member.isdst) {
+            dstStored = value.kind == Scalar::Kind::Boolean;
+            t.isdst = dstStored && value.boolean;
+        } else if (member.field && value.kind == Scalar::Kind::Number) {
+            m_dateParts += member.datePart;
+            if (const auto number = localTimeNumber(value.number)) t.*member.field = *number;
+        }
+    }
     // Whether it had a numeric year, month and day, as a start needs.
     bool readable() const { return m_dateParts == 3; }
 
