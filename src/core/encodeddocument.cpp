@@ -121,6 +121,21 @@ bool readInteger(std::string_view token, bool negative, std::string_view digits,
     return token == std::string_view(written, static_cast<std::size_t>(writtenEnd - written));
 }
 
+// The powers of ten that a double holds exactly.
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The value of `whole.fraction`, of at most 15 significant digits and a fraction shorter than
+// kPowersOfTen: its digits as an integer and the power of ten are exact doubles, so their
+// quotient is the double nearest the text, as from_chars reads it, at a fraction of the cost.
+double shortFixedValue(std::string_view whole, std::string_view fraction) {
+    std::uint64_t digits = 0;
+    for (const char c : whole) digits = digits * 10 + static_cast<unsigned>(c - '0');
+    for (const char c : fraction) digits = digits * 10 + static_cast<unsigned>(c - '0');
+    return static_cast<double>(digits) / kPowersOfTen[fraction.size()];
+}
+
 // A number as the encoder writes the number it reads as; its value only when `wanted`.
 bool readNumber(const char*& p, Scalar& out, bool wanted) {
     const char* start = p;
@@ -156,6 +171,11 @@ bool readNumber(const char*& p, Scalar& out, bool wanted) {
     const bool shortest =
         !exponent && fraction.back() != '0' && isShortestFixed(wholeDigits, fraction);
     if (shortest && !wanted) return true;
+    if (shortest && fraction.size() < std::size(kPowersOfTen)) {
+        out.number = shortFixedValue(wholeDigits, fraction);
+        if (negative) out.number = -out.number;
+        return true;
+    }
     return readDecimal(std::string_view(start, static_cast<std::size_t>(p - start)), shortest,
                        out.number);
 }
@@ -358,7 +378,8 @@ const char* readRide(const char* text, int levels, StoredRide& ride, RideLayout*
 // Whether the text at `p` begins with `bytes`, eight at a time: the parts of a layout are a
 // few dozen bytes long at most, too short for a library call to pay. Both lie in the text,
 // whose padding leaves room to read a word past either.
-bool startsWith(const char* p, const char* textEnd, std::string_view bytes) {
+[[gnu::always_inline]] inline bool startsWith(const char* p, const char* textEnd,
+                                              std::string_view bytes) {
     if (static_cast<std::size_t>(textEnd - p) < bytes.size()) return false;
     for (std::size_t i = 0; i < bytes.size(); i += 8) {
         std::uint64_t a, b;
