@@ -422,7 +422,8 @@ bool readRideList(const char*& p, const std::shared_ptr<const std::string>& text
     RideLayout layout;
     SteadyLocalTimes times;
     for (;;) {
-        StoredRide ride;
+        // Read into its place in the list, which saves moving every ride once.
+        StoredRide& ride = rides.emplace_back();
         const char* start = p;
         p = layout.valid ? readAsLaidOut(start, textEnd, layout, ride, times) : nullptr;
         if (!p) {
@@ -433,7 +434,6 @@ bool readRideList(const char*& p, const std::shared_ptr<const std::string>& text
         if (!p) return false;
         ride.owner = text;
         ride.bytes = std::string_view(start, static_cast<std::size_t>(p - start));
-        rides.push_back(std::move(ride));
         if (*p == ']') {
             ++p;
             return true;
