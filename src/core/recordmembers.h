@@ -1,5 +1,5 @@
 // How a stored ride's member values read, whichever reader meets them: the full reader
-// (recordjson.h) and the overview reader (encodedride.h) share these, so a ride gives the
+// (recordjson.h) and the overview reader (encodeddocument.h) share these, so a ride gives the
 // same start and figures whichever of them read it.
 #pragma once
 
