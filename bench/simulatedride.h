@@ -38,7 +38,7 @@ struct SimulatedRide {
                 if (device.kind == kind) host.command("BLE_newConnant", device.uid);
         rt.advance(3000);
         state.nowMenu = 1;
-        ridePlay(app.core.ctx, true);
+        ridePlay(app.core.ctx, RideKind::PowerMeter);
         rt.timers().after(
             1000, [this] { rideTick(state, rt.wallClock().seconds()); }, 0);
     }

@@ -65,8 +65,9 @@ using Step = std::function<void(FuzzCore&, const std::string&)>;
 // The harness's own steps: the ride control, the clock, the screen and the settings.
 const std::unordered_map<std::string_view, Step>& steps() {
     static const std::unordered_map<std::string_view, Step> table = {
-        {"@play", [](FuzzCore& c, const std::string&) { ridePlay(c.ctx, false); }},
-        {"@play-gps", [](FuzzCore& c, const std::string&) { ridePlay(c.ctx, true); }},
+        {"@play", [](FuzzCore& c, const std::string&) { ridePlay(c.ctx, RideKind::Trainer); }},
+        {"@play-gps",
+         [](FuzzCore& c, const std::string&) { ridePlay(c.ctx, RideKind::PowerMeter); }},
         {"@pause", [](FuzzCore& c, const std::string&) { ridePause(c.ctx); }},
         {"@resume", [](FuzzCore& c, const std::string&) { rideResume(c.ctx); }},
         {"@end-power",

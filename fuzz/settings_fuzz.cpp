@@ -26,7 +26,7 @@ void deliver(FuzzCore& core, const char* mode, const char* payload) {
 // A short ride of `kind` with samples of every kind, ended and stored.
 void ride(FuzzCore& core, RideKind kind) {
     const bool trainer = kind == RideKind::Trainer;
-    ridePlay(core.ctx, !trainer);
+    ridePlay(core.ctx, kind);
     for (int second = 1; second <= 3; ++second) {
         core.effects.wall += 1;
         deliver(core, "msg", "180,51,88,1.5");

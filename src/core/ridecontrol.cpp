@@ -40,7 +40,7 @@ std::vector<PauseInterval> stampedPauses(const RideState& ride) {
 
 }  // namespace
 
-bool ridePlay(CoreContext& ctx, bool withGps) {
+bool ridePlay(CoreContext& ctx, RideKind side) {
     AppState& s = ctx.state;
     if (s._playing != Playing::Stopped) return false;
 
@@ -66,8 +66,9 @@ bool ridePlay(CoreContext& ctx, bool withGps) {
     s.liveCadence = s.liveHeartRate = s.livePower = s.workoutSeconds = s.liveSpeed = 0;
     s.livePowerLeft = s.livePowerRight = s.pauseSeconds = 0;
 
+    s.rideSide = side;
     s._playing = Playing::Riding;
-    if (withGps) ctx.commands.send_to_GPS_start();
+    if (side == RideKind::PowerMeter) ctx.commands.send_to_GPS_start();
     return true;
 }
 

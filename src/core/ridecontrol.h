@@ -15,9 +15,9 @@ namespace sw {
 // Play, while stopped: the new start time and stamp, the ride's sample log, every sample
 // table, the open 30-sample block and the kept pauses emptied, the start positions and
 // wall-clock second,
-// distance, maxima and live slots at 0, `_playing` Riding, and `GPS_start` when `withGps`
-// (the power-meter dashboards; the trainer screen has no GPS track).
-bool ridePlay(CoreContext& ctx, bool withGps);
+// distance, maxima and live slots at 0, `_playing` Riding, `rideSide` the side started on,
+// and `GPS_start` on the power-meter side (the trainer screen has no GPS track).
+bool ridePlay(CoreContext& ctx, RideKind side);
 
 // Pause, while riding: the wall-clock second of the pause, `_playing` Paused.
 bool ridePause(CoreContext& ctx);

@@ -29,6 +29,7 @@
 
 #include "core/catalogue.h"
 #include "core/localtime.h"
+#include "core/riderecord.h"
 #include "core/settingsdocument.h"
 
 namespace sw {
@@ -81,6 +82,9 @@ struct Navigation {
 // The ride: its state, start, maxima, the latest samples and the sample log's target.
 struct RideState {
     Playing _playing = Playing::Stopped;
+    // The side whose screen started the running ride: `_playing` is shared by both sides, and
+    // a ride is filed, summed and ended by the rules of the side it was started on.
+    RideKind rideSide = RideKind::PowerMeter;
     double _balance = 50;
     double _maxHR = 0, _maxPower = 0, _maxSpeed = 0, _maxCadence = 0;
     double lastSpeed = 0, lastDistance = 0;

@@ -46,7 +46,7 @@ void RideControls::showDialog(bool open) {
 
 void RideControls::play() {
     if (m_dialogOpen) return;
-    if (ridePlay(m_app.core, m_setup.withGps)) tabSet(TabBar::Ride);
+    if (ridePlay(m_app.core, m_setup.kind)) tabSet(TabBar::Ride);
 }
 
 void RideControls::pause() {

@@ -104,7 +104,7 @@ TEST(RideClock, AnHourOfTicksReadsAnHourAndNeverFallsBehind) {
         double riddenMs = 0;
         const auto sync = [&] { h.effects.wall = static_cast<std::int64_t>(wallMs / 1000); };
         sync();
-        ASSERT_TRUE(ridePlay(h.ctx, true));
+        ASSERT_TRUE(ridePlay(h.ctx, RideKind::PowerMeter));
         for (std::size_t i = 0; i < c.phasesMs.size(); ++i) {
             const bool riding = i % 2 == 0;
             if (i > 0) {

@@ -53,10 +53,11 @@ TEST(RideControl, PlayStartsACleanRideWithItsOwnLog) {
         dirty(h.state);
         h.effects.local = at(2016, 1, 5, 9, 3, 7);
         h.effects.wall = 1452000000;
-        ASSERT_TRUE(ridePlay(h.ctx, withGps));
+        ASSERT_TRUE(ridePlay(h.ctx, withGps ? RideKind::PowerMeter : RideKind::Trainer));
 
         const AppState& s = h.state;
         EXPECT_EQ(s._playing, Playing::Riding);
+        EXPECT_EQ(s.rideSide, withGps ? RideKind::PowerMeter : RideKind::Trainer);
         EXPECT_EQ(s.startTime, "20160105090307");
         EXPECT_EQ(toJson(s.startTime_table), toJson(h.effects.local));
         EXPECT_EQ(s._path, h.dir.file("20160105090307.csv"));
@@ -99,7 +100,7 @@ TEST(RideControl, PausesCountOnlyWhenCompleted) {
         SCOPED_TRACE(c.what);
         CoreHarness h;
         h.effects.wall = 1000;
-        ASSERT_TRUE(ridePlay(h.ctx, true));
+        ASSERT_TRUE(ridePlay(h.ctx, RideKind::PowerMeter));
         for (std::size_t i = 0; i < c.phases.size(); ++i) {
             if (i > 0) {
                 ASSERT_TRUE(i % 2 == 1 ? ridePause(h.ctx) : rideResume(h.ctx));
@@ -131,9 +132,9 @@ TEST(RideControl, StepsOutsideTheirStateChangeNothing) {
         {"resume while stopped", 2, rideResume},
         {"end while stopped", 2,
          [](CoreContext& c) { return rideConfirmEnd(c, RideKind::Trainer); }},
-        {"play while riding", 3, [](CoreContext& c) { return ridePlay(c, true); }},
+        {"play while riding", 3, [](CoreContext& c) { return ridePlay(c, RideKind::PowerMeter); }},
         {"resume while riding", 3, rideResume},
-        {"play while paused", 4, [](CoreContext& c) { return ridePlay(c, false); }},
+        {"play while paused", 4, [](CoreContext& c) { return ridePlay(c, RideKind::Trainer); }},
         {"pause while paused", 4, ridePause},
     };
     for (const Case& c : cases) {
@@ -154,7 +155,7 @@ TEST(RideControl, StepsOutsideTheirStateChangeNothing) {
 TEST(RideControl, ResumeAfterTheWallClockWasSetBackAddsNoPause) {
     CoreHarness h;
     h.effects.wall = 5000;
-    ridePlay(h.ctx, true);
+    ridePlay(h.ctx, RideKind::PowerMeter);
     ridePause(h.ctx);
     h.effects.wall = 4000;
     ASSERT_TRUE(rideResume(h.ctx));
@@ -167,7 +168,7 @@ TEST(RideControl, SecondRideStartsCleanWithItsOwnStamp) {
     CoreHarness h;
     h.effects.local = at(2024, 6, 1, 10, 0, 0);
     h.effects.wall = fromLocalTime(h.effects.local);
-    ASSERT_TRUE(ridePlay(h.ctx, true));
+    ASSERT_TRUE(ridePlay(h.ctx, RideKind::PowerMeter));
     h.event("HR", "150");
     h.event("GPS", "25.03,121.56,0.5,30");
     // A complete block of 30 samples at 300 W and 15 of an unfinished one at 400 W.
@@ -180,7 +181,7 @@ TEST(RideControl, SecondRideStartsCleanWithItsOwnStamp) {
 
     h.effects.local = at(2024, 6, 1, 11, 0, 0);
     h.effects.wall += 3600;
-    ASSERT_TRUE(ridePlay(h.ctx, true));
+    ASSERT_TRUE(ridePlay(h.ctx, RideKind::PowerMeter));
     EXPECT_EQ(h.state.startTime, "20240601110000");
     EXPECT_NE(h.state._path, firstLog);
     EXPECT_EQ(corefx::readText(h.state._path), std::string(kSampleLogHeader) + "\n");
@@ -271,7 +272,7 @@ TEST(RideControl, StartInATakenSecondTakesTheNextFreeOne) {
         for (const auto& file : c.files) std::ofstream(h.dir.file(file)) << "kept\n";
         h.effects.local = toLocalTime(fromLocalTime(c.now));
         h.effects.wall = fromLocalTime(c.now);
-        ASSERT_TRUE(ridePlay(h.ctx, true));
+        ASSERT_TRUE(ridePlay(h.ctx, RideKind::PowerMeter));
 
         EXPECT_EQ(h.state.startTime, c.stamp);
         EXPECT_EQ(returnTime(h.state.startTime_table), c.stamp);
@@ -289,7 +290,7 @@ TEST(RideControl, StartInATakenSecondTakesTheNextFreeOne) {
     CoreHarness h;
     h.state.decoded.set("myRecord", {{{"date", "20241231235959"}}});
     h.effects.local = toLocalTime(fromLocalTime(at(2024, 12, 31, 23, 59, 59)));
-    ASSERT_TRUE(ridePlay(h.ctx, true));
+    ASSERT_TRUE(ridePlay(h.ctx, RideKind::PowerMeter));
     EXPECT_EQ(h.state.startTime_table.wday, 4);  // 1 January 2025 was a Wednesday
     EXPECT_EQ(h.state.startTime_table.yday, 1);
 }
@@ -318,7 +319,7 @@ TEST(RideControl, EndWritesTheActivityFilesWithThePausesKept) {
         if (c.secondTaken) h.state.decoded.set("myRecord", {{{"date", "20240601100000"}}});
         const std::int64_t play = h.effects.wall;
         const bool trainer = c.kind == RideKind::Trainer;
-        ASSERT_TRUE(ridePlay(h.ctx, !trainer));
+        ASSERT_TRUE(ridePlay(h.ctx, c.kind));
         const auto riding = [&](int seconds) {
             for (int i = 0; i < seconds; ++i) {
                 h.event(trainer ? "training" : "msg",
@@ -365,7 +366,7 @@ TEST(RideControl, EndWritesTheActivityFilesWithThePausesKept) {
 TEST(RideControl, TrainerRideGoesToTheTrainerListWithItsMovingDistance) {
     CoreHarness h;
     h.state.decoded["FTP"] = 200;
-    ASSERT_TRUE(ridePlay(h.ctx, false));
+    ASSERT_TRUE(ridePlay(h.ctx, RideKind::Trainer));
     h.state.tempCount = "0";
     h.state.tempTime = "0";
     // One revolution of 2096 mm every 2048 ticks: 7.5 km/h (7.5456 brought down).
