@@ -47,6 +47,9 @@ public:
     void extend(const std::string& kt);
 
 private:
+    // "New firmware version can be updated." in the language shown.
+    void announceFirmware();
+
     DeviceLinksParts m_parts;
 };
 

@@ -137,6 +137,7 @@ void TrainerGo::selectMode(int mode) {
     m_modeSwitchMark = true;
     if (chosen != m_mode) {
         m_mode = chosen;
+        state().trainerMode = mode;
         emit modeChanged();
     }
 }
