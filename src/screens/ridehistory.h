@@ -33,7 +33,6 @@ class RideHistory : public sw::SceneController {
 
 public:
     static constexpr double kHoldMs = 800;
-    static constexpr const char* kRemoveText = "Remove Recode?";
 
     RideHistory(AppContext& app, const HistoryVariant& variant);
 
