@@ -61,6 +61,7 @@ Item {
                 minimumPixelSize: screen.sw * 0.03
             }
             Item {
+                id: line2
                 x: row.width * 0.05
                 y: row.height * 0.58
                 width: row.width * 0.9
@@ -77,9 +78,11 @@ Item {
                         required property int index
                         objectName: row.rowName + modelData.part
                         text: [row.timeText, row.distanceText, row.speedText][index]
-                        width: parent.width / 3
+                        // Not `parent`: a row put aside for reuse while the list scrolls
+                        // has none for a moment.
+                        width: line2.width / 3
                         x: width * index
-                        height: parent.height
+                        height: line2.height
                         horizontalAlignment: modelData.align
                         verticalAlignment: Text.AlignVCenter
                         color: "#9fd0f5"
