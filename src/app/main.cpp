@@ -1,12 +1,14 @@
 // Spokewise: options, the data directory, the host, then the window or the script driver.
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <clocale>
 #include <iostream>
 
 #include "app/application.h"
+#include "app/fontlanguage.h"
 #include "app/options.h"
 #include "app/scriptdriver.h"
 
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
 
+    sw::setFontconfigLanguage(options.locale.isEmpty() ? QLocale::system().name() : options.locale);
     // Qt gets the program name only: it would take options such as -platform for its own
     // (with one dash or two) and abort on them. Qt is tuned through its environment instead.
     int qtArgc = 1;
