@@ -31,6 +31,15 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Without a desktop session Qt's window platform would abort the program.
+    if (!options.headless && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::cerr << "spokewise: no desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "run a script headless with --headless --script FILE (see README)\n";
+        return 1;
+    }
+
     sw::ParsedScript script;
     if (options.headless) {
         QFile file(options.script);
@@ -62,6 +71,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setOrganizationName("Orvane");
 
     sw::Application app(options);
+    if (app.commandLogFailed()) return 2;
     if (!app.start()) {
         std::cerr << "spokewise: the views failed to load\n";
         return 3;
