@@ -5,6 +5,7 @@
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <clocale>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/application.h"
@@ -15,6 +16,23 @@
 // The controllers' and the view items' QML modules are linked in statically.
 Q_IMPORT_QML_PLUGIN(SpokewiseControllersPlugin)
 Q_IMPORT_QML_PLUGIN(SpokewiseItemsPlugin)
+
+namespace {
+
+QtMessageHandler qtMessages = nullptr;
+
+// Qt ends the program when no window platform starts, as with a DISPLAY that nobody answers:
+// the desktop is missing, nothing crashed.
+void platformStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    qtMessages(type, context, text);
+    if (type != QtFatalMsg) return;
+    std::cerr << "spokewise: no window could be opened on this desktop session; run a script "
+                 "headless with --headless --script FILE (see README)"
+              << std::endl;
+    std::_Exit(1);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QStringList arguments;
@@ -63,7 +81,9 @@ int main(int argc, char** argv) {
     // (with one dash or two) and abort on them. Qt is tuned through its environment instead.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
+    qtMessages = qInstallMessageHandler(platformStart);
     QGuiApplication qtApp(qtArgc, qtArgv);
+    qInstallMessageHandler(qtMessages);
     // Qt takes the user's locale for the whole process; numbers read from the host and
     // written to files stay in the C form ("12.5") whatever the rider's language.
     std::setlocale(LC_NUMERIC, "C");
