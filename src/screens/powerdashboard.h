@@ -197,7 +197,8 @@ private:
     RideControls m_ride;
     DashboardOverview m_overview;
     ListenerId m_listener = 0;
-    // The battery advice: due a second after a showing, given once a run.
+    // The battery advice: due a second after a showing, given once (the dashboard lives as
+    // long as the run).
     TimerId m_advice = 0;
     bool m_adviceGiven = false;
     std::string m_scrollTag;
