@@ -40,19 +40,19 @@ char tenthCharacter(const std::string& name) {
 }  // namespace
 
 FirmwareEntry parseFirmwareName(const std::string& name) {
-    const std::string prefix = lower(name.substr(0, 3));
+    const std::string prefix = lowerCase(name.substr(0, 3));
     // The windows count back from the four-character extension (".zip").
     if (prefix == "lef") {
         const std::string named = windowFromEnd(name, 4, 4);
-        return {"lef", lower(named), named};
+        return {"lef", lowerCase(named), named};
     }
     if (prefix == "bre" || prefix == "for") {
         const std::string named = windowFromEnd(name, 4, 10);
-        return {prefix, lower(named), named};
+        return {prefix, lowerCase(named), named};
     }
     if (prefix == "van") {
         const std::string named = windowFromEnd(name, 4, 5);
-        return {"vantorin", oddCharacters(lower(named)), named};
+        return {"vantorin", oddCharacters(lowerCase(named)), named};
     }
     return {"", "", ""};
 }
@@ -79,7 +79,7 @@ void DeviceLinks::belConnant(const LinkChange& link) {
     if (link.up) {
         links._bleVer_fwIn = 0;
         links._connecting = 0;
-        const std::string prefix = lower(name.substr(0, 3));
+        const std::string prefix = lowerCase(name.substr(0, 3));
         for (const FirmwareEntry& entry : links._zipName) {
             if (!matchesPackage(name, entry)) continue;
             // The last matching entry wins.

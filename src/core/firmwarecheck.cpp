@@ -48,7 +48,7 @@ std::optional<int> compareVersions(std::string_view a, std::string_view b, int b
     return 0;
 }
 
-std::string lower(std::string text) {
+std::string lowerCase(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
@@ -57,11 +57,11 @@ std::string trainerVersion(const std::string& text, std::size_t count) {
     std::string plain;
     std::copy_if(text.begin(), text.end(), std::back_inserter(plain),
                  [](char c) { return c != '-'; });
-    return lower(plain.size() > count ? plain.substr(plain.size() - count) : plain);
+    return lowerCase(plain.size() > count ? plain.substr(plain.size() - count) : plain);
 }
 
 bool matchesPackage(const std::string& deviceName, const FirmwareEntry& entry) {
-    const std::string prefix = lower(deviceName.substr(0, 3));
+    const std::string prefix = lowerCase(deviceName.substr(0, 3));
     return prefix == entry._dfuType.substr(0, 3) || (entry._dfuType == "lef" && prefix == "r_v");
 }
 

@@ -18,8 +18,9 @@ namespace sw {
 // is empty or has a part that is no number.
 std::optional<int> compareVersions(std::string_view a, std::string_view b, int base);
 
-// Lower case; and a trainer's version: dashes removed, the last `count` characters.
-std::string lower(std::string text);
+// A text in lower case; and a trainer's version: dashes removed, the last `count` characters,
+// in lower case.
+std::string lowerCase(std::string text);
 std::string trainerVersion(const std::string& text, std::size_t count);
 
 // Whether a link's name matches a catalogue entry, as a link up matches them.
