@@ -8,8 +8,9 @@ contains.
       licence texts, each once, from /usr/share/common-licenses or the Debian copyright file.
   notice.py check LIST --qt-modules "Core;Gui;..." --qml-dir DIR --binary FILE
       fails unless the Qt modules the list names are those the build links, its QML
-      modules those the views import, and its shared libraries (with the system's C and C++
-      runtime it names apart) those the executable FILE needs.
+      modules those the views import, and every shared library the executable FILE needs is
+      one it names (a component's, or one of the system's it names apart; how many a build
+      needs depends on its link flags, so a named one may be missing).
 """
 import argparse
 import json
@@ -177,16 +178,19 @@ def check(args):
     listed_libraries |= set(listing["systemLibraries"]["libraries"])
     problems = []
     for what, want, have in (("Qt modules linked", linked, listed),
-                             ("QML modules imported", imported, listed_qml),
-                             ("libraries needed", needed(args.binary), listed_libraries)):
+                             ("QML modules imported", imported, listed_qml)):
         if want - have:
             problems.append(f"{what} but not in the notice: {sorted(want - have)}")
         if have - want:
             problems.append(f"in the notice but not {what.split()[-1]}: {sorted(have - want)}")
+    libraries = needed(args.binary)
+    unnamed = libraries - listed_libraries
+    if unnamed:
+        problems.append(f"libraries needed but not in the notice: {sorted(unnamed)}")
     if problems:
         fail("; ".join(problems))
     print(f"notice lists the {len(linked)} linked Qt modules, {len(imported)} QML imports and "
-          f"{len(listed_libraries)} needed libraries")
+          f"the {len(libraries)} libraries the executable needs")
 
 
 def main():
