@@ -15,6 +15,7 @@ constexpr std::pair<std::string_view, double StoredRide::*> kFigures[] = {
     {"distance", &StoredRide::distance},
     {"time", &StoredRide::time},
     {"avgPower", &StoredRide::avgPower},
+    {"avgSpeed", &StoredRide::avgSpeed},
 };
 
 }  // namespace
@@ -64,6 +65,7 @@ StoredRide StoredRide::fromBytes(std::shared_ptr<const std::string> owner, std::
     ride.distance = record.distance;
     ride.time = record.time;
     ride.avgPower = record.avgPower;
+    ride.avgSpeed = record.avgSpeed;
     ride.date = record.date;
     return ride;
 }
