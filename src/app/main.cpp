@@ -9,6 +9,7 @@
 #include "app/application.h"
 #include "app/options.h"
 #include "app/scriptdriver.h"
+#include "app/timedguiapplication.h"
 
 // The controllers' and the view items' QML modules are linked in statically.
 Q_IMPORT_QML_PLUGIN(SpokewiseControllersPlugin)
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     // (with one dash or two) and abort on them. Qt is tuned through its environment instead.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QGuiApplication qtApp(qtArgc, qtArgv);
+    sw::TimedGuiApplication qtApp(qtArgc, qtArgv);
     // Qt takes the user's locale for the whole process; numbers read from the host and
     // written to files stay in the C form ("12.5") whatever the rider's language.
     std::setlocale(LC_NUMERIC, "C");
