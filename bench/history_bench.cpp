@@ -32,6 +32,10 @@ struct History : support::ViewlessApp {
     }
 };
 
+void rideCounts(benchmark::internal::Benchmark* b) {
+    b->Arg(0)->Arg(1000)->Arg(10000)->Arg(50000)->ArgName("rides")->Unit(benchmark::kMicrosecond);
+}
+
 void BM_HistoryTap(benchmark::State& bench) {
     History app(static_cast<int>(bench.range(0)));
     // The list changes between two visits, as a ride stored or removed changes it.
@@ -46,13 +50,7 @@ void BM_HistoryTap(benchmark::State& bench) {
         bench.ResumeTiming();
     }
 }
-BENCHMARK(BM_HistoryTap)
-    ->Arg(0)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(50000)
-    ->ArgName("rides")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HistoryTap)->Apply(rideCounts);
 
 void BM_HistoryBackFromDetail(benchmark::State& bench) {
     History app(static_cast<int>(bench.range(0)));
@@ -65,13 +63,7 @@ void BM_HistoryBackFromDetail(benchmark::State& bench) {
         app.showRows();
     }
 }
-BENCHMARK(BM_HistoryBackFromDetail)
-    ->Arg(0)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(50000)
-    ->ArgName("rides")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HistoryBackFromDetail)->Apply(rideCounts);
 
 }  // namespace
 }  // namespace sw
