@@ -30,11 +30,12 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // The month of row `row` (from 1) as "2019/03", from the start stamp of its ride; "" for
+    // a row that does not exist or a stamp without one.
+    QString monthText(int row) const;
     // One row per ride in list order. The list as shown already, in the same units, keeps the
     // rows as they are.
     void show(const StoredRideList& rides, bool miles);
-    // The rides shown, row n at position n - 1.
-    const StoredRideList& rides() const { return m_rides; }
 
 private:
     StoredRideList m_rides;
