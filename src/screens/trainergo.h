@@ -136,6 +136,12 @@ private:
     void setDark(bool erg, bool slope, bool wind);
     void sendTest();
     void sendSimParameters();
+    // The request of the mode on screen for what its wheels show: SIM's parameters, ERG's
+    // target once it is above 0; RESIST has none beyond its level.
+    void sendModeRequest();
+    // The whole load on screen again, the level in RESIST: after the trainer's link came up
+    // or something else changed its load.
+    void resendLoad();
     // `set_ERG_SIM_back` and `setResisPic_x`.
     void ergSimReply();
     void setResisPic(int level);

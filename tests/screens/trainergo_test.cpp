@@ -178,11 +178,18 @@ TEST_F(TrainerGoTest, LeavingAModeResetsItAndTheNextReplyPutsTheLevelBackToZero)
     event("ERG_SIM", "800501");
     EXPECT_EQ(sentTexts("PWM").size(), 2u) << "the mark was cleared";
 
+    // Entering SIM asks for what its wheels show at once, and again after the reply's level
+    // request, which ends simulation on the trainer.
     host.sent.clear();
     screen->selectMode(3);
-    EXPECT_EQ(host.sent, (std::vector<HostCommand>{{"ERG_SIM", "050000"}}));
+    EXPECT_EQ(host.sent,
+              (std::vector<HostCommand>{{"ERG_SIM", "050000"}, {"ERG_SIM", "11000000000000"}}));
+    host.sent.clear();
     event("ERG_SIM", "800501");
-    EXPECT_EQ(sentTexts("PWM"), std::vector<std::string>{"0"});
+    EXPECT_EQ(host.sent, (std::vector<HostCommand>{{"PWM", "0"}, {"ERG_SIM", "11000000000000"}}));
+    host.sent.clear();
+    event("ERG_SIM", "801101");
+    EXPECT_TRUE(host.sent.empty()) << "the mark was cleared";
 
     host.sent.clear();
     screen->selectMode(1);
@@ -195,7 +202,27 @@ TEST_F(TrainerGoTest, LeavingAModeResetsItAndTheNextReplyPutsTheLevelBackToZero)
     EXPECT_TRUE(host.sent.empty());
     EXPECT_TRUE(screen->modeSwitchMark());
     event("ERG_SIM", "801101");
-    EXPECT_EQ(sentTexts("PWM"), std::vector<std::string>{"0"});
+    EXPECT_EQ(host.sent, (std::vector<HostCommand>{{"PWM", "0"}}));
+}
+
+// After the level request of a mode switch, ERG asks for its target again, once it is above
+// 0, and the tab of the current mode does the same.
+TEST_F(TrainerGoTest, ErgAsksForItsTargetAgainAfterTheLevelRequestOfAReply) {
+    auto* screen = open();
+    screen->selectMode(2);
+    dragWheel(screen->wheel(1), 2);
+    dragWheel(screen->wheel(2), 5);
+    frames(24);
+    ASSERT_EQ(sentTexts("ERG_SIM"), std::vector<std::string>{"05FA00"});
+    host.sent.clear();
+    event("ERG_SIM", "800501");
+    EXPECT_EQ(host.sent, (std::vector<HostCommand>{{"PWM", "0"}, {"ERG_SIM", "05FA00"}}));
+    host.sent.clear();
+    event("ERG_SIM", "800501");
+    EXPECT_TRUE(host.sent.empty());
+    screen->selectMode(2);
+    event("ERG_SIM", "800501");
+    EXPECT_EQ(host.sent, (std::vector<HostCommand>{{"PWM", "0"}, {"ERG_SIM", "05FA00"}}));
 }
 
 TEST_F(TrainerGoTest, ErgTargetGoesOutWithinTwelveFramesOfTheLastWheelSettling) {
@@ -251,7 +278,9 @@ TEST_F(TrainerGoTest, WindAloneGoesOutWithTheSlopeShown) {
     EXPECT_EQ(sentTexts("ERG_SIM"), std::vector<std::string>{"11D90A26020000"});
 }
 
-TEST_F(TrainerGoTest, PendingErgChangeHoldsBackSimAndSurvivesTheReset) {
+// A pending ERG change holds a SIM one back; a mode reset drops the pending changes of the
+// mode it resets, which would otherwise go out after the next mode's request and undo it.
+TEST_F(TrainerGoTest, PendingErgChangeHoldsBackSimAndAResetDropsItsModesPendingChanges) {
     auto* screen = open();
     screen->selectMode(2);
     // A touch that neither moves nor ends on a row leaves the wheel unsettled.
@@ -264,14 +293,21 @@ TEST_F(TrainerGoTest, PendingErgChangeHoldsBackSimAndSurvivesTheReset) {
 
     host.sent.clear();
     screen->selectMode(3);
-    EXPECT_EQ(sentTexts("ERG_SIM"), std::vector<std::string>{"050000"});
-    frames(12);
-    EXPECT_EQ(sentTexts("ERG_SIM"), (std::vector<std::string>{"050000", "050000"}))
-        << "the pending change, read from the reset wheels";
-    frames(12);
-    EXPECT_EQ(sentTexts("ERG_SIM"),
-              (std::vector<std::string>{"050000", "050000", "110000E8030000"}))
-        << "then the slope of 10.0 %";
+    EXPECT_EQ(sentTexts("ERG_SIM"), (std::vector<std::string>{"050000", "110000E8030000"}))
+        << "the reset, then the slope of 10.0 % the wheels show";
+    EXPECT_FALSE(screen->ergPending());
+    frames(36);
+    EXPECT_EQ(sentTexts("ERG_SIM").size(), 2u) << "nothing left over";
+
+    // A slope wheel still held when ERG takes over: its change is dropped with the reset.
+    screen->wheel(4).touchBegan(0, 0);
+    host.sent.clear();
+    screen->selectMode(2);
+    screen->wheel(4).touchEnded(0, 0, 0, 1e6);
+    EXPECT_FALSE(screen->slopePending());
+    dragWheel(screen->wheel(1), 2);
+    frames(36);
+    EXPECT_EQ(sentTexts("ERG_SIM"), (std::vector<std::string>{"11000000000000", "05C800"}));
 }
 
 TEST_F(TrainerGoTest, LiveValuesFollowTheTrainerAndTheUnits) {
