@@ -260,10 +260,12 @@ int TrainerGo::levelSlotAt(double x, double y) const {
     const double W = state().W;
     if (std::abs(y - state().H * kBarY) > W * 0.2 / 2) return -1;
     const double pitch = W * 0.8 / 100;
-    const int level = static_cast<int>(std::lround((x - W / 10) / pitch));
-    if (level < 0 || level > 100) return -1;
-    // The narrow gaps between slots belong to no level.
     const double slotWidth = W * 0.8 / 102;
+    // A finger beyond an end counts as that end: a quick drag skips the end slot.
+    if (x < W / 10 - slotWidth / 2) return 0;
+    if (x > W / 10 + 100 * pitch + slotWidth / 2) return 100;
+    const int level = static_cast<int>(std::lround((x - W / 10) / pitch));
+    // The narrow gaps between slots belong to no level.
     return std::abs(x - (W / 10 + level * pitch)) <= slotWidth / 2 ? level : -1;
 }
 

@@ -93,8 +93,8 @@ public:
     QString heartRate() const { return m_heartRate.text(); }
     QString workoutTime() const;
 
-    // The level slot (0..100) under a point in window coordinates, or -1 between slots and
-    // off the bar.
+    // The level slot (0..100) under a point in window coordinates: 0 or 100 beyond the bar's
+    // ends, -1 between slots and above or below the bar.
     int levelSlotAt(double x, double y) const;
 
     // A touch ended on the tab of `mode` (1..3).

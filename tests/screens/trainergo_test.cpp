@@ -127,13 +127,19 @@ TEST_F(TrainerGoTest, LevelDragSendsOneLevelWhenTheTouchEnds) {
               barY() + state.W * 0.15);
     EXPECT_EQ(sentTexts("PWM"), std::vector<std::string>{"100"}) << "never on a slot";
     host.sent.clear();
-    dragLevel(screen, {levelX(62), gap, state.W}, barY());
+    dragLevel(screen, {levelX(62), gap}, barY());
     EXPECT_EQ(sentTexts("PWM"), std::vector<std::string>{"62"});
 
     // A touch that never leaves the cursor sends the unchanged level.
     host.sent.clear();
     dragLevel(screen, {}, barY());
     EXPECT_EQ(sentTexts("PWM"), std::vector<std::string>{"62"});
+
+    // A finger beyond an end counts as that end, though a quick drag skipped the end slot.
+    host.sent.clear();
+    dragLevel(screen, {levelX(97), state.W}, barY());
+    dragLevel(screen, {levelX(3), 0}, barY());
+    EXPECT_EQ(sentTexts("PWM"), (std::vector<std::string>{"100", "0"}));
 }
 
 TEST_F(TrainerGoTest, TrainerLevelReportsMoveTheDisplayAndOthersLeaveItAlone) {
