@@ -69,6 +69,8 @@ void TrainerGo::buildWheels() {
         o.height = s.H * 0.16;
         o.fontSize = s.H * 0.04;
         o.startIndex = kDigitZero;
+        // Built behind the RESIST panel: a drag as soon as ERG or SIM shows moves from 0.
+        o.glideIn = false;
         o.fontColor = WheelColor::of({1, 1, 1, 0.5});
         o.fontColorSelected = WheelColor::of({1, 1, 1, 1});
         o.columnColor = WheelColor::of({1, 1, 1, 0});
