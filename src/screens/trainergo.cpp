@@ -33,7 +33,7 @@ const TrainerGo::LiveValue TrainerGo::kLiveValues[] = {
 
 TrainerGo::TrainerGo(AppContext& app)
     : SceneController(app, "trainerGo", "TrainerGo"),
-      m_ride(app, {RideKind::Trainer, false, "result_2"}, this),
+      m_ride(app, RideKind::Trainer, this),
       m_levelText(levelLabel(0)) {}
 
 TrainerGo::~TrainerGo() {
