@@ -316,6 +316,35 @@ TEST_F(TrainerGoTest, PendingErgChangeHoldsBackSimAndAResetDropsItsModesPendingC
     EXPECT_EQ(sentTexts("ERG_SIM"), (std::vector<std::string>{"11000000000000", "05C800"}));
 }
 
+// The trainer's link coming up, on any screen, and a show after its load was changed from
+// elsewhere ask for the load on screen again: the level in RESIST, the mode's request else.
+TEST_F(TrainerGoTest, ALinkUpAndAShowAfterALostLoadAskForTheLoadAgain) {
+    auto* screen = open();
+    dragLevel(screen, {levelX(40)}, barY());
+    go("mainMenu_2");
+    host.sent.clear();
+    event("BELConnant", "ON,Brennaloft_T2,E2:15:6B:0A:77:C2,t");
+    EXPECT_EQ(sentTexts("PWM"), std::vector<std::string>{"40"});
+    event("BELConnant", "ON,HRBand_3A91,AA:BB,h");
+    EXPECT_EQ(sentTexts("PWM").size(), 1u) << "a strap's link is no trainer's";
+
+    go("trainerGo");
+    screen->selectMode(2);
+    dragWheel(screen->wheel(1), 2);
+    frames(24);
+    go("mainMenu_2");
+    event("BLE_ver3", "");
+    EXPECT_TRUE(state.trainerLoadLost) << "the version report's level 0";
+    host.sent.clear();
+    go("trainerGo");
+    EXPECT_EQ(sentTexts("ERG_SIM"), std::vector<std::string>{"05C800"});
+    EXPECT_FALSE(state.trainerLoadLost);
+    go("mainMenu_2");
+    host.sent.clear();
+    go("trainerGo");
+    EXPECT_TRUE(sentTexts("ERG_SIM").empty()) << "only once";
+}
+
 TEST_F(TrainerGoTest, LiveValuesFollowTheTrainerAndTheUnits) {
     auto* screen = open();
     state.resisPower = 212;
