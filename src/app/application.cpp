@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
@@ -66,11 +68,13 @@ std::unique_ptr<RiderSetupFeed> Application::makeRiderFeed(NativeHost& devices) 
     return simulated ? std::make_unique<RiderSetupFeed>(*simulated) : nullptr;
 }
 
-std::unique_ptr<NativeHost> Application::makeLog(const AppOptions& options, NativeHost& devices) {
+std::unique_ptr<CommandLog> Application::makeLog(const AppOptions& options, NativeHost& devices) {
     if (options.commandLog.isEmpty()) return nullptr;
+    errno = 0;
     auto log = std::make_unique<CommandLog>(devices, options.commandLog.toStdString());
     if (!log->ok())
         std::cerr << "spokewise: cannot write the command log " << options.commandLog.toStdString()
+                  << (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string())
                   << "\n";
     return log;
 }

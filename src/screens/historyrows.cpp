@@ -1,5 +1,7 @@
 #include "screens/historyrows.h"
 
+#include <algorithm>
+
 #include "core/numbers.h"
 #include "core/ridedate.h"
 
@@ -43,6 +45,16 @@ QHash<int, QByteArray> HistoryRows::roleNames() const {
             {TimeRole, "timeText"},
             {DistanceRole, "distanceText"},
             {SpeedRole, "speedText"}};
+}
+
+QString HistoryRows::monthText(int row) const {
+    if (row < 1 || row > rowCount()) return {};
+    const std::string& stamp = m_records[static_cast<std::size_t>(row - 1)].date;
+    const bool dated =
+        stamp.size() >= 6 &&
+        std::all_of(stamp.begin(), stamp.begin() + 6, [](char c) { return c >= '0' && c <= '9'; });
+    return dated ? QString::fromStdString(stamp.substr(0, 4) + "/" + stamp.substr(4, 2))
+                 : QString();
 }
 
 void HistoryRows::reset(std::vector<RideRecord> records, bool miles) {

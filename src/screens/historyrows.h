@@ -30,6 +30,9 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // The month of row `row` (from 1) as "2019/03", from the start stamp of its ride; "" for
+    // a row that does not exist or a stamp without one.
+    QString monthText(int row) const;
     // All rows anew, one per record in list order.
     void reset(std::vector<RideRecord> records, bool miles);
 

@@ -69,6 +69,30 @@ void RideHistory::cancelTouch() {
     setTouch(0, false);
 }
 
+void RideHistory::scrollHandleMoved(int topRow) {
+    if (m_monthLinger != 0) rt().timers().cancel(m_monthLinger);
+    m_monthLinger = 0;
+    showScrollMonth(m_rows.monthText(topRow), true);
+}
+
+void RideHistory::scrollHandleReleased() {
+    if (!m_scrollMonthShown || m_monthLinger != 0) return;
+    m_monthLinger = rt().timers().after(
+        kMonthLingerMs,
+        [this] {
+            m_monthLinger = 0;
+            showScrollMonth(m_scrollMonth, false);
+        },
+        1, lifetime());
+}
+
+void RideHistory::showScrollMonth(QString month, bool shown) {
+    if (month == m_scrollMonth && shown == m_scrollMonthShown) return;
+    m_scrollMonth = std::move(month);
+    m_scrollMonthShown = shown;
+    emit scrollMonthChanged();
+}
+
 void RideHistory::goBack() {
     const AppState& s = state();
     const char* target = s.nowMenu == 2                              ? "mainMenu_2"

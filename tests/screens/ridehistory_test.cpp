@@ -211,5 +211,34 @@ TEST_F(RideHistoryTest, BackReturnsToTheDashboardOfTheSideInUse) {
     }
 }
 
+TEST_F(RideHistoryTest, TheScrollHandleShowsTheMonthOfTheRowItBringsToTheTop) {
+    state.decoded.set("myRecord", {ride("20260227173000"), ride("20260102090000"),
+                                   ride("20251231235959"), ride("bad"), ride("2019")});
+    RideHistory* screen = open();
+    EXPECT_FALSE(screen->scrollMonthShown());
+
+    const std::pair<int, const char*> rows[] = {
+        {1, "2026/02"}, {2, "2026/01"}, {3, "2025/12"}, {4, ""}, {5, ""}, {6, ""}, {0, ""}};
+    for (const auto& [top, month] : rows) {
+        screen->scrollHandleMoved(top);
+        EXPECT_EQ(screen->scrollMonth().toStdString(), month) << top;
+        EXPECT_TRUE(screen->scrollMonthShown());
+    }
+
+    // Let go, the month stays a second; held again in that second, it stays on.
+    screen->scrollHandleMoved(3);
+    screen->scrollHandleReleased();
+    wait(900);
+    screen->scrollHandleMoved(2);
+    wait(500);
+    EXPECT_TRUE(screen->scrollMonthShown());
+    screen->scrollHandleReleased();
+    wait(900);
+    EXPECT_TRUE(screen->scrollMonthShown());
+    wait(200);
+    EXPECT_FALSE(screen->scrollMonthShown());
+    EXPECT_EQ(screen->scrollMonth(), "2026/01");
+}
+
 }  // namespace
 }  // namespace sw::test
