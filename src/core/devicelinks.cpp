@@ -135,6 +135,7 @@ void DeviceLinks::belConnant(const LinkChange& link) {
         m_parts.display.loading_pic = false;
         m_parts.effects.cancelTweens("blueTag");
         listBack();
+        if (type == "t") callSlot(m_parts.callbacks.trainerLinked_back);
     } else {
         links._theFW = "0";
         links._otherFW = "0";
@@ -167,6 +168,7 @@ void DeviceLinks::bleVer3(const std::string& kt) {
     DeviceLinkState& links = m_parts.links;
     // Any version report puts the trainer's resistance back to 0.
     m_parts.commands.send_to_PWM("0");
+    m_parts.ride.trainerLoadLost = true;
     std::string version;
     if (links._nowCheckingDevice == "vantorin")
         version = oddCharacters(kt);

@@ -99,6 +99,10 @@ struct RideState {
     // memory only: neither the settings document nor the state dump carries them.
     std::vector<PauseInterval> pauseIntervals;
     int resisValue = 0;
+    // Set when the trainer's load was changed from outside the trainer screen (a spin-down
+    // run, the core's level 0 after a version report): that screen asks for its load again
+    // when it is shown next.
+    bool trainerLoadLost = false;
     LocalTime startTime_table;
     std::string startTime;
 
@@ -162,6 +166,8 @@ struct CallbackSlots {
     std::function<void(const PieLevels&, const PieLevels&)> piePower_back;
     std::function<void(const std::string&)> ERG_SIM_back;
     std::function<void(int)> setResis;
+    // A trainer's link came up: it starts without the load the trainer screen shows.
+    std::function<void()> trainerLinked_back;
     std::function<void(const std::string&)> calibration_back;
     std::function<void(const std::string&)> spindown_back;
     std::function<void(int, const std::string&)> BLEver_back;
