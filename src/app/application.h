@@ -52,6 +52,8 @@ public:
     void advance(double ms);
     // Headless: the app is in the background for `ms` (no frames), then resumes.
     void suspend(double ms);
+    // Times the work from here to the unit's end for the frame log, when one is kept.
+    FrameTimes::Unit timedWork() { return FrameTimes::Unit(m_frameTimes.get()); }
 
 private:
     static std::unique_ptr<NativeHost> makeDevices(const AppOptions& options, Runtime& rt,

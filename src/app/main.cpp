@@ -12,6 +12,7 @@
 #include "app/fontlanguage.h"
 #include "app/options.h"
 #include "app/scriptdriver.h"
+#include "app/timedguiapplication.h"
 
 // The controllers' and the view items' QML modules are linked in statically.
 Q_IMPORT_QML_PLUGIN(SpokewiseControllersPlugin)
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     qtMessages = qInstallMessageHandler(platformStart);
-    QGuiApplication qtApp(qtArgc, qtArgv);
+    sw::TimedGuiApplication qtApp(qtArgc, qtArgv);
     qInstallMessageHandler(qtMessages);
     // Qt takes the user's locale for the whole process; numbers read from the host and
     // written to files stay in the C form ("12.5") whatever the rider's language.

@@ -112,6 +112,7 @@ void ScriptDriver::mouse(int type, const QPointF& at) {
     // press position (flickable lists) see the same event a user's finger makes.
     QQuickWindow* window = m_app.window();
     const QPoint point = at.toPoint();
+    const FrameTimes::Unit unit = m_app.timedWork();
     switch (static_cast<QEvent::Type>(type)) {
         case QEvent::MouseButtonPress:
             QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point);
@@ -167,6 +168,7 @@ QString ScriptDriver::runStep(const ScriptStep& step) {
         const QString text = a.size() > 1 ? a[1] : QString();
         QQuickWindow* window = m_app.window();
         const auto key = [&](int code, Qt::KeyboardModifiers mods, const QString& chars) {
+            const FrameTimes::Unit unit = m_app.timedWork();
             QKeyEvent press(QEvent::KeyPress, code, mods, chars);
             QCoreApplication::sendEvent(window, &press);
             QKeyEvent release(QEvent::KeyRelease, code, mods, chars);
@@ -191,6 +193,7 @@ QString ScriptDriver::runStep(const ScriptStep& step) {
         m_app.deliver(std::move(event));
     } else if (v == "alert") {
         if (!rt.alerts().open()) return "no alert is open";
+        const FrameTimes::Unit unit = m_app.timedWork();
         if (!rt.alerts().press(a[0].toStdString()))
             return "the open alert has no button '" + a[0] + "'";
     } else if (v == "expect-scene") {

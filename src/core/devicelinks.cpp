@@ -130,6 +130,7 @@ void DeviceLinks::belConnant(const LinkChange& link) {
         m_parts.display.loading_pic = false;
         m_parts.effects.cancelTweens("blueTag");
         listBack();
+        if (type == "t") callSlot(m_parts.callbacks.trainerLinked_back);
     } else {
         links._theFW = "0";
         links._otherFW = "0";
@@ -165,7 +166,10 @@ void DeviceLinks::bleVer3(const std::string& kt) {
     const RideState& ride = m_parts.ride;
     const bool loadShown =
         m_parts.navigation._menu2Load == 1 && (ride.trainerMode != 1 || ride.resisValue != 0);
-    if (ride._playing == Playing::Stopped && !loadShown) m_parts.commands.send_to_PWM("0");
+    if (ride._playing == Playing::Stopped && !loadShown) {
+        m_parts.commands.send_to_PWM("0");
+        m_parts.ride.trainerLoadLost = true;
+    }
     std::string version;
     if (links._nowCheckingDevice == "vantorin")
         version = oddCharacters(kt);

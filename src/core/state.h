@@ -29,6 +29,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/appendfile.h"
 #include "core/catalogue.h"
 #include "core/localtime.h"
 #include "core/riderecord.h"
@@ -103,6 +104,10 @@ struct RideState {
     int resisValue = 0;
     // The load mode trainerGo shows once built (`_menu2Load`): 1 RESIST, 2 ERG, 3 SIM.
     int trainerMode = 1;
+    // Set when the trainer's load was changed from outside the trainer screen (a spin-down
+    // run, the core's level 0 after a version report): that screen asks for its load again
+    // when it is shown next.
+    bool trainerLoadLost = false;
     LocalTime startTime_table;
     std::string startTime;
 
@@ -113,6 +118,8 @@ struct RideState {
     double speedadada = 0;  // trainer speed cut down to one decimal
 
     std::string _path;
+    // The file `_path` names, kept open while it stays the target. Kept in memory only.
+    AppendFile logFile;
 };
 
 // The live metric slots the screens show.
@@ -168,6 +175,8 @@ struct CallbackSlots {
     std::function<void(const PieLevels&, const PieLevels&)> piePower_back;
     std::function<void(const std::string&)> ERG_SIM_back;
     std::function<void(int)> setResis;
+    // A trainer's link came up: it starts without the load the trainer screen shows.
+    std::function<void()> trainerLinked_back;
     std::function<void(const std::string&)> calibration_back;
     std::function<void(const std::string&)> spindown_back;
     std::function<void(int, const std::string&)> BLEver_back;

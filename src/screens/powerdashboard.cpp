@@ -91,7 +91,7 @@ const PowerDashboard::ShownValue PowerDashboard::kShownValues[] = {
 PowerDashboard::PowerDashboard(AppContext& app, const DashboardVariant& variant)
     : SceneController(app, variant.scene, "MainMenu"),
       m_variant(variant),
-      m_ride(app, {RideKind::PowerMeter, true, "result"}, this),
+      m_ride(app, RideKind::PowerMeter, this),
       m_scrollTag(std::string("pageScroll.") + variant.scene),
       m_cadence(numberText),
       m_heartRate(numberText),

@@ -1,6 +1,7 @@
 #include "screens/ridehistory.h"
 
 #include <memory>
+#include <utility>
 
 #include "core/ridelists.h"
 #include "core/settings.h"
@@ -8,8 +9,9 @@
 
 namespace sw {
 
-RideHistory::RideHistory(AppContext& app, const HistoryVariant& variant)
-    : SceneController(app, variant.scene, "History"), m_variant(variant) {}
+RideHistory::RideHistory(AppContext& app, const HistoryVariant& variant,
+                         std::shared_ptr<HistoryRows> rows)
+    : SceneController(app, variant.scene, "History"), m_variant(variant), m_rows(std::move(rows)) {}
 
 void RideHistory::create() {
     setTexts({"_BACK", "MESSAGE", "REMOVE_RIDE", "OK", "CANCEL"});
@@ -18,12 +20,13 @@ void RideHistory::create() {
 
 void RideHistory::fillRows() {
     const bool miles = SettingsView(state().decoded).distanceUnits() == UnitSystem::Imperial;
-    m_rows.reset(rideRecords(state().decoded, m_variant.kind), miles);
+    const StoredRideList* rides = state().decoded.rides(m_variant.kind);
+    m_rows->show(rides ? *rides : StoredRideList(), miles);
     emit rowsReset();
 }
 
 void RideHistory::pressRow(int row) {
-    if (row < 1 || row > m_rows.rowCount() || m_removing) return;
+    if (row < 1 || row > m_rows->rowCount() || m_removing) return;
     stopHold();
     setTouch(row, false);
     m_hold = rt().timers().after(
@@ -61,7 +64,7 @@ void RideHistory::endTouch() {
 
 void RideHistory::openRow(int row) {
     stopHold();
-    if (m_removing || row < 1 || row > m_rows.rowCount()) return;
+    if (m_removing || row < 1 || row > m_rows->rowCount()) return;
     setTouch(0, false);
     state().nowShowRecord = row;
     rt().scenes().gotoScene(m_variant.detail);
@@ -75,7 +78,7 @@ void RideHistory::cancelTouch() {
 void RideHistory::scrollHandleMoved(int topRow) {
     if (m_monthLinger != 0) rt().timers().cancel(m_monthLinger);
     m_monthLinger = 0;
-    showScrollMonth(m_rows.monthText(topRow), true);
+    showScrollMonth(m_rows->monthText(topRow), true);
 }
 
 void RideHistory::scrollHandleReleased() {

@@ -1,8 +1,10 @@
 // The ride histories `recode` (power-meter rides, `myRecord`) and `recode_2` (trainer rides,
 // `myTrainRecord`): one row per stored ride, newest first. A tap opens the ride's detail; a
 // row held for 800 ms offers to remove the ride. One controller serves both, told apart by
-// its variant.
+// its variant. The rows outlive the screen: back from a detail, an unchanged list keeps them.
 #pragma once
+
+#include <memory>
 
 #include "core/riderecord.h"
 #include "runtime/timers.h"
@@ -39,11 +41,12 @@ public:
     static constexpr double kHoldMs = 800;
     static constexpr double kMonthLingerMs = 1000;
 
-    RideHistory(AppContext& app, const HistoryVariant& variant);
+    // `rows` is shared by every visit of the scene.
+    RideHistory(AppContext& app, const HistoryVariant& variant, std::shared_ptr<HistoryRows> rows);
 
     void create() override;
 
-    HistoryRows* rowModel() { return &m_rows; }
+    HistoryRows* rowModel() { return m_rows.get(); }
     int pressedRow() const { return m_pressed; }
     bool removing() const { return m_removing; }
     QString scrollMonth() const { return m_scrollMonth; }
@@ -79,7 +82,7 @@ private:
     void showScrollMonth(QString month, bool shown);
 
     HistoryVariant m_variant;
-    HistoryRows m_rows;
+    std::shared_ptr<HistoryRows> m_rows;
     TimerId m_hold = 0;
     int m_pressed = 0;
     bool m_removing = false;
