@@ -48,6 +48,9 @@ public:
     void extend(const std::string& kt);
 
 private:
+    // "New firmware version can be updated." in the language shown.
+    void announceFirmware();
+
     DeviceLinksParts m_parts;
 };
 

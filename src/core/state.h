@@ -22,6 +22,8 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +46,7 @@ enum class Playing { Stopped = 2, Riding = 3, Paused = 4 };
 struct FirmwareEntry {
     std::string _dfuType;
     std::string _dfuVer;
+    std::string named;  // the version as the name gives it ("1.0.8"), for comparing
 };
 
 // A completed pause of a ride, in wall-clock seconds since the epoch.
@@ -99,6 +102,8 @@ struct RideState {
     // memory only: neither the settings document nor the state dump carries them.
     std::vector<PauseInterval> pauseIntervals;
     int resisValue = 0;
+    // The load mode trainerGo shows once built (`_menu2Load`): 1 RESIST, 2 ERG, 3 SIM.
+    int trainerMode = 1;
     // Set when the trainer's load was changed from outside the trainer screen (a spin-down
     // run, the core's level 0 after a version report): that screen asks for its load again
     // when it is shown next.
@@ -144,6 +149,10 @@ struct DeviceLinkState {
     std::string _theFW = "0", _otherFW = "0";
     int _vantorinSingle = 0;
     std::string _appVer = "v0.1";
+    // By uid: the firmware each side's device last reported, as reported; and the devices
+    // told of a newer package during this run, so that it is announced once.
+    std::map<std::string, std::string> reportedFirmware;
+    std::set<std::string> firmwareAnnounced;
 
     nlohmann::json device_name_list = "";
     std::vector<std::string> deviceName, deviceUid, deviceType;

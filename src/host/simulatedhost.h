@@ -33,6 +33,8 @@
 
 namespace sw {
 
+using SideKind = bool (*)(DeviceKind);
+
 class SimulatedHost : public NativeHost {
 public:
     // `runtime` must outlive the host; `dataDir` receives the mail outbox.
@@ -117,6 +119,10 @@ private:
     const Link* findLink(const std::string& uid) const;
     const SimDevice* linkedDevice(bool (*test)(DeviceKind)) const;  // the first of that kind
     bool linkedKind(bool (*test)(DeviceKind)) const;
+    // The kind of device the side in use (`modeSwitch` 1 or 2) rides with; none on side 0.
+    SideKind sideKind() const;
+    // The linked device of the side in use: what version requests are about.
+    const SimDevice* sideDevice() const;
     void applyLoad();
     void ensureTicking();
     void stopTickingWhenIdle();
@@ -142,8 +148,10 @@ private:
     std::map<std::string, DeviceState> m_state;  // by uid
     std::vector<Link> m_links;
     std::map<std::string, TimerId> m_connecting;
-    const SimDevice* m_lastLinked = nullptr;  // also after it went: the update's target
-    std::vector<TimerId> m_replies;           // pending answers, dropped by "BLEClean"
+    // Each side's device linked last, also after it went: an update's target.
+    const SimDevice* m_lastPowerMeter = nullptr;
+    const SimDevice* m_lastTrainer = nullptr;
+    std::vector<TimerId> m_replies;  // pending answers, dropped by "BLEClean"
 
     TimerId m_scanTimer = 0;
     int m_scanReportsLeft = 0;

@@ -14,7 +14,7 @@ RideHistory::RideHistory(AppContext& app, const HistoryVariant& variant,
     : SceneController(app, variant.scene, "History"), m_variant(variant), m_rows(std::move(rows)) {}
 
 void RideHistory::create() {
-    setTexts({"_BACK"});
+    setTexts({"_BACK", "MESSAGE", "REMOVE_RIDE", "OK", "CANCEL"});
     fillRows();
 }
 
@@ -41,7 +41,10 @@ void RideHistory::holdCompleted() {
     // The dialog may outlive the screen (a scene change the core makes); its answer then
     // finds no screen and changes nothing.
     std::weak_ptr<const void> alive = lifetime();
-    rt().alerts().show({"Message", kRemoveText, {"OK", "Cancel"}, [this, alive, row](int button) {
+    rt().alerts().show({shownText("MESSAGE"),
+                        shownText("REMOVE_RIDE"),
+                        {shownText("OK"), shownText("CANCEL")},
+                        [this, alive, row](int button) {
                             if (alive.lock()) removeAnswered(button, row);
                         }});
 }

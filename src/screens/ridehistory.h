@@ -39,7 +39,6 @@ class RideHistory : public sw::SceneController {
 
 public:
     static constexpr double kHoldMs = 800;
-    static constexpr const char* kRemoveText = "Remove Recode?";
     static constexpr double kMonthLingerMs = 1000;
 
     // `rows` is shared by every visit of the scene.

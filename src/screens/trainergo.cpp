@@ -142,6 +142,7 @@ void TrainerGo::selectMode(int mode) {
     if (chosen == m_mode) return;
     resetMode(m_mode);
     m_mode = chosen;
+    state().trainerMode = mode;
     emit modeChanged();
     // The mode entered takes over the trainer at once with what its wheels show.
     sendModeRequest();

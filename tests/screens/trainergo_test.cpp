@@ -333,9 +333,11 @@ TEST_F(TrainerGoTest, ALinkUpAndAShowAfterALostLoadAskForTheLoadAgain) {
     dragWheel(screen->wheel(1), 2);
     frames(24);
     go("mainMenu_2");
-    event("BLE_ver3", "");
-    EXPECT_TRUE(state.trainerLoadLost) << "the version report's level 0";
     host.sent.clear();
+    event("BLE_ver3", "");
+    EXPECT_TRUE(sentTexts("PWM").empty()) << "a version report leaves the ERG load alone";
+    EXPECT_FALSE(state.trainerLoadLost);
+    state.trainerLoadLost = true;  // as a spin-down run leaves it
     go("trainerGo");
     EXPECT_EQ(sentTexts("ERG_SIM"), std::vector<std::string>{"05C800"});
     EXPECT_FALSE(state.trainerLoadLost);

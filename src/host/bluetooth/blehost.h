@@ -6,9 +6,9 @@
 // Once linked, a device's measurements are turned into events by its SensorFeed; the trainer's
 // load commands ("PWM", "ERG_SIM", "spindown") go to its Fitness Machine Control Point through
 // one request queue, and the power meter's offset compensation ("crank") to its Cycling Power
-// Control Point. Version requests read the Device Information of the device linked last, and
-// only a power meter's or a trainer's revisions are told (every version report resets the
-// trainer's load). GPS, firmware updates and the standard-less events ("pie", "zipName",
+// Control Point. Version requests read the Device Information of the side's device: the
+// power meter after "modeSwitch" 1, the trainer after 2, never a strap or a speed/cadence
+// sensor. GPS, firmware updates and the standard-less events ("pie", "zipName",
 // "extend") are not available; mail goes to the simulated outbox.
 #pragma once
 
@@ -73,6 +73,7 @@ private:
     nlohmann::json close(const std::string&, const std::optional<nlohmann::json>&);
     nlohmann::json clean(const std::string&, const std::optional<nlohmann::json>&);
     nlohmann::json list(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json modeSwitch(const std::string&, const std::optional<nlohmann::json>&);
     nlohmann::json version(const std::string&, const std::optional<nlohmann::json>&);
     nlohmann::json resistance(const std::string&, const std::optional<nlohmann::json>&);
     nlohmann::json ergSim(const std::string&, const std::optional<nlohmann::json>&);
@@ -111,6 +112,7 @@ private:
     ble::SpindownBridge m_spindown;
     std::set<std::string> m_logged;
     bool m_scanning = false;
+    int m_side = 0;  // "modeSwitch": 1 power meter, 2 trainer
 };
 
 }  // namespace sw

@@ -182,29 +182,46 @@ TEST_F(BleHostTest, CrankCalibrationAnswersAsTheScreenReads) {
               (std::vector<Event>{{"calibration", "00AAF4FF"}, {"calibration", "200C04"}}));
 }
 
-TEST_F(BleHostTest, VersionsAreReadFromTheDeviceLinkedLastOnlyForMetersAndTrainers) {
+// The side in use says which device is asked, whichever linked last; a strap never is.
+TEST_F(BleHostTest, VersionsAreReadFromTheDeviceOfTheSideInUse) {
     linkAll();
+    host->command("BLE_ver3", "");
+    EXPECT_TRUE(transport->calls.empty()) << "no side chosen yet";
+    host->command("modeSwitch", 2);
     host->command("BLE_ver3", "");
     host->command("BLE_ver1", "");
     EXPECT_EQ(transport->calls, (std::vector<Call>{{"read", kTrainer, kFirmware, {}}}));
     transport->device().valueRead(kTrainer, kFirmware, hex("33 2E 31 2E 30"));
     EXPECT_EQ(events, (std::vector<Event>{{"BLE_ver1", "Trainer"}, {"BLE_ver3", "3.1.0"}}));
-    // The strap, linked last now, gives its name but no revision.
+
+    // The strap, linked last now, is not asked: the power meter of side 1 is.
     host->command("BLEclose", kStrap);
-    transport->calls.clear();
-    events.clear();
     host->command("BLE_newConnant", kStrap);
     transport->linkUp(kStrap, {kHr, kFirmware});
+    host->command("modeSwitch", 1);
     transport->calls.clear();
+    events.clear();
+    host->command("BLE_ver1", "");
     host->command("BLE_ver3", "");
     host->command("BLE_ver4", "");
+    EXPECT_EQ(events, (std::vector<Event>{{"BLE_ver1", "PM Crank"}}));
+    EXPECT_EQ(transport->calls, (std::vector<Call>{{"read", kMeter, kFirmware, {}},
+                                                   {"read", kMeter, kHardware, {}}}));
+
+    // With no device of the side linked there is no answer.
+    host->command("BLEclose", kMeter);
+    transport->calls.clear();
+    events.clear();
+    host->command("BLE_ver1", "");
+    host->command("BLE_ver3", "");
+    EXPECT_TRUE(events.empty());
     EXPECT_TRUE(transport->calls.empty());
 }
 
 TEST_F(BleHostTest, WhatStandardDevicesDoNotOffer) {
     linkAll();
     EXPECT_EQ(host->command("DFU", ""), nullptr);
-    for (const char* mode : {"GPS_start", "GPS_end", "GPS_close", "calibration", "modeSwitch"})
+    for (const char* mode : {"GPS_start", "GPS_end", "GPS_close", "calibration"})
         host->command(mode, "");
     EXPECT_EQ(events, (std::vector<Event>{{"DFU", "0"}}));
     EXPECT_TRUE(transport->calls.empty());
