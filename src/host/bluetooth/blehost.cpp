@@ -238,7 +238,7 @@ void BleHost::linkUp(const std::string& uid, const std::vector<GattRef>& charact
                      .emplace(uid, Link{seen->second.advert.name,
                                         type,
                                         {characteristics.begin(), characteristics.end()},
-                                        ble::SensorFeed(type),
+                                        ble::SensorFeed(type, m_trainerStream),
                                         {},
                                         {},
                                         false})

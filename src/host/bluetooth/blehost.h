@@ -3,10 +3,11 @@
 // the same commands and events as the simulated host.
 //
 // A scan lists the devices that advertise a known profile (devicetype.h), strongest first.
-// Once linked, a device's measurements are turned into events by its SensorFeed; the trainer's
-// load commands ("PWM", "ERG_SIM", "spindown") go to its Fitness Machine Control Point through
-// one request queue, and the power meter's offset compensation ("crank") to its Cycling Power
-// Control Point. Version requests read the Device Information of the side's device: the
+// Once linked, a device's measurements are turned into events by its SensorFeed, the trainer's
+// samples through one TrainerStream for every link, so a reconnect goes on where it was. The
+// trainer's load commands ("PWM", "ERG_SIM", "spindown") go to its Fitness Machine Control Point
+// through one request queue, and the power meter's offset compensation ("crank") to its Cycling
+// Power Control Point. Version requests read the Device Information of the side's device: the
 // power meter after "modeSwitch" 1, the trainer after 2, never a strap or a speed/cadence
 // sensor. GPS, firmware updates and the standard-less events ("pie", "zipName",
 // "extend") are not available; mail goes to the simulated outbox.
@@ -107,6 +108,8 @@ private:
     std::function<double()> m_circumference;
     std::map<std::string, Seen> m_seen;  // by uid, every device a scan found
     std::set<std::string> m_connecting;
+    // Before the links, whose feeds hand the trainer's samples to it.
+    ble::TrainerStream m_trainerStream;
     std::map<std::string, Link> m_links;  // by uid, links that are up
     std::vector<std::string> m_order;
     ble::SpindownBridge m_spindown;

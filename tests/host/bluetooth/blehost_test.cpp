@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/hostevents.h"
 #include "host/ble/blebytes.h"
 #include "host/bluetooth/scriptedtransport.h"
 #include "runtime/runtime.h"
@@ -238,6 +239,29 @@ TEST_F(BleHostTest, MeasurementsBecomeEventsAndMalformedOnesNone) {
     EXPECT_EQ(events[1], (Event{"battery", "87"}));
     EXPECT_EQ(events[2].mode, "training");
     EXPECT_EQ(events[3], (Event{"otherRpm", "86"}));
+}
+
+// The app keeps the trainer's counters of the last sample it saw, whichever link sent it.
+TEST_F(BleHostTest, TheTrainersCountersGoOnOverAReconnect) {
+    linkAll();
+    const auto ride = [&](double from, double to) {
+        for (double at = from; at < to; ++at)
+            transport->device().valueChanged(kTrainer, kBikeData, hex("44 00 EA 0B AC 00 B4 00"),
+                                             at);
+    };
+    ride(0, 20);
+    transport->device().linkDown(kTrainer, true, "");
+    host->command("BLE_newConnant", kTrainer);
+    transport->linkUp(kTrainer, {kBikeData, kControl, kStatus, kFeature});
+    ride(25, 30);
+    double revolutions = 0;
+    for (const Event& e : eventsOf("training")) {
+        const auto sample = TrainerSample::decode(e.kt);
+        ASSERT_TRUE(sample);
+        EXPECT_GT(sample->revolutions, revolutions) << e.kt;
+        revolutions = sample->revolutions;
+    }
+    EXPECT_EQ(eventsOf("training").size(), 25u);
 }
 
 }  // namespace
