@@ -142,7 +142,8 @@ const std::vector<std::string>& Catalogue::keys() {
 }
 
 const std::vector<std::string>& Catalogue::ownKeys() {
-    static const std::vector<std::string> keys{"DISCONNECT_THIS_DEVICE", "YES", "NO", "SAVE"};
+    static const std::vector<std::string> keys{"DISCONNECT_THIS_DEVICE", "YES", "NO", "SAVE",
+                                               "PAUSED_TIME"};
     return keys;
 }
 

@@ -38,6 +38,17 @@ std::vector<PauseInterval> stampedPauses(const RideState& ride) {
     return pauses;
 }
 
+// The running pause's seconds added to `pauseSeconds`, the pause kept for the activity files.
+void closePause(CoreContext& ctx) {
+    AppState& s = ctx.state;
+    // A wall clock set back during the pause adds nothing rather than a negative pause.
+    const auto paused = ctx.effects.wallSeconds() - s.osTimePause_s;
+    if (paused > 0) {
+        s.pauseSeconds += static_cast<double>(paused);
+        s.pauseIntervals.push_back({s.osTimePause_s, s.osTimePause_s + paused});
+    }
+}
+
 }  // namespace
 
 bool ridePlay(CoreContext& ctx, RideKind side) {
@@ -83,12 +94,7 @@ bool ridePause(CoreContext& ctx) {
 bool rideResume(CoreContext& ctx) {
     AppState& s = ctx.state;
     if (s._playing != Playing::Paused) return false;
-    // A wall clock set back during the pause adds nothing rather than a negative pause.
-    const auto paused = ctx.effects.wallSeconds() - s.osTimePause_s;
-    if (paused > 0) {
-        s.pauseSeconds += static_cast<double>(paused);
-        s.pauseIntervals.push_back({s.osTimePause_s, s.osTimePause_s + paused});
-    }
+    closePause(ctx);
     s._playing = Playing::Riding;
     return true;
 }
@@ -96,6 +102,8 @@ bool rideResume(CoreContext& ctx) {
 bool rideConfirmEnd(CoreContext& ctx, RideKind kind) {
     AppState& s = ctx.state;
     if (s._playing == Playing::Stopped) return false;
+    // A pause that lasts to the end is paused time of the ride too.
+    if (s._playing == Playing::Paused) closePause(ctx);
     endRide(ctx, kind);
     // The activity files come from the record just stored and the sample log as it is on
     // disk. One that fails to write is made on the ride's first Share.

@@ -82,7 +82,7 @@ TEST(RideControl, PlayStartsACleanRideWithItsOwnLog) {
     }
 }
 
-TEST(RideControl, PausesCountOnlyWhenCompleted) {
+TEST(RideControl, EveryPauseCountsAsPausedTime) {
     struct Case {
         const char* what;
         // Seconds riding and pausing in turn, starting with riding.
@@ -92,8 +92,8 @@ TEST(RideControl, PausesCountOnlyWhenCompleted) {
     };
     const Case cases[] = {
         {"pause after 10 s, resume after 20 s, end 30 s later", {10, 20, 30}, 20, 40},
-        {"ended during the pause: the running pause is left out", {10, 15}, 0, 10},
-        {"two pauses, the second still running", {5, 7, 5, 9}, 7, 10},
+        {"ended during the pause: the running pause counts", {10, 15}, 15, 10},
+        {"two pauses, the second still running", {5, 7, 5, 9}, 16, 10},
         {"no pause", {42}, 0, 42},
     };
     for (const Case& c : cases) {
@@ -296,8 +296,8 @@ TEST(RideControl, StartInATakenSecondTakesTheNextFreeOne) {
 }
 
 // The end writes the activity files beside the log, from the stored record and the log read
-// back, with the completed pauses on the start stamp's clock; a pause still running at the
-// end is none of them.
+// back, with the pauses on the start stamp's clock; a pause still running at the end lasts
+// to the end.
 TEST(RideControl, EndWritesTheActivityFilesWithThePausesKept) {
     ridefx::ScopedTimeZone zone("UTC");
     struct Case {
@@ -340,15 +340,17 @@ TEST(RideControl, EndWritesTheActivityFilesWithThePausesKept) {
             ridePause(h.ctx);
             ride(h, 7);
         }
-        const std::vector<PauseInterval> kept{{play + 10, play + 30}, {play + 35, play + 38}};
+        std::vector<PauseInterval> kept{{play + 10, play + 30}, {play + 35, play + 38}};
         ASSERT_EQ(h.state.pauseIntervals.size(), kept.size());
         for (std::size_t i = 0; i < kept.size(); ++i) {
             EXPECT_EQ(h.state.pauseIntervals[i].start, kept[i].start);
             EXPECT_EQ(h.state.pauseIntervals[i].end, kept[i].end);
         }
         ASSERT_TRUE(rideConfirmEnd(h.ctx, c.kind));
+        if (c.endPaused) kept.push_back({play + 43, play + 50});
 
         const RideRecord record = rideRecordAt(h.state.decoded, c.kind, 1);
+        EXPECT_EQ(record.pasueTime, c.endPaused ? 30 : 23);
         std::vector<PauseInterval> onStamp = kept;
         for (PauseInterval& p : onStamp) {
             p.start += c.secondTaken ? 1 : 0;
