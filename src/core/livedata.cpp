@@ -16,6 +16,18 @@ void raise(double& maximum, double value) {
     if (value > maximum) maximum = value;
 }
 
+// A riding sample of the ride's own power source into the open 30-sample block; a full block
+// adds its mean to `table_30s_power`, behind Normalized Power.
+void addToBlock(RideState& ride, SampleTables& tables, double power) {
+    tables.table_every30s_power.push_back(power);
+    ride.total_30s_power += power;
+    if (tables.table_every30s_power.size() == 30) {
+        tables.table_30s_power.push_back(ride.total_30s_power / 30);
+        ride.total_30s_power = 0;
+        tables.table_every30s_power.clear();
+    }
+}
+
 }  // namespace
 
 // A cadence that is not a number is 0.
@@ -37,13 +49,7 @@ void LiveData::msg(const PowerSample& sample) {
     tables.table_power.push_back(live.livePower);
     if (ride._playing != Playing::Riding) return;
     writeFile(m_parts.log, sampleLine(ride, live, false));
-    tables.table_every30s_power.push_back(live.livePower);
-    ride.total_30s_power += live.livePower;
-    if (tables.table_every30s_power.size() == 30) {
-        tables.table_30s_power.push_back(ride.total_30s_power / 30);
-        ride.total_30s_power = 0;
-        tables.table_every30s_power.clear();
-    }
+    if (ride.rideSide == RideKind::PowerMeter) addToBlock(ride, tables, live.livePower);
 }
 
 // A sample that does not decode leaves the previous counters.
@@ -77,6 +83,9 @@ void LiveData::training(const TrainerSample& sample) {
     ride.totalDistance += ride.lastDistance;
     writeFile(m_parts.log, sampleLine(ride, live, true));
     tables.table_speed_Moving.push_back(live.liveSpeed);
+    // A trainer measures power as a crank does: on a ride started on the trainer side its
+    // samples make the blocks.
+    if (ride.rideSide == RideKind::Trainer) addToBlock(ride, tables, live.livePower);
 }
 
 // A cadence that is not a number is 0, as for the power meter; the text is kept as received.

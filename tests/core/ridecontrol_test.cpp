@@ -385,7 +385,11 @@ TEST(RideControl, TrainerRideGoesToTheTrainerListWithItsMovingDistance) {
     EXPECT_EQ(formatNumber(record["distance"]), "0.5");  // 240 s at 7.5 km/h
     EXPECT_EQ(formatNumber(h.state.totalDistance), "0.5");
     EXPECT_EQ(formatNumber(record["avgPower"]), "120");
-    EXPECT_EQ(formatNumber(record["NormalizedPower"]), "0");  // trainer samples add no blocks
+    // The trainer's samples make the blocks: eight of 120 W.
+    EXPECT_EQ(formatNumber(record["NormalizedPower"]), "120");
+    EXPECT_EQ(formatNumber(record["IntensityFactor"]), "0.6");
+    // 240 s × 120 W × 0.6 × 100 / (200 W × 3600 s)
+    EXPECT_EQ(formatNumber(record["TrainingStressScore"]), "2.4");
     EXPECT_EQ(formatNumber(record["FTP"]), "200");
 }
 
