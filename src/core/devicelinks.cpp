@@ -1,6 +1,7 @@
 #include "core/devicelinks.h"
 
 #include "core/connectionslots.h"
+#include "core/ridedevices.h"
 
 #include <algorithm>
 #include <array>
@@ -131,6 +132,7 @@ void DeviceLinks::belConnant(const LinkChange& link) {
                 *slot->type = type;
             }
         }
+        deviceLinked(links, m_parts.ride, link);
         m_parts.display.BG_black = false;
         m_parts.display.loading_pic = false;
         m_parts.effects.cancelTweens("blueTag");
@@ -138,6 +140,7 @@ void DeviceLinks::belConnant(const LinkChange& link) {
     } else {
         links._theFW = "0";
         links._otherFW = "0";
+        deviceUnlinked(links, link);
         m_parts.display.white_debug = false;
         for (const ConnectionSlot& slot : connectionSlots(links)) {
             if (uid.empty() || *slot.uid != uid) continue;
@@ -179,6 +182,7 @@ void DeviceLinks::bleVer3(const std::string& kt) {
         links._bleVer_fwIn = 1;
         m_parts.effects.showAlert("Message", "New firmware version can be updated.", {"OK"});
     }
+    deviceVersionReported(links, m_parts.ride, version);
     if (m_parts.navigation._infoPageLoad == 1) callSlot(m_parts.callbacks.BLEver_back, 3, version);
 }
 

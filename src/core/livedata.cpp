@@ -48,7 +48,7 @@ void LiveData::msg(const PowerSample& sample) {
     tables.table_cadence.push_back(live.liveCadence);
     tables.table_power.push_back(live.livePower);
     if (ride._playing != Playing::Riding) return;
-    writeFile(m_parts.log, sampleLine(ride, live, false));
+    writeSampleLine(m_parts.log, live, false);
     if (ride.rideSide == RideKind::PowerMeter) addToBlock(ride, tables, live.livePower);
 }
 
@@ -81,7 +81,7 @@ void LiveData::training(const TrainerSample& sample) {
     // One trainer sample stands for one second.
     ride.lastDistance = live.liveSpeed / 3600;
     ride.totalDistance += ride.lastDistance;
-    writeFile(m_parts.log, sampleLine(ride, live, true));
+    writeSampleLine(m_parts.log, live, true);
     tables.table_speed_Moving.push_back(live.liveSpeed);
     // A trainer measures power as a crank does: on a ride started on the trainer side its
     // samples make the blocks.
@@ -115,6 +115,9 @@ void LiveData::gps(const GpsFix& fix) {
         tables.table_speed_Moving.push_back(live.liveSpeed);
         ride.totalDistance += fix.distance;
     }
+    // The lines logged so far carry an earlier ride's position, if any.
+    if (ride._playing != Playing::Stopped && !ride.firstFixLine)
+        ride.firstFixLine = ride.sampleLines;
     ride.lastGPS_lat = fix.latitude;
     ride.lastGPS_lon = fix.longitude;
 }

@@ -66,6 +66,9 @@ bool ridePlay(CoreContext& ctx, RideKind side) {
     s._startTimePosition = s._timePosition;
     s.osTimeStart_s = ctx.effects.wallSeconds();
     s.pauseIntervals.clear();
+    s.sampleLines = 0;
+    s.firstFixLine.reset();
+    s.rideDevices = s.linkedDevices;
 
     // The block's running sum goes with it: a sum left from an unfinished block of the last
     // ride would be averaged into this ride's first block.
@@ -107,7 +110,8 @@ bool rideConfirmEnd(CoreContext& ctx, RideKind kind) {
     endRide(ctx, kind);
     // The activity files come from the record just stored and the sample log as it is on
     // disk. One that fails to write is made on the ride's first Share.
-    writeStoredRideFiles(ctx.storage, rideRecordAt(s.decoded, kind, 1), kind, stampedPauses(s));
+    RideMemory memory{stampedPauses(s), s.firstFixLine.value_or(s.sampleLines), s.rideDevices};
+    writeStoredRideFiles(ctx.storage, rideRecordAt(s.decoded, kind, 1), kind, std::move(memory));
     s._playing = Playing::Stopped;
     return true;
 }

@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,14 @@ struct FirmwareEntry {
 struct PauseInterval {
     std::int64_t start = 0;
     std::int64_t end = 0;
+};
+
+// A device linked to the app: its name and uid from the link, and its firmware version as
+// the version reply after the link gave it ("" until then).
+struct LinkedDevice {
+    std::string name;
+    std::string uid;
+    std::string version;
 };
 
 // The record is made of named parts, one per kind of state, so that a module can take only
@@ -97,6 +106,12 @@ struct RideState {
     // The running ride's completed pauses, for the timer events of its activity file. Kept in
     // memory only: neither the settings document nor the state dump carries them.
     std::vector<PauseInterval> pauseIntervals;
+    // The running ride's logged sample lines, and how many were logged before its first GPS
+    // fix (the lines before carry the last fix of an earlier ride); none without a fix.
+    std::size_t sampleLines = 0;
+    std::optional<std::size_t> firstFixLine;
+    // Every device linked at any moment of the running ride. In memory only, as the pauses.
+    std::vector<LinkedDevice> rideDevices;
     int resisValue = 0;
     LocalTime startTime_table;
     std::string startTime;
@@ -137,6 +152,9 @@ struct DeviceLinkState {
     std::string _theFW = "0", _otherFW = "0";
     int _vantorinSingle = 0;
     std::string _appVer = "v0.1";
+
+    // The devices linked now, in the order they came up. In memory only.
+    std::vector<LinkedDevice> linkedDevices;
 
     nlohmann::json device_name_list = "";
     std::vector<std::string> deviceName, deviceUid, deviceType;

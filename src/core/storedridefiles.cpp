@@ -1,5 +1,6 @@
 #include "core/storedridefiles.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/ridedate.h"
@@ -8,23 +9,29 @@
 namespace sw {
 
 RideExport storedRideExport(const RideRecord& record, RideKind kind,
-                            std::vector<ExportSample> samples, std::vector<PauseInterval> pauses) {
+                            std::vector<ExportSample> samples, RideMemory memory) {
     RideExport ride;
     ride.kind = kind;
     if (record.dateTable) ride.start = *record.dateTable;
     ride.samples = std::move(samples);
-    ride.pauses = std::move(pauses);
+    // The log goes on writing the last fix it knows, also one from an earlier ride.
+    const std::size_t positionsFrom =
+        kind == RideKind::Trainer ? ride.samples.size() : memory.positionsFrom;
+    for (std::size_t i = 0; i < std::min(positionsFrom, ride.samples.size()); ++i)
+        ride.samples[i].hasPosition = false;
+    ride.pauses = std::move(memory.pauses);
+    ride.devices = std::move(memory.devices);
     ride.totals = record;
     return ride;
 }
 
 RideFileSet writeStoredRideFiles(const LoadSave& storage, const RideRecord& record, RideKind kind,
-                                 std::vector<PauseInterval> pauses, RideFileSet which) {
+                                 RideMemory memory, RideFileSet which) {
     if (!isRideStamp(record.date) || !record.dateTable) return {};
     auto samples = readSampleLog(storage.pathOf(record.sampleFileName()));
     if (!samples) return {};
     return writeRideFiles(storage, record.date,
-                          storedRideExport(record, kind, std::move(*samples), std::move(pauses)),
+                          storedRideExport(record, kind, std::move(*samples), std::move(memory)),
                           which);
 }
 

@@ -15,16 +15,16 @@
 namespace sw {
 
 // The export of `record`: its kind, its date table as the start, its totals, the samples and
-// the pauses.
+// what the ride kept. A sample carries a position only from a fix of the ride itself: none on
+// a trainer ride, none before the ride's first fix.
 RideExport storedRideExport(const RideRecord& record, RideKind kind,
-                            std::vector<ExportSample> samples, std::vector<PauseInterval> pauses);
+                            std::vector<ExportSample> samples, RideMemory memory);
 
 // Writes the files of `which` for a stored ride; returns those written. Nothing is written when
 // the record's `date` is no start stamp (a damaged document must not name a path), when it has
 // no date table, or when its sample log cannot be read.
 RideFileSet writeStoredRideFiles(const LoadSave& storage, const RideRecord& record, RideKind kind,
-                                 std::vector<PauseInterval> pauses,
-                                 RideFileSet which = kBothRideFiles);
+                                 RideMemory memory, RideFileSet which = kBothRideFiles);
 
 // The ride's files that are absent, made without pauses.
 RideFileSet makeAbsentRideFiles(const LoadSave& storage, const RideRecord& record, RideKind kind);

@@ -357,12 +357,48 @@ TEST(RideControl, EndWritesTheActivityFilesWithThePausesKept) {
             p.end += c.secondTaken ? 1 : 0;
         }
         const std::string stem = h.dir.file(record.date);
-        const RideExport want =
-            storedRideExport(record, c.kind, readSampleLog(stem + ".csv").value(), onStamp);
+        const RideExport want = storedRideExport(
+            record, c.kind, readSampleLog(stem + ".csv").value(), {onStamp, 0, {}});
         EXPECT_EQ(want.samples.size(), 20u);
         EXPECT_EQ(corefx::readText(stem + ".fit"), encodeFitActivity(want));
         EXPECT_EQ(corefx::readText(stem + ".tcx"), encodeTcxActivity(want));
     }
+}
+
+// The ride knows which of its lines came before its own first fix (they carry the fix of the
+// ride before) and which devices it was ridden with: those linked at Play and those linked
+// while it runs, with the versions they report; a device unlinked mid-ride stays in it.
+TEST(RideControl, RideKeepsItsFirstFixLineAndItsDevices) {
+    CoreHarness h;
+    h.state.lastGPS_lat = "25.03";  // the last ride's last fix
+    h.state.lastGPS_lon = "121.56";
+    h.event("BELConnant", "ON,VanR_1,uid1,b");
+    h.event("BLE_ver3", "");
+    ASSERT_TRUE(ridePlay(h.ctx, RideKind::PowerMeter));
+    for (int i = 0; i < 3; ++i) h.event("msg", "200,50,90," + std::to_string(i));
+    h.event("GPS", "24.15,120.68,0.01,25");
+    h.event("GPS", "24.16,120.68,0.01,25");
+    h.event("msg", "200,50,90,3");
+    h.event("BELConnant", "ON,Strap,uid2,h");
+    h.state._nowCheckingDevice = "van";  // its reply is taken as it comes
+    h.event("BLE_ver3", "107");
+    h.event("BELConnant", "OFF,VanR_1,uid1,b");
+    EXPECT_EQ(h.state.sampleLines, 4u);
+    EXPECT_EQ(h.state.firstFixLine, std::optional<std::size_t>(3));
+    std::vector<std::string> names;
+    for (const LinkedDevice& d : h.state.rideDevices) names.push_back(d.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"VanR_1", "Strap"}));
+    EXPECT_EQ(h.state.rideDevices[1].version, "107");
+    EXPECT_EQ(h.state.linkedDevices.size(), 1u);
+
+    ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter));
+    h.event("BELConnant", "ON,Trainer,uid3,t");
+    ASSERT_TRUE(ridePlay(h.ctx, RideKind::Trainer));
+    EXPECT_EQ(h.state.sampleLines, 0u);
+    EXPECT_FALSE(h.state.firstFixLine);
+    names.clear();
+    for (const LinkedDevice& d : h.state.rideDevices) names.push_back(d.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Strap", "Trainer"}));
 }
 
 TEST(RideControl, TrainerRideGoesToTheTrainerListWithItsMovingDistance) {
