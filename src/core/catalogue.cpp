@@ -142,8 +142,21 @@ const std::vector<std::string>& Catalogue::keys() {
 }
 
 const std::vector<std::string>& Catalogue::ownKeys() {
-    static const std::vector<std::string> keys{"DISCONNECT_THIS_DEVICE", "YES", "NO", "SAVE",
-                                               "PAUSED_TIME"};
+    static const std::vector<std::string> keys{"DISCONNECT_THIS_DEVICE",
+                                               "YES",
+                                               "NO",
+                                               "SAVE",
+                                               "PAUSED_TIME",
+                                               "MAIL_DATE",
+                                               "MAIL_DISTANCE",
+                                               "MAIL_TIME",
+                                               "MAIL_PAUSED",
+                                               "MAIL_AVERAGE_POWER",
+                                               "MAIL_NORMALIZED_POWER",
+                                               "MAIL_TSS",
+                                               "MAIL_WRITTEN",
+                                               "MAIL_NOT_WRITTEN",
+                                               "RIDE_FILES_FAILED"};
     return keys;
 }
 

@@ -169,6 +169,10 @@ struct DisplayObjects {
     bool BG_black = false;
     double BG_black_alpha = 0.5;
     bool loading_pic = false;
+    // The Share notice: what came of the last mail, in the rider's language, and how many
+    // have come, so that the same text twice shows twice.
+    std::string shareNotice;
+    int shareNoticeCount = 0;
 };
 
 // Callback slots; an empty slot does nothing when called.
