@@ -109,9 +109,11 @@ bool rideConfirmEnd(CoreContext& ctx, RideKind kind) {
     if (s._playing == Playing::Paused) closePause(ctx);
     endRide(ctx, kind);
     // The activity files come from the record just stored and the sample log as it is on
-    // disk. One that fails to write is made on the ride's first Share.
+    // disk. One that fails to write is told, and made on the ride's next Share.
     RideMemory memory{stampedPauses(s), s.firstFixLine.value_or(s.sampleLines), s.rideDevices};
-    writeStoredRideFiles(ctx.storage, rideRecordAt(s.decoded, kind, 1), kind, std::move(memory));
+    const RideFileSet written = writeStoredRideFiles(ctx.storage, rideRecordAt(s.decoded, kind, 1),
+                                                     kind, std::move(memory));
+    if (!allWritten(kBothRideFiles, written)) reportRideFilesFailure(ctx);
     s._playing = Playing::Stopped;
     return true;
 }

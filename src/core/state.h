@@ -195,6 +195,8 @@ struct SettingsState {
     bool settingsLocked = false;
     // Set when the rider was told that a save failed; once a run is enough.
     bool saveFailureShown = false;
+    // Set when the rider was told that a ride's activity files failed; once a run too.
+    bool rideFilesFailureShown = false;
 };
 
 struct AppState : ScreenMetrics,

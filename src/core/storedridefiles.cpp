@@ -35,16 +35,25 @@ RideFileSet writeStoredRideFiles(const LoadSave& storage, const RideRecord& reco
                           which);
 }
 
-RideFileSet makeAbsentRideFiles(const LoadSave& storage, const RideRecord& record, RideKind kind) {
-    if (!isRideStamp(record.date)) return {};
-    const RideFileSet absent = absentRideFiles(storage, record.date);
-    if (!absent.fit && !absent.tcx) return {};
-    return writeStoredRideFiles(storage, record, kind, {}, absent);
+bool allWritten(RideFileSet wanted, RideFileSet written) {
+    return (!wanted.fit || written.fit) && (!wanted.tcx || written.tcx);
+}
+
+void reportRideFilesFailure(CoreContext& ctx) {
+    SettingsState& settings = ctx.state;
+    if (settings.rideFilesFailureShown) return;
+    settings.rideFilesFailureShown = true;
+    ctx.effects.showAlert("Message", ctx.state.lang.text("RIDE_FILES_FAILED"), {"OK"});
 }
 
 void shareRide(CoreContext& ctx, const RideRecord& record, RideKind kind) {
     if (record.date.empty()) return;
-    makeAbsentRideFiles(ctx.storage, record, kind);
+    // A damaged `date` names no path to look at.
+    const RideFileSet absent =
+        isRideStamp(record.date) ? absentRideFiles(ctx.storage, record.date) : RideFileSet{};
+    if ((absent.fit || absent.tcx) &&
+        !allWritten(absent, writeStoredRideFiles(ctx.storage, record, kind, {}, absent)))
+        reportRideFilesFailure(ctx);
     ctx.commands.send_to_mail(record.sampleFileName());
 }
 

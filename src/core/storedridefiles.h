@@ -26,12 +26,17 @@ RideExport storedRideExport(const RideRecord& record, RideKind kind,
 RideFileSet writeStoredRideFiles(const LoadSave& storage, const RideRecord& record, RideKind kind,
                                  RideMemory memory, RideFileSet which = kBothRideFiles);
 
-// The ride's files that are absent, made without pauses.
-RideFileSet makeAbsentRideFiles(const LoadSave& storage, const RideRecord& record, RideKind kind);
+// Whether every file of `wanted` is in `written`.
+bool allWritten(RideFileSet wanted, RideFileSet written);
 
-// Share of the result and detail screens: the absent files made, then `mail` with the ride's
-// sample file (the host attaches the activity files beside it). Nothing for a record without
-// a date.
+// Tells the rider, once a run, that a stored ride's activity files could not be written
+// (the ride itself is in the document).
+void reportRideFilesFailure(CoreContext& ctx);
+
+// Share of the result and detail screens: the ride's files that are absent made without
+// pauses (a failure told as above; they stay absent, so the next Share tries them again),
+// then `mail` with the ride's sample file (the host attaches the activity files beside it).
+// Nothing for a record without a date.
 void shareRide(CoreContext& ctx, const RideRecord& record, RideKind kind);
 
 }  // namespace sw

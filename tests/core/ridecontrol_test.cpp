@@ -401,6 +401,28 @@ TEST(RideControl, RideKeepsItsFirstFixLineAndItsDevices) {
     EXPECT_EQ(names, (std::vector<std::string>{"Strap", "Trainer"}));
 }
 
+// An activity file that cannot be written (here a folder holds the TCX's name) is told once a
+// run; the ride itself is stored all the same.
+TEST(RideControl, FailedActivityFilesAreToldOnceARun) {
+    CoreHarness h;
+    h.state.lang.initial("en");
+    for (int ride = 1; ride <= 2; ++ride) {
+        SCOPED_TRACE(ride);
+        ASSERT_TRUE(ridePlay(h.ctx, RideKind::PowerMeter));
+        std::filesystem::create_directories(h.dir.file(h.state.startTime + ".tcx"));
+        h.effects.wall += 60;
+        h.effects.local = toLocalTime(h.effects.wall);
+        ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter));
+        EXPECT_EQ(h.state.decoded.member("myRecord").size(), static_cast<std::size_t>(ride));
+        EXPECT_TRUE(std::filesystem::exists(h.dir.file(h.state.startTime + ".fit")));
+        ASSERT_EQ(h.effects.alerts.size(), 1u);
+        EXPECT_EQ(h.effects.alerts[0].title, "Message");
+        EXPECT_EQ(h.effects.alerts[0].text,
+                  "The ride was stored, but its activity files could not be written.");
+        EXPECT_EQ(h.effects.alerts[0].buttons, std::vector<std::string>{"OK"});
+    }
+}
+
 TEST(RideControl, TrainerRideGoesToTheTrainerListWithItsMovingDistance) {
     CoreHarness h;
     h.state.decoded["FTP"] = 200;

@@ -114,7 +114,8 @@ TEST(StoredRideFiles, NothingIsWrittenForARecordThatCannotPlaceItsFiles) {
          {storedRecord("."), storedRecord("2019031416220"), storedRecord("sub/20190314162205"),
           storedRecord(kStamp) /* no log */, undated}) {
         SCOPED_TRACE(record.date);
-        const RideFileSet written = makeAbsentRideFiles(h.storage, record, RideKind::PowerMeter);
+        const RideFileSet written =
+            writeStoredRideFiles(h.storage, record, RideKind::PowerMeter, {});
         EXPECT_FALSE(written.fit || written.tcx);
     }
     EXPECT_EQ(files(h), before);
@@ -161,6 +162,24 @@ TEST(StoredRideFiles, ShareMakesOnlyTheAbsentFilesThenMails) {
         EXPECT_EQ(readText(file(h, ".fit")), "kept");
         EXPECT_EQ(h.host.sent.size(), 2u);
     }
+}
+
+// Files that cannot be made on Share (the sample log is gone) are told, once a run; the mail
+// goes all the same, and the next Share tries them again.
+TEST(StoredRideFiles, ShareTellsFilesThatCannotBeMadeOnce) {
+    CoreHarness h;
+    h.state.lang.initial("de");
+    shareRide(h.ctx, storedRecord(), RideKind::PowerMeter);
+    shareRide(h.ctx, storedRecord(), RideKind::PowerMeter);
+    ASSERT_EQ(h.effects.alerts.size(), 1u);
+    EXPECT_EQ(h.effects.alerts[0].text,
+              "Die Fahrt wurde gespeichert, aber ihre Aktivitätsdateien konnten nicht geschrieben "
+              "werden.");
+    EXPECT_EQ(h.host.sent.size(), 2u);
+    copyFixture(h, "ride-power.csv", std::string(kStamp) + ".csv");
+    shareRide(h.ctx, storedRecord(), RideKind::PowerMeter);
+    EXPECT_TRUE(std::filesystem::exists(file(h, ".fit")));
+    EXPECT_TRUE(std::filesystem::exists(file(h, ".tcx")));
 }
 
 TEST(StoredRideFiles, ShareOfARecordWithoutADateSendsNothing) {
