@@ -182,7 +182,7 @@ void DeviceLinks::bleVer3(const std::string& kt) {
         links._bleVer_fwIn = 1;
         m_parts.effects.showAlert("Message", "New firmware version can be updated.", {"OK"});
     }
-    deviceVersionReported(links, m_parts.ride, version);
+    deviceVersionReported(links, m_parts.ride, kt);
     if (m_parts.navigation._infoPageLoad == 1) callSlot(m_parts.callbacks.BLEver_back, 3, version);
 }
 

@@ -18,7 +18,8 @@ void deviceLinked(DeviceLinkState& links, RideState& ride, const LinkChange& lin
 // A link went down: the device leaves the linked ones; a running ride keeps it.
 void deviceUnlinked(DeviceLinkState& links, const LinkChange& link);
 
-// The version reply of the device linked last.
+// The version reply of the device linked last, as the device reported it ("1.0.7", "107"):
+// the app's own reading of it follows the firmware catalogue's kind, not the device's.
 void deviceVersionReported(DeviceLinkState& links, RideState& ride, const std::string& version);
 
 }  // namespace sw

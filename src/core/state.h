@@ -53,7 +53,7 @@ struct PauseInterval {
 };
 
 // A device linked to the app: its name and uid from the link, and its firmware version as
-// the version reply after the link gave it ("" until then).
+// the version reply after the link reported it ("" until then).
 struct LinkedDevice {
     std::string name;
     std::string uid;

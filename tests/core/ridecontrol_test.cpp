@@ -380,7 +380,6 @@ TEST(RideControl, RideKeepsItsFirstFixLineAndItsDevices) {
     h.event("GPS", "24.16,120.68,0.01,25");
     h.event("msg", "200,50,90,3");
     h.event("BELConnant", "ON,Strap,uid2,h");
-    h.state._nowCheckingDevice = "van";  // its reply is taken as it comes
     h.event("BLE_ver3", "107");
     h.event("BELConnant", "OFF,VanR_1,uid1,b");
     EXPECT_EQ(h.state.sampleLines, 4u);
