@@ -12,8 +12,8 @@ bool same(const LinkedDevice& device, const std::string& name, const std::string
     return uid.empty() ? device.uid.empty() && device.name == name : device.uid == uid;
 }
 
-std::vector<LinkedDevice>::iterator find(std::vector<LinkedDevice>& devices,
-                                         const std::string& name, const std::string& uid) {
+std::vector<LinkedDevice>::iterator findDevice(std::vector<LinkedDevice>& devices,
+                                               const std::string& name, const std::string& uid) {
     return std::find_if(devices.begin(), devices.end(),
                         [&](const LinkedDevice& d) { return same(d, name, uid); });
 }
@@ -26,15 +26,17 @@ bool riding(const RideState& ride) {
 
 void deviceLinked(DeviceLinkState& links, RideState& ride, const LinkChange& link) {
     auto& linked = links.linkedDevices;
-    if (const auto it = find(linked, link.name, link.uid); it != linked.end()) linked.erase(it);
+    if (const auto it = findDevice(linked, link.name, link.uid); it != linked.end())
+        linked.erase(it);
     linked.push_back({link.name, link.uid, ""});
-    if (riding(ride) && find(ride.rideDevices, link.name, link.uid) == ride.rideDevices.end())
+    if (riding(ride) && findDevice(ride.rideDevices, link.name, link.uid) == ride.rideDevices.end())
         ride.rideDevices.push_back(linked.back());
 }
 
 void deviceUnlinked(DeviceLinkState& links, const LinkChange& link) {
     auto& linked = links.linkedDevices;
-    if (const auto it = find(linked, link.name, link.uid); it != linked.end()) linked.erase(it);
+    if (const auto it = findDevice(linked, link.name, link.uid); it != linked.end())
+        linked.erase(it);
 }
 
 void deviceVersionReported(DeviceLinkState& links, RideState& ride, const std::string& version) {
@@ -42,7 +44,7 @@ void deviceVersionReported(DeviceLinkState& links, RideState& ride, const std::s
     LinkedDevice& device = links.linkedDevices.back();
     device.version = version;
     if (!riding(ride)) return;
-    if (const auto it = find(ride.rideDevices, device.name, device.uid);
+    if (const auto it = findDevice(ride.rideDevices, device.name, device.uid);
         it != ride.rideDevices.end())
         it->version = version;
 }

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "core/hostevents.h"
 #include "core/ridemailview.h"
