@@ -10,11 +10,12 @@
 #include <simdjson.h>
 
 #include "core/encodeddocument.h"
+#include "core/jsonkernel.h"
 #include "core/outsidejson.h"
 #include "core/recordjson.h"
 #include "core/storedrides.h"
 
-namespace sw {
+namespace sw::SW_JSON_KERNEL_NS {
 
 namespace {
 
@@ -159,7 +160,7 @@ std::optional<SettingsDocument> readFast(const std::shared_ptr<const std::string
 
 }  // namespace
 
-std::optional<SettingsDocument> readSettingsDocument(std::string text) {
+std::optional<SettingsDocument> readDocument(std::string text) {
     text.reserve(text.size() + simdjson::SIMDJSON_PADDING);
     auto shared = std::make_shared<const std::string>(std::move(text));
     if (auto encoded = readEncodedDocument(shared)) return encoded;
@@ -169,4 +170,8 @@ std::optional<SettingsDocument> readSettingsDocument(std::string text) {
     return SettingsDocument(doc);
 }
 
-}  // namespace sw
+// The one symbol a kernel's build shows the rest of the app.
+[[gnu::visibility("default")]] extern const JsonKernel kernel{
+    SIMDJSON_STRINGIFY(SIMDJSON_BUILTIN_IMPLEMENTATION), readDocument, readRecord};
+
+}  // namespace sw::SW_JSON_KERNEL_NS

@@ -9,10 +9,11 @@ namespace sw {
 
 namespace {
 
-void writeWith(SampleLogParts parts, const char* mode, const std::string& text) {
-    const std::string& path = parts.ride._path;
-    if (path.empty()) return;
-    std::FILE* file = std::fopen(path.c_str(), mode);
+// Creates the file at `_path` anew with `text`.
+void createWith(SampleLogParts parts, const std::string& text) {
+    // Whatever was open before is not the file made now.
+    parts.ride.logFile.close();
+    std::FILE* file = std::fopen(parts.ride._path.c_str(), "wb");
     bool written = file != nullptr;
     if (file) {
         written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
@@ -26,17 +27,20 @@ void writeWith(SampleLogParts parts, const char* mode, const std::string& text) 
 
 void startSampleLog(SampleLogParts parts) {
     parts.ride._path = parts.storage.pathOf("QAQ");
-    writeWith(parts, "wb", "QAQ1\nQAQ2\n");
+    createWith(parts, "QAQ1\nQAQ2\n");
     writeFile(parts, "QAQ3\n");
 }
 
 void startRideLog(SampleLogParts parts, const std::string& stamp) {
     parts.ride._path = parts.storage.pathOf(stamp + ".csv");
+    parts.ride.logFile.close();
     writeFile(parts, std::string(kSampleLogHeader) + "\n");
 }
 
 void writeFile(SampleLogParts parts, const std::string& text) {
-    writeWith(parts, "ab", text);
+    const std::string& path = parts.ride._path;
+    if (!path.empty() && !parts.ride.logFile.append(path, text))
+        reportSaveFailure(parts.settings, parts.effects);
 }
 
 void writeSampleLine(SampleLogParts parts, const LiveSlots& live, bool trainer) {

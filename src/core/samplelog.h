@@ -1,6 +1,6 @@
 // The ride sample log: the file that `_path` points at, appended to one whole line at a time
-// (opened, appended, closed, so each line is on disk when written), and the start-up file
-// "QAQ" that is its first target.
+// (kept open for the ride, each line handed to the OS as it is written, so that a kill of the
+// app loses none), and the start-up file "QAQ" that is its first target.
 #pragma once
 
 #include <string>
@@ -27,7 +27,7 @@ void startSampleLog(SampleLogParts parts);
 // Points `_path` at "<stamp>.csv" in the documents directory and appends the header line.
 void startRideLog(SampleLogParts parts, const std::string& stamp);
 // Appends `text` to the file at `_path` (nothing while it is empty); a failed write is
-// reported as a failed save.
+// reported as a failed save, and the next one opens the file again.
 void writeFile(SampleLogParts parts, const std::string& text);
 
 // Appends the data line of the ride's latest samples (sampleLine) and counts it in

@@ -28,6 +28,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/appendfile.h"
 #include "core/catalogue.h"
 #include "core/localtime.h"
 #include "core/riderecord.h"
@@ -123,6 +124,8 @@ struct RideState {
     double speedadada = 0;  // trainer speed cut down to one decimal
 
     std::string _path;
+    // The file `_path` names, kept open while it stays the target. Kept in memory only.
+    AppendFile logFile;
 };
 
 // The live metric slots the screens show.

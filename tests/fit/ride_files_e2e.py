@@ -177,8 +177,7 @@ def ride(app, node, decoder, xmllint, work, entry):
         shutil.copy(HERE.parent / "data" / fixture, data / file)
     run = subprocess.run([app, "--headless", "--script", str(HERE / script), "--data-dir",
                           str(data), "--clock", CLOCK], cwd=folder, capture_output=True, text=True)
-    check(run.returncode == 0, f"{name}: script failed ({run.returncode}):\n{run.stderr}")
-    check("qrc:/" not in run.stderr, f"{name}: QML warnings:\n{run.stderr}")
+    mail_parse.check_run(run, name)
 
     record = json.loads((data / "qwerty").read_text())[history][0]
     csv = data / f"{record['date']}.csv"

@@ -33,6 +33,17 @@ def check(condition, message):
         fail(message)
 
 
+# What the end-to-end runs may not print: a message of the QML engine (it names its source as
+# file.qml:line) or a complaint of fontconfig.
+BROKEN_VIEW = re.compile(r"[A-Za-z0-9_]\.qml:\d+|Fontconfig warning")
+
+
+def check_run(run, what):
+    """A headless run that went to its end without a word from a broken view."""
+    check(run.returncode == 0, f"{what}: script failed ({run.returncode}):\n{run.stderr}")
+    check(not BROKEN_VIEW.search(run.stderr), f"{what}: QML or font messages:\n{run.stderr}")
+
+
 def time_text(seconds):
     s = int(seconds)
     return f"{s // 3600}:{s // 60 % 60:02d}:{s % 60:02d}"
@@ -131,7 +142,7 @@ def main():
     run = subprocess.run([app, "--headless", "--script", script, "--data-dir", str(data),
                           "--clock", "2026-03-02T10:00:00"],
                          cwd=work, capture_output=True, text=True)
-    check(run.returncode == 0, f"script failed ({run.returncode}):\n{run.stderr}")
+    check_run(run, "mail.script")
 
     rides = sorted(data.glob("*.csv"))
     check(len(rides) == 1, f"expected one ride file, found {rides}")
