@@ -223,5 +223,14 @@ TEST_F(BleHostTest, MeasurementsBecomeEventsAndMalformedOnesNone) {
     EXPECT_EQ(events[3], (Event{"otherRpm", "86"}));
 }
 
+// Mail goes to the simulated outbox with this host too, and the app hears what came of it.
+TEST_F(BleHostTest, MailReportsWhatCameOfIt) {
+    ::testing::internal::CaptureStderr();
+    host->command("mail", "../20240301110000.csv");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(eventsOf("mailed"),
+              (std::vector<Event>{{"mailed", "NO,the name has a path separator"}}));
+}
+
 }  // namespace
 }  // namespace sw
