@@ -101,6 +101,9 @@ Application::Application(const AppOptions& options)
         m_rt.wallClock().setMs(static_cast<double>(QDateTime::currentMSecsSinceEpoch()));
     }
     m_host.setEventSink([this](NativeEvent event) { m_events.push(std::move(event)); });
+    // The mail's body gives the ride's figures from a copy, never the document itself.
+    m_devices->setRideLookup(
+        [this](const std::string& sampleFile) { return rideMailView(state(), sampleFile); });
     m_frameTimesPath = qEnvironmentVariable("SPOKEWISE_FRAME_TIMES").toStdString();
     if (!m_frameTimesPath.empty()) {
         m_frameTimes = std::make_unique<FrameTimes>();

@@ -82,7 +82,8 @@ QQuickItem* ScriptDriver::find(const QString& name) const {
     QQuickWindow* window = m_app.window();
     if (!window) return nullptr;
     QQuickItem* root = window->contentItem();
-    const QString layers[] = {"scene_" + m_app.scenes().current(), "persistentLayer", "alertLayer"};
+    const QString layers[] = {"scene_" + m_app.scenes().current(), "persistentLayer",
+                              "persistentNotices", "alertLayer"};
     for (const QString& layer : layers) {
         QQuickItem* container = named(root, layer);
         if (!container) continue;

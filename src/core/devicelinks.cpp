@@ -2,6 +2,7 @@
 
 #include "core/connectionslots.h"
 #include "core/firmwarecheck.h"
+#include "core/ridedevices.h"
 
 #include <algorithm>
 #include <array>
@@ -126,6 +127,7 @@ void DeviceLinks::belConnant(const LinkChange& link) {
                 *slot->type = type;
             }
         }
+        deviceLinked(links, m_parts.ride, link);
         m_parts.display.BG_black = false;
         m_parts.display.loading_pic = false;
         m_parts.effects.cancelTweens("blueTag");
@@ -134,6 +136,7 @@ void DeviceLinks::belConnant(const LinkChange& link) {
     } else {
         links._theFW = "0";
         links._otherFW = "0";
+        deviceUnlinked(links, link);
         m_parts.display.white_debug = false;
         for (const ConnectionSlot& slot : connectionSlots(links)) {
             if (uid.empty() || *slot.uid != uid) continue;
@@ -187,6 +190,7 @@ void DeviceLinks::bleVer3(const std::string& kt) {
             if (links.firmwareAnnounced.insert(device->uid).second) announceFirmware();
         }
     }
+    deviceVersionReported(links, m_parts.ride, kt);
     if (m_parts.navigation._infoPageLoad == 1) callSlot(m_parts.callbacks.BLEver_back, 3, version);
 }
 

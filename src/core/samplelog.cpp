@@ -43,6 +43,11 @@ void writeFile(SampleLogParts parts, const std::string& text) {
         reportSaveFailure(parts.settings, parts.effects);
 }
 
+void writeSampleLine(SampleLogParts parts, const LiveSlots& live, bool trainer) {
+    writeFile(parts, sampleLine(parts.ride, live, trainer));
+    ++parts.ride.sampleLines;
+}
+
 std::string sampleLine(const RideState& ride, const LiveSlots& live, bool trainer) {
     const double secs =
         trainer ? live.workoutSeconds : ride._timePosition - ride._startTimePosition;

@@ -30,6 +30,10 @@ void startRideLog(SampleLogParts parts, const std::string& stamp);
 // reported as a failed save, and the next one opens the file again.
 void writeFile(SampleLogParts parts, const std::string& text);
 
+// Appends the data line of the ride's latest samples (sampleLine) and counts it in
+// `sampleLines`.
+void writeSampleLine(SampleLogParts parts, const LiveSlots& live, bool trainer);
+
 // One data line of nine fields from the ride's latest samples and the live slots, line feed
 // included. `trainer` picks the trainer form of the first and fourth fields.
 std::string sampleLine(const RideState& ride, const LiveSlots& live, bool trainer);

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -53,6 +54,14 @@ struct FirmwareEntry {
 struct PauseInterval {
     std::int64_t start = 0;
     std::int64_t end = 0;
+};
+
+// A device linked to the app: its name and uid from the link, and its firmware version as
+// the version reply after the link reported it ("" until then).
+struct LinkedDevice {
+    std::string name;
+    std::string uid;
+    std::string version;
 };
 
 // The record is made of named parts, one per kind of state, so that a module can take only
@@ -101,6 +110,12 @@ struct RideState {
     // The running ride's completed pauses, for the timer events of its activity file. Kept in
     // memory only: neither the settings document nor the state dump carries them.
     std::vector<PauseInterval> pauseIntervals;
+    // The running ride's logged sample lines, and how many were logged before its first GPS
+    // fix (the lines before carry the last fix of an earlier ride); none without a fix.
+    std::size_t sampleLines = 0;
+    std::optional<std::size_t> firstFixLine;
+    // Every device linked at any moment of the running ride. In memory only, as the pauses.
+    std::vector<LinkedDevice> rideDevices;
     int resisValue = 0;
     // The load mode trainerGo shows once built (`_menu2Load`): 1 RESIST, 2 ERG, 3 SIM.
     int trainerMode = 1;
@@ -154,6 +169,9 @@ struct DeviceLinkState {
     std::map<std::string, std::string> reportedFirmware;
     std::set<std::string> firmwareAnnounced;
 
+    // The devices linked now, in the order they came up. In memory only.
+    std::vector<LinkedDevice> linkedDevices;
+
     nlohmann::json device_name_list = "";
     std::vector<std::string> deviceName, deviceUid, deviceType;
     std::vector<double> devicePower;
@@ -167,6 +185,10 @@ struct DisplayObjects {
     bool BG_black = false;
     double BG_black_alpha = 0.5;
     bool loading_pic = false;
+    // The Share notice: what came of the last mail, in the rider's language, and how many
+    // have come, so that the same text twice shows twice.
+    std::string shareNotice;
+    int shareNoticeCount = 0;
 };
 
 // Callback slots; an empty slot does nothing when called.
@@ -191,6 +213,8 @@ struct SettingsState {
     bool settingsLocked = false;
     // Set when the rider was told that a save failed; once a run is enough.
     bool saveFailureShown = false;
+    // Set when the rider was told that a ride's activity files failed; once a run too.
+    bool rideFilesFailureShown = false;
 };
 
 struct AppState : ScreenMetrics,

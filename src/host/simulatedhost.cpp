@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "core/numbers.h"
-#include "host/ridemail.h"
 
 namespace sw {
 
@@ -52,7 +51,7 @@ bool isTrainer(DeviceKind kind) {
 }  // namespace
 
 SimulatedHost::SimulatedHost(Runtime& runtime, std::uint32_t seed, std::filesystem::path dataDir)
-    : m_runtime(runtime), m_random(seed), m_rider(m_random), m_outbox(std::move(dataDir)) {
+    : m_runtime(runtime), m_random(seed), m_rider(m_random), m_mailer(std::move(dataDir)) {
     for (const SimDevice& d : simDevices()) {
         DeviceState s;
         s.rssi = std::clamp(d.rssi + m_random.integer(-4, 4), kWeakest, kStrongest);
@@ -552,7 +551,7 @@ json SimulatedHost::dfu(const std::string&, const std::optional<json>&) {
 }
 
 json SimulatedHost::mail(const std::string&, const std::optional<json>& text) {
-    mailRide(m_outbox, m_runtime, commandText(text));
+    send(m_mailer.mail(m_runtime, commandText(text)));
     return nullptr;
 }
 

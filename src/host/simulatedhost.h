@@ -22,7 +22,7 @@
 #include "host/bikephysics.h"
 #include "host/gpsroute.h"
 #include "host/hostcommand.h"
-#include "host/mailoutbox.h"
+#include "host/ridemail.h"
 #include "host/ridermodel.h"
 #include "host/ridersetup.h"
 #include "host/simdevices.h"
@@ -45,6 +45,9 @@ public:
     // The rider's mass and the wheel the trainer counts with; values out of any rider's or
     // wheel's range keep their defaults.
     void setRiderSetup(const RiderSetup& setup);
+    void setRideLookup(RideMailLookup lookup) override {
+        m_mailer.setRideLookup(std::move(lookup));
+    }
 
     nlohmann::json command(const std::string& mode,
                            const std::optional<nlohmann::json>& text) override;
@@ -64,7 +67,7 @@ public:
     const BikePhysics& bike() const { return m_bike; }
     const RiderSetup& riderSetup() const { return m_setup; }
     std::string firmwareOf(const std::string& uid) const;
-    std::filesystem::path outboxFolder() const { return m_outbox.folder(); }
+    std::filesystem::path outboxFolder() const { return m_mailer.outbox().folder(); }
 
 private:
     using Handler = nlohmann::json (SimulatedHost::*)(const std::string& mode,
@@ -141,7 +144,7 @@ private:
     RiderSetup m_setup;
     GpsRoute m_route;
     TrainerControl m_trainer;
-    MailOutbox m_outbox;
+    RideMailer m_mailer;
     // Timers stop quietly once the host has gone.
     std::shared_ptr<int> m_token = std::make_shared<int>(0);
 

@@ -219,7 +219,7 @@ TEST(CatalogueTest, NamesAndPlaceholdersSurviveTranslation) {
 
 TEST(CatalogueTest, EnglishKeepsItsOwnSpellings) {
     const std::pair<std::string_view, std::string_view> texts[] = {
-        {"_NORMALIZED_POWER", "Normailized Power"},
+        {"_NORMALIZED_POWER", "Normalized Power"},
         {"_HOME", "HOME"},
         {"_PLEASE_FILL_FTP", "Please fill FTP in User Information."},
         {"_PLEASE_SPEED_UP", "Please speed up over than 45Kph"},

@@ -434,7 +434,7 @@ TEST_F(PowerDashboardTest, RideRunsThroughPlayPauseResumeStopNoAndYes) {
     EXPECT_EQ(state.decoded.member("myRecord").size(), 1u) << "a second Yes stores nothing";
 }
 
-TEST_F(PowerDashboardTest, PausedRideEndsWithoutTheRunningPause) {
+TEST_F(PowerDashboardTest, PausedRideEndsWithTheRunningPauseCounted) {
     auto* dash = open();
     swipeToPage(dash, 2);
     dash->ride()->play();
@@ -443,7 +443,7 @@ TEST_F(PowerDashboardTest, PausedRideEndsWithoutTheRunningPause) {
     wait(7000);
     dash->ride()->stop();
     dash->ride()->confirmEnd();
-    EXPECT_EQ(state.decoded.member("myRecord")[0]["pasueTime"], 0);
+    EXPECT_EQ(state.decoded.member("myRecord")[0]["pasueTime"], 7);
     EXPECT_EQ(state._playing, Playing::Stopped);
 }
 

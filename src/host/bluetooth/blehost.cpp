@@ -12,7 +12,6 @@
 #include "host/ble/ftmsstatus.h"
 #include "host/bluetooth/devicetype.h"
 #include "host/hostcommand.h"
-#include "host/ridemail.h"
 #include "host/trainercontrol.h"
 
 namespace sw {
@@ -85,7 +84,7 @@ BleHost::BleHost(std::unique_ptr<ble::Transport> transport, Runtime& runtime,
                  std::filesystem::path dataDir, std::function<double()> circumferenceMm)
     : m_transport(std::move(transport)),
       m_runtime(runtime),
-      m_outbox(std::move(dataDir)),
+      m_mailer(std::move(dataDir)),
       m_circumference(std::move(circumferenceMm)) {
     m_transport->setListener(this);
 }
@@ -487,7 +486,8 @@ json BleHost::dfu(const std::string&, const std::optional<json>&) {
 }
 
 json BleHost::mail(const std::string&, const std::optional<json>& text) {
-    mailRide(m_outbox, m_runtime, commandText(text));
+    const MailReport report = m_mailer.mail(m_runtime, commandText(text));
+    send(MailReport::kMode, report.encode());
     return nullptr;
 }
 

@@ -28,7 +28,7 @@
 #include "host/bluetooth/sensorfeed.h"
 #include "host/bluetooth/spindownbridge.h"
 #include "host/bluetooth/transport.h"
-#include "host/mailoutbox.h"
+#include "host/ridemail.h"
 #include "runtime/runtime.h"
 
 namespace sw {
@@ -43,6 +43,9 @@ public:
 
     nlohmann::json command(const std::string& mode,
                            const std::optional<nlohmann::json>& text) override;
+    void setRideLookup(RideMailLookup lookup) override {
+        m_mailer.setRideLookup(std::move(lookup));
+    }
 
     // Uids of the devices linked, in the order their links came up.
     std::vector<std::string> linkedUids() const { return m_order; }
@@ -104,7 +107,7 @@ private:
 
     std::unique_ptr<ble::Transport> m_transport;
     Runtime& m_runtime;
-    MailOutbox m_outbox;
+    RideMailer m_mailer;
     std::function<double()> m_circumference;
     std::map<std::string, Seen> m_seen;  // by uid, every device a scan found
     std::set<std::string> m_connecting;

@@ -264,5 +264,14 @@ TEST_F(BleHostTest, TheTrainersCountersGoOnOverAReconnect) {
     EXPECT_EQ(eventsOf("training").size(), 25u);
 }
 
+// Mail goes to the simulated outbox with this host too, and the app hears what came of it.
+TEST_F(BleHostTest, MailReportsWhatCameOfIt) {
+    ::testing::internal::CaptureStderr();
+    host->command("mail", "../20240301110000.csv");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(eventsOf("mailed"),
+              (std::vector<Event>{{"mailed", "NO,the name has a path separator"}}));
+}
+
 }  // namespace
 }  // namespace sw
