@@ -59,7 +59,7 @@ Item {
 
     OutlineButton {
         objectName: "startButton"
-        text: "Start The Process"
+        text: screen.controller.texts.get("START_PROCESS")
         textSize: screen.sh * 0.03
         x: (screen.sw - width) / 2
         y: screen.sh * 0.48 - height / 2

@@ -151,7 +151,9 @@ const std::vector<std::string>& Catalogue::ownKeys() {
         // The ride's figures, its mail and its files
         "PAUSED_TIME", "MAIL_DATE", "MAIL_DISTANCE", "MAIL_TIME", "MAIL_PAUSED",
         "MAIL_AVERAGE_POWER", "MAIL_NORMALIZED_POWER", "MAIL_TSS", "MAIL_WRITTEN",
-        "MAIL_NOT_WRITTEN", "RIDE_FILES_FAILED"};
+        "MAIL_NOT_WRITTEN", "RIDE_FILES_FAILED",
+        // The spin-down's start and its question, the connection's time-out
+        "START_PROCESS", "STOP_SPINDOWN", "CONNECT_TIME_OUT"};
     return keys;
 }
 

@@ -43,7 +43,8 @@ void reportRideFilesFailure(CoreContext& ctx) {
     SettingsState& settings = ctx.state;
     if (settings.rideFilesFailureShown) return;
     settings.rideFilesFailureShown = true;
-    ctx.effects.showAlert("Message", ctx.state.lang.text("RIDE_FILES_FAILED"), {"OK"});
+    const Catalogue& lang = ctx.state.lang;
+    ctx.effects.showAlert(lang.text("MESSAGE"), lang.text("RIDE_FILES_FAILED"), {lang.text("OK")});
 }
 
 void shareRide(CoreContext& ctx, const RideRecord& record, RideKind kind) {

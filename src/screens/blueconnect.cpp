@@ -43,7 +43,8 @@ int signalBars(double strength) {
 }
 
 void BlueConnect::create() {
-    setTexts({"_BACK", "DISCONNECT_THIS_DEVICE", "YES", "NO"});
+    setTexts({"_BACK", "DISCONNECT_THIS_DEVICE", "YES", "NO", "MESSAGE", "OK", "CONNECT_TIME_OUT",
+              "_ALREADY_CONNECT_SAME_TYPE"});
     fillLists(false);
     rebuildRows();
     // The core may call the slot after this screen is gone (it checks `nowPage` only).
@@ -161,7 +162,7 @@ void BlueConnect::releaseRow() {
         startConnecting(uid);
     } else {
         rt().alerts().show(
-            {"Message", "Already connected to the same type of device.", {"OK"}, {}});
+            {shownText("MESSAGE"), shownText("_ALREADY_CONNECT_SAME_TYPE"), {shownText("OK")}, {}});
     }
     setSelected(0);
 }
@@ -183,7 +184,8 @@ void BlueConnect::startConnecting(const std::string& uid) {
     timeout.tag = "blueTag";
     timeout.onComplete = [this] {
         endWaiting();
-        rt().alerts().show({"Message", "Time Out!", {"OK"}, {}});
+        rt().alerts().show(
+            {shownText("MESSAGE"), shownText("CONNECT_TIME_OUT"), {shownText("OK")}, {}});
     };
     rt().tweens().start(withOwner(std::move(timeout), lifetime()));
 }

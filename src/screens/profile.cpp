@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/settingsfields.h"
 #include "screens/appconfig.h"
+#include "screens/genderlabels.h"
 
 namespace sw {
 
@@ -48,7 +49,7 @@ bool Profile::imperialWeight() const {
 
 void Profile::create() {
     setTexts({"_USER_INFORMATION", "_USER_NAME", "_HEIGHT", "_Weight", "_GENDER", "_DATE_OF_BIRTH",
-              "_FTP", "_BY_SAVE_YOU_AGREE", "_DONE"});
+              "_FTP", "_BY_SAVE_YOU_AGREE", "_DONE", "MESSAGE", "_INFORMATION_REQUIRED", "OK"});
     const SettingsView settings(state().decoded);
     fieldText(Field::Name) = QString::fromStdString(settings.name());
     for (const auto& [field, stored, convert, factor] :
@@ -60,7 +61,7 @@ void Profile::create() {
         m_builtValue[i] = stored;
     }
     fieldText(Field::Ftp) = QString::fromStdString(settings.ftpText());
-    m_gender = QString::fromStdString(settings.gender());
+    m_gender = QString::fromStdString(shownGender(state().lang, settings.gender()));
     m_birth = QString::fromStdString(settings.birth());
     // A keyboard still open from another screen goes.
     rt().focus().clear();
@@ -190,7 +191,8 @@ void Profile::openTerms() {
 void Profile::done() {
     // A height of "0" counts as filled; gender, birth and FTP are not required.
     if (nameText().isEmpty() || heightText().isEmpty() || weightText().isEmpty()) {
-        rt().alerts().show({"Message", text("_INFORMATION_REQUIRED").toStdString(), {"OK"}, {}});
+        rt().alerts().show(
+            {shownText("MESSAGE"), shownText("_INFORMATION_REQUIRED"), {shownText("OK")}, {}});
         return;
     }
     SettingsEditor settings(state().decoded);

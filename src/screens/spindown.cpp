@@ -64,8 +64,8 @@ Spindown::~Spindown() {
 }
 
 void Spindown::create() {
-    setTexts(
-        {"_SPINDOWN", "_SPIN_INFO_1", "_SPIN_INFO_2", "_TARGET_SPEED", "_CURRENT_SPEED", "_DONE"});
+    setTexts({"_SPINDOWN", "_SPIN_INFO_1", "_SPIN_INFO_2", "_TARGET_SPEED", "_CURRENT_SPEED",
+              "_DONE", "START_PROCESS", "MESSAGE", "STOP_SPINDOWN", "OK", "CANCEL"});
     AppState& s = state();
     s.inSpindown = 1;
     std::weak_ptr<const void> alive = lifetime();
@@ -146,12 +146,14 @@ void Spindown::leave() {
     if (m_asking) return;
     m_asking = true;
     std::weak_ptr<const void> alive = lifetime();
-    rt().alerts().show(
-        {"Message", "Stop the spindown?", {"OK", "Cancel"}, [this, alive](int button) {
-             if (!alive.lock()) return;
-             m_asking = false;
-             if (button == 1) stop();
-         }});
+    rt().alerts().show({shownText("MESSAGE"),
+                        shownText("STOP_SPINDOWN"),
+                        {shownText("OK"), shownText("CANCEL")},
+                        [this, alive](int button) {
+                            if (!alive.lock()) return;
+                            m_asking = false;
+                            if (button == 1) stop();
+                        }});
 }
 
 void Spindown::stop() {

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "core/settingsfields.h"
 #include "core/tyretable.h"
+#include "screens/genderlabels.h"
 
 namespace sw {
 
@@ -81,14 +82,18 @@ const std::vector<PickerMember>& members() {
          .columns =
              [](const AppState& s) {
                  const std::string gender = SettingsView(s.decoded).gender();
-                 return std::vector<PickerColumn>{{0.5,
-                                                   {"Male", "Female"},
+                 std::vector<WheelLabel> labels;
+                 for (const GenderLabel& g : kGenderLabels)
+                     labels.emplace_back(shownGender(s.lang, g.stored));
+                 return std::vector<PickerColumn>{{0.5, std::move(labels),
                                                    gender == "Female" ? 2 : 1,
                                                    gender == "Male" || gender == "Female"}};
              },
+         // The row's English label is stored, whatever the language shown.
          .write =
              [](AppState& s, const std::vector<Picked>& p) {
-                 SettingsEditor(s.decoded).setGender(p.at(0).value);
+                 SettingsEditor(s.decoded).setGender(
+                     kGenderLabels.at(static_cast<std::size_t>(p.at(0).index - 1)).stored);
              },
          .next = "profile"},
         // Each unit screen opens on the system of its own unit.
@@ -112,7 +117,7 @@ const std::vector<PickerMember>& members() {
          .next = "profile"},
         // Opens on the stored tyre; choosing "other" stores its table value.
         {.scene = "cirPick",
-         .fixedTitle = "Circumference",
+         .titleKey = "_CIRCUMFERENCE",
          .columns =
              [](const AppState& s) {
                  const int stored = SettingsView(s.decoded).cirIndex();
@@ -174,14 +179,9 @@ ValuePicker::ValuePicker(AppContext& app, const char* scene)
 ValuePicker::~ValuePicker() = default;
 
 void ValuePicker::create() {
-    if (m_member.titleKey.empty()) {
-        m_title = QString::fromUtf8(m_member.fixedTitle);
-        setTexts({"_BACK"});
-    } else {
-        const std::string key(m_member.titleKey);
-        setTexts({"_BACK", key.c_str()});
-        m_title = texts().value(QString::fromStdString(key)).toString();
-    }
+    const std::string key(m_member.titleKey);
+    setTexts({"_BACK", key.c_str()});
+    m_title = texts().value(QString::fromStdString(key)).toString();
 
     const AppState& s = state();
     for (PickerColumn& column : m_member.columns(s)) {
@@ -203,12 +203,11 @@ void ValuePicker::create() {
 }
 
 QString ValuePicker::titleName() const {
-    const std::string_view source =
-        m_member.titleKey.empty() ? m_member.fixedTitle : m_member.titleKey;
+    const std::string_view source = m_member.titleKey;
     QString name;
     bool upper = false;
     for (const char c : source) {
-        if (c == '_' || c == ' ') {
+        if (c == '_') {
             upper = !name.isEmpty();
             continue;
         }

@@ -38,9 +38,8 @@ struct Picked {
 
 struct PickerMember {
     std::string_view scene{};
-    std::string_view titleKey{};    // a catalogue key, or empty for `fixedTitle`
-    std::string_view fixedTitle{};  // the same in every language
-    std::string_view separator{};   // drawn between neighbouring wheels
+    std::string_view titleKey{};   // a catalogue key
+    std::string_view separator{};  // drawn between neighbouring wheels
     std::function<std::vector<PickerColumn>(const AppState&)> columns{};
     // Writes the settings fields (and any state) from the wheels, left to right.
     std::function<void(AppState&, const std::vector<Picked>&)> write{};

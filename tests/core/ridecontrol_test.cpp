@@ -401,10 +401,10 @@ TEST(RideControl, RideKeepsItsFirstFixLineAndItsDevices) {
 }
 
 // An activity file that cannot be written (here a folder holds the TCX's name) is told once a
-// run; the ride itself is stored all the same.
+// run, wholly in the rider's language; the ride itself is stored all the same.
 TEST(RideControl, FailedActivityFilesAreToldOnceARun) {
     CoreHarness h;
-    h.state.lang.initial("en");
+    h.state.lang.initial("de");
     for (int ride = 1; ride <= 2; ++ride) {
         SCOPED_TRACE(ride);
         ASSERT_TRUE(ridePlay(h.ctx, RideKind::PowerMeter));
@@ -415,9 +415,10 @@ TEST(RideControl, FailedActivityFilesAreToldOnceARun) {
         EXPECT_EQ(h.state.decoded.member("myRecord").size(), static_cast<std::size_t>(ride));
         EXPECT_TRUE(std::filesystem::exists(h.dir.file(h.state.startTime + ".fit")));
         ASSERT_EQ(h.effects.alerts.size(), 1u);
-        EXPECT_EQ(h.effects.alerts[0].title, "Message");
+        EXPECT_EQ(h.effects.alerts[0].title, "Hinweis");
         EXPECT_EQ(h.effects.alerts[0].text,
-                  "The ride was stored, but its activity files could not be written.");
+                  "Die Fahrt wurde gespeichert, aber ihre "
+                  "Aktivitätsdateien konnten nicht geschrieben werden.");
         EXPECT_EQ(h.effects.alerts[0].buttons, std::vector<std::string>{"OK"});
     }
 }

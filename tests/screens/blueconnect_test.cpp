@@ -179,6 +179,26 @@ TEST_F(BlueConnectTest, LinkWithinTwelveSecondsEndsTheWaitWithoutTimeOut) {
     EXPECT_FALSE(rt.alerts().open());
 }
 
+// In another language the time-out and the refusal are told in it, title and button too.
+TEST_F(BlueConnectTest, AlertsInTheLanguageShown) {
+    state.lang.initial("de");
+    go("blueConnect");
+    scan({strap});
+    tapRow(1);
+    wait(12100);
+    ASSERT_TRUE(rt.alerts().open());
+    EXPECT_EQ(rt.alerts().top()->title, "Hinweis");
+    EXPECT_EQ(alertText(), "Zeitüberschreitung!");
+    EXPECT_EQ(rt.alerts().top()->buttons, (std::vector<std::string>{"OK"}));
+    rt.alerts().press("OK");
+    link(true, right);
+    scan({single});
+    tapRow(2);
+    ASSERT_TRUE(rt.alerts().open());
+    EXPECT_EQ(rt.alerts().top()->title, "Hinweis");
+    EXPECT_EQ(alertText(), "Ein Gerät desselben Typs ist bereits verbunden.");
+}
+
 TEST_F(BlueConnectTest, OneDevicePerTypeCode) {
     const struct {
         const char* what;

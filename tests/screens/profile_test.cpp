@@ -1,6 +1,7 @@
 #include "screens/profile.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screenfixture.h"
@@ -283,6 +284,33 @@ TEST_F(ProfileTest, AKeyboardFromAnotherScreenIsDismissedWhenTheScreenIsBuilt) {
     rt.focus().set("circumField");
     open();
     EXPECT_EQ(rt.focus().current(), "");
+}
+
+// The stored English gender is shown in the language shown; a text of another kind as it is.
+TEST_F(ProfileTest, GenderIsShownInTheLanguageShown) {
+    state.lang.initial("de");
+    for (const auto& [stored, shown] :
+         {std::pair{"Female", "Weiblich"}, {"Male", "Männlich"}, {"", ""}, {"Divers", "Divers"}}) {
+        SCOPED_TRACE(stored);
+        state.decoded["gender"] = stored;
+        EXPECT_EQ(open()->genderText(), shown);
+        go("elsewhere");
+    }
+}
+
+// A missing field is told wholly in the language shown: title, text and button.
+TEST_F(ProfileTest, InformationRequiredInTheLanguageShown) {
+    state.lang.initial("jp");
+    Profile* p = open();
+    type(*p, "name", "");
+    p->done();
+    ASSERT_TRUE(rt.alerts().open());
+    const Alert* a = rt.alerts().top();
+    EXPECT_EQ(a->title, "メッセージ");
+    EXPECT_EQ(a->text, state.lang.text("_INFORMATION_REQUIRED"));
+    EXPECT_NE(a->text, "Information required");
+    EXPECT_EQ(a->buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(rt.scenes().current(), "profile");
 }
 
 TEST_F(ProfileTest, DoneNeedsNameHeightAndWeightThenLeavesOnceForTheDashboard) {

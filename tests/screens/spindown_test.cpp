@@ -183,6 +183,21 @@ TEST_F(SpindownTest, LeavingDuringARunAsksBeforeItStops) {
     }
 }
 
+// In another language the start button and the question on leaving are that language's.
+TEST_F(SpindownTest, StartAndQuestionInTheLanguageShown) {
+    state.lang.initial("de");
+    Spindown* s = open();
+    EXPECT_EQ(s->texts().value("START_PROCESS").toString(), "Vorgang starten");
+    driveTo(*s, 1);
+    s->back();
+    ASSERT_TRUE(rt.alerts().open());
+    EXPECT_EQ(rt.alerts().top()->title, "Hinweis");
+    EXPECT_EQ(rt.alerts().top()->text, "Ausrollen abbrechen?");
+    EXPECT_EQ(rt.alerts().top()->buttons, (std::vector<std::string>{"OK", "Abbrechen"}));
+    rt.alerts().press("Abbrechen");
+    EXPECT_EQ(s->status(), 1);
+}
+
 TEST_F(SpindownTest, SpeedLineIsAlwaysInKilometresAnHour) {
     state.decoded["switchKmMi"] = 2;
     Spindown* s = open();

@@ -125,6 +125,8 @@ TEST_F(ValuePickerTest, UnitScreensOpenOnTheirUnitsSystemAndOnlyAChoiceSetsAllTh
     }
 }
 
+// The rows are shown in the language shown; the stored text is the English label whatever
+// the language, so a document reads the same after a switch.
 TEST_F(ValuePickerTest, GenderOpensOnTheStoredLabelAndBackStoresTheSelectedText) {
     struct Case {
         nlohmann::json stored;
@@ -133,17 +135,27 @@ TEST_F(ValuePickerTest, GenderOpensOnTheStoredLabelAndBackStoresTheSelectedText)
     };
     const Case cases[] = {
         {"", 1, "Male"}, {"Female", 2, "Female"}, {"Male", 1, "Male"}, {nullptr, 1, "Male"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.stored.dump());
-        if (c.stored.is_null())
-            state.decoded.erase("gender");
-        else
-            state.decoded["gender"] = c.stored;
-        ValuePicker* picker = open("genderPick");
-        EXPECT_EQ(picker->wheel(0).getIndex(), c.openRow);
-        picker->back();
-        EXPECT_EQ(state.decoded["gender"], c.after);
-        EXPECT_EQ(saved()["gender"], c.after);
+    struct Language {
+        const char* code;
+        const char *male, *female;
+    };
+    for (const auto& [code, male, female] : {Language{"en", "Male", "Female"},
+                                             {"de", "Männlich", "Weiblich"},
+                                             {"jp", "男性", "女性"}}) {
+        state.lang.initial(code);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(code) + " " + c.stored.dump());
+            if (c.stored.is_null())
+                state.decoded.erase("gender");
+            else
+                state.decoded["gender"] = c.stored;
+            ValuePicker* picker = open("genderPick");
+            EXPECT_EQ(picker->wheel(0).labels(), (QStringList{male, female}));
+            EXPECT_EQ(picker->wheel(0).getIndex(), c.openRow);
+            picker->back();
+            EXPECT_EQ(state.decoded["gender"], c.after);
+            EXPECT_EQ(saved()["gender"], c.after);
+        }
     }
 }
 
