@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -135,17 +136,24 @@ expect-scene result
 }
 const std::string kRide = rideScript(600000);
 
-void BM_PeakMemoryDuringARide(benchmark::State& bench) {
-    const RunFolder folder(static_cast<int>(bench.range(0)), kRide);
-    const RunFolder empty(-1, kRide);
-    double peak = 0, emptyPeak = 0;
+// The highest peaks of the runs over `folder` and over `baseline`, one of each an iteration,
+// timed by the first.
+std::pair<double, double> peaks(benchmark::State& bench, const RunFolder& folder,
+                                const RunFolder& baseline) {
+    double peak = 0, basePeak = 0;
     for (auto _ : bench) {
         const ChildRun app = runApp(folder);
         if (app.status != 0) bench.SkipWithError("the app run failed");
         bench.SetIterationTime(app.seconds);
         peak = std::max(peak, app.peakMiB);
-        emptyPeak = std::max(emptyPeak, runApp(empty).peakMiB);
+        basePeak = std::max(basePeak, runApp(baseline).peakMiB);
     }
+    return {peak, basePeak};
+}
+
+void BM_PeakMemoryDuringARide(benchmark::State& bench) {
+    const auto [peak, emptyPeak] =
+        peaks(bench, RunFolder(static_cast<int>(bench.range(0)), kRide), RunFolder(-1, kRide));
     bench.counters["peak_MiB"] = peak;
     bench.counters["ratio_to_no_rides"] = peak / emptyPeak;
 }
@@ -157,16 +165,8 @@ BENCHMARK(BM_PeakMemoryDuringARide)->Apply(rideCounts);
 void BM_PeakMemoryOfALongRide(benchmark::State& bench) {
     const long hours = bench.range(0);
     const int rides = static_cast<int>(bench.range(1));
-    const RunFolder folder(rides, rideScript(hours * 3600 * 1000));
-    const RunFolder shortRide(rides, rideScript(60 * 1000));
-    double peak = 0, shortPeak = 0;
-    for (auto _ : bench) {
-        const ChildRun app = runApp(folder);
-        if (app.status != 0) bench.SkipWithError("the app run failed");
-        bench.SetIterationTime(app.seconds);
-        peak = std::max(peak, app.peakMiB);
-        shortPeak = std::max(shortPeak, runApp(shortRide).peakMiB);
-    }
+    const auto [peak, shortPeak] = peaks(bench, RunFolder(rides, rideScript(hours * 3600 * 1000)),
+                                         RunFolder(rides, rideScript(60 * 1000)));
     bench.counters["peak_MiB"] = peak;
     bench.counters["minute_ride_MiB"] = shortPeak;
     bench.counters["ratio_to_minute_ride"] = peak / shortPeak;
