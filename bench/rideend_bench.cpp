@@ -1,14 +1,17 @@
-// The end of a 4-hour power-meter ride on the simulated crank pair, heart-rate strap and GPS:
-// Yes of the end-of-ride dialog stores the record, saves the settings document and writes
-// the FIT and TCX files from the sample log read back from disk, all between two frames.
-// Reports the whole end and the activity files' part of it, in milliseconds; a frame is 16.7.
-// Measured: about 90 to 130 ms for a 3 MiB log of 72,000 lines, nearly all of it the files:
-// reading the log back about 45, the TCX about 25, the FIT about 6, and the two durable
-// writes (each flushed with its folder) about 35 on a virtual disk.
+// The end of a power-meter ride of 60 s, 2 h and 24 h on the simulated crank pair, heart-rate
+// strap and GPS: Yes of the end-of-ride dialog stores the record, saves the settings document,
+// hands the activity files to the writer thread and goes to the result screen, all between two
+// frames (its first frame not drawn here). Reports, in milliseconds:
+//   ui_ms         the UI thread's work of that tap, CPU time (goal: at most 16, flat in length)
+//   ui_wall_ms    the same on the wall clock
+//   writer_ms     the writer thread's part, until the FIT and TCX are on disk
+//   baseline_ms   the files made as before the writer thread took them, on the UI thread
+//                 from the sample log read back from disk, in the same run
+// Measured on two cores (taskset -c 0,1): see the README's performance table.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <filesystem>
+#include <ctime>
 
 #include "core/ridelists.h"
 #include "core/storedridefiles.h"
@@ -22,31 +25,42 @@ double msSince(std::chrono::steady_clock::time_point start) {
         .count();
 }
 
-void BM_RideEnd4Hours(benchmark::State& bench) {
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void BM_RideEnd(benchmark::State& bench) {
     for (auto _ : bench) {
         SimulatedRide ride({DeviceKind::NewerPair, DeviceKind::HeartRate}, "spokewise-rideend");
-        ride.rt.advance(4 * 3600 * 1000.0);
+        ride.app.core.writer.runInBackground();
+        ride.rt.advance(static_cast<double>(bench.range(0)) * 1000.0);
         const AppState& s = ride.state;
 
+        const double cpu = threadCpuMs();
         auto start = std::chrono::steady_clock::now();
         rideConfirmEnd(ride.app.core.ctx, RideKind::PowerMeter);
-        bench.counters["end_ms"] = msSince(start);
+        ride.rt.scenes().gotoScene("result");
+        bench.counters["ui_ms"] = threadCpuMs() - cpu;
+        bench.counters["ui_wall_ms"] = msSince(start);
+        ride.app.core.writer.flush();
+        bench.counters["writer_ms"] = msSince(start);
 
-        // The files' part alone, written once more over the same log.
         const RideRecord record = rideRecordAt(s.decoded, RideKind::PowerMeter, 1);
         start = std::chrono::steady_clock::now();
         writeStoredRideFiles(ride.app.core.storage, record, RideKind::PowerMeter,
                              {s.pauseIntervals, 0, {}});
-        bench.counters["files_ms"] = msSince(start);
-        bench.counters["csv_MiB"] =
-            static_cast<double>(std::filesystem::file_size(ride.dir / (record.date + ".csv"))) /
-            (1024 * 1024);
-        bench.counters["fit_KiB"] =
-            static_cast<double>(std::filesystem::file_size(ride.dir / (record.date + ".fit"))) /
-            1024;
+        bench.counters["baseline_ms"] = msSince(start);
     }
 }
-BENCHMARK(BM_RideEnd4Hours)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_RideEnd)
+    ->ArgName("ride_s")
+    ->Arg(60)
+    ->Arg(2 * 3600)
+    ->Arg(24 * 3600)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace sw

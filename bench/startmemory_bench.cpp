@@ -1,12 +1,14 @@
 // The app as a process over 0, 1k, 10k and 50k stored rides, run headless in a child: its
 // peak memory (the child's VmHWM, read every 2 ms) over a ten-minute simulated ride that ends
 // with a save (goal at 50k rides: at most 120 MiB); the ratio is to the run over no rides.
+// Then the peak of a long ride, ended with its activity files.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -102,8 +104,9 @@ void rideCounts(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 }
 
-// The first run of examples/ride.script, without its screenshots.
-const char* const kRide = R"(tap powerMeterButton
+// The first run of examples/ride.script, without its screenshots, riding `rideMs`.
+std::string rideScript(long rideMs) {
+    return R"(tap powerMeterButton
 type nameField Rider
 tap doneTab
 wait 1100
@@ -122,29 +125,59 @@ wait 300
 swipe pageStrip -150 0
 wait 300
 tap playTab
-wait 600000
+wait )" + std::to_string(rideMs) +
+           R"(
 tap stopTab
 wait 100
 tap endRideYesButton
 wait 500
 expect-scene result
 )";
+}
+const std::string kRide = rideScript(600000);
 
-void BM_PeakMemoryDuringARide(benchmark::State& bench) {
-    const RunFolder folder(static_cast<int>(bench.range(0)), kRide);
-    const RunFolder empty(-1, kRide);
-    double peak = 0, emptyPeak = 0;
+// The highest peaks of the runs over `folder` and over `baseline`, one of each an iteration,
+// timed by the first.
+std::pair<double, double> peaks(benchmark::State& bench, const RunFolder& folder,
+                                const RunFolder& baseline) {
+    double peak = 0, basePeak = 0;
     for (auto _ : bench) {
         const ChildRun app = runApp(folder);
         if (app.status != 0) bench.SkipWithError("the app run failed");
         bench.SetIterationTime(app.seconds);
         peak = std::max(peak, app.peakMiB);
-        emptyPeak = std::max(emptyPeak, runApp(empty).peakMiB);
+        basePeak = std::max(basePeak, runApp(baseline).peakMiB);
     }
+    return {peak, basePeak};
+}
+
+void BM_PeakMemoryDuringARide(benchmark::State& bench) {
+    const auto [peak, emptyPeak] =
+        peaks(bench, RunFolder(static_cast<int>(bench.range(0)), kRide), RunFolder(-1, kRide));
     bench.counters["peak_MiB"] = peak;
     bench.counters["ratio_to_no_rides"] = peak / emptyPeak;
 }
 BENCHMARK(BM_PeakMemoryDuringARide)->Apply(rideCounts);
+
+// The peak of a long ride over `rides` stored rides, ended with its files (goals: 24 h over
+// none at most 100 MiB, 4 h over 50k at most 110 MiB); its baseline in the same run is a
+// 60-second ride over the same rides.
+void BM_PeakMemoryOfALongRide(benchmark::State& bench) {
+    const long hours = bench.range(0);
+    const int rides = static_cast<int>(bench.range(1));
+    const auto [peak, shortPeak] = peaks(bench, RunFolder(rides, rideScript(hours * 3600 * 1000)),
+                                         RunFolder(rides, rideScript(60 * 1000)));
+    bench.counters["peak_MiB"] = peak;
+    bench.counters["minute_ride_MiB"] = shortPeak;
+    bench.counters["ratio_to_minute_ride"] = peak / shortPeak;
+}
+BENCHMARK(BM_PeakMemoryOfALongRide)
+    ->ArgNames({"hours", "rides"})
+    ->Args({24, 0})
+    ->Args({4, 50000})
+    ->Unit(benchmark::kSecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 }  // namespace
 }  // namespace sw

@@ -26,6 +26,7 @@
 #include "core/samplelog.h"
 #include "core/settings.h"
 #include "core/settingsfields.h"
+#include "core/storedridefiles.h"
 #include "host/bluetooth/blehost.h"
 #include "host/bluetooth/qttransport.h"
 #include "host/commandlog.h"
@@ -115,8 +116,7 @@ Application::Application(const AppOptions& options)
     m_rt.setBetweenFrames([this] {
         if (m_frameTimes) m_frameTimes->begin();
         deliverEvents();
-        // A save that failed on the writer thread is told here, on this one.
-        reportWriterFailure(m_core.core.ctx);
+        reportWriterFailures();
     });
     m_rt.scenes().setObserver(&m_scenes);
 }
@@ -147,6 +147,17 @@ void Application::deliver(NativeEvent event) {
     deliverEvents();
     m_core.core.dispatcher.handlePause(event);
     sync();
+}
+
+void Application::reportWriterFailures() {
+    // What failed on the writer thread is told here, on this one.
+    reportWriterFailure(m_core.core.ctx);
+    reportRideFilesWriterFailure(m_core.core.ctx);
+}
+
+void Application::writtenBeforeNextStep() {
+    m_core.core.writer.flush();
+    reportWriterFailures();
 }
 
 void Application::runInWindow() {

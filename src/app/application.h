@@ -47,6 +47,11 @@ public:
     void deliver(NativeEvent event);
     // Window mode: the runtime follows the window's frames in real time.
     void runInWindow();
+    // Headless: saves and ride files leave the UI thread as in the window, and each step of
+    // the script waits for them (writtenBeforeNextStep), so that a run is deterministic.
+    void writeInBackground() { m_core.core.writer.runInBackground(); }
+    // Waits until the writer has written what it holds and tells a failure as the frames do.
+    void writtenBeforeNextStep();
     // Headless: `ms` of app time, frame by frame. With real devices ("--host ble") that much
     // real time passes while Qt's events are processed, and app time follows it.
     void advance(double ms);
@@ -65,6 +70,7 @@ private:
     double passRealTime(double ms, bool frames);
     static std::unique_ptr<CommandLog> makeLog(const AppOptions& options, NativeHost& devices);
     void deliverEvents();
+    void reportWriterFailures();
     // Window mode: the runtime catches up with the real time since it last moved.
     void stepInWindow();
 

@@ -8,6 +8,10 @@
 #include <cstdlib>
 #include <iostream>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/application.h"
 #include "app/fontlanguage.h"
 #include "app/options.h"
@@ -36,6 +40,13 @@ void platformStart(QtMsgType type, const QMessageLogContext& context, const QStr
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // glibc raises its mmap threshold after a big block is freed (up to 32 MiB), so that the
+    // sample tables' growth over a long ride and the buffers of its end come from a heap that
+    // keeps what is freed: a 24 h ride peaked some 15 MiB higher. Big blocks stay mapped
+    // apart and go back to the system when freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     const sw::ParsedOptions parsed = sw::parseOptions(arguments);

@@ -18,8 +18,10 @@
 namespace sw {
 
 int ScriptDriver::run(const std::vector<ScriptStep>& steps) {
+    m_app.writeInBackground();
     for (const ScriptStep& step : steps) {
         const QString failure = runStep(step);
+        m_app.writtenBeforeNextStep();
         m_app.sync();
         // Window-system events (resizes, input the views post to themselves) between steps.
         QCoreApplication::processEvents();

@@ -38,11 +38,19 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
 }
 
 bool writeFileAtomically(const std::string& path, const std::vector<std::string_view>& pieces) {
+    return writeFileAtomically(path, [&](const ByteSink& sink) {
+        for (const std::string_view piece : pieces)
+            if (!sink(piece)) return false;
+        return true;
+    });
+}
+
+bool writeFileAtomically(const std::string& path,
+                         const std::function<bool(const ByteSink&)>& produce) {
     const std::string temp = path + ".saving";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    bool ok = true;
-    for (const std::string_view piece : pieces) ok = ok && writeAll(fd, piece);
+    bool ok = produce([fd](std::string_view piece) { return writeAll(fd, piece); });
     ok = ok && ::fsync(fd) == 0;
     ::close(fd);
     if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {

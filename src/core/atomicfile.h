@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/bytesink.h"
+
 namespace sw {
 
 // Writes `bytes` to a temporary file beside `path` ("<path>.saving"), flushes it to disk and
@@ -15,5 +17,9 @@ namespace sw {
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
 // The same with the bytes given as pieces, written one after another.
 bool writeFileAtomically(const std::string& path, const std::vector<std::string_view>& pieces);
+// The same with the bytes that `produce` hands to its sink, for a file too big to build whole;
+// `produce` returns false when it could not hand them all.
+bool writeFileAtomically(const std::string& path,
+                         const std::function<bool(const ByteSink&)>& produce);
 
 }  // namespace sw

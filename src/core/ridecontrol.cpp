@@ -108,12 +108,14 @@ bool rideConfirmEnd(CoreContext& ctx, RideKind kind) {
     // A pause that lasts to the end is paused time of the ride too.
     if (s._playing == Playing::Paused) closePause(ctx);
     endRide(ctx, kind);
-    // The activity files come from the record just stored and the sample log as it is on
-    // disk. One that fails to write is told, and made on the ride's next Share.
-    RideMemory memory{stampedPauses(s), s.firstFixLine.value_or(s.sampleLines), s.rideDevices};
-    const RideFileSet written = writeStoredRideFiles(ctx.storage, rideRecordAt(s.decoded, kind, 1),
-                                                     kind, std::move(memory));
-    if (!allWritten(kBothRideFiles, written)) reportRideFilesFailure(ctx);
+    // The activity files come from the record just stored and the samples kept while the
+    // ride was logged, on the writer thread. One that fails to write is told, and made on the
+    // ride's next Share.
+    std::vector<ExportSample> samples = s.rideSamples.take(s.firstFixLine.value_or(s.sampleLines));
+    RideMemory memory{stampedPauses(s), 0, s.rideDevices};
+    if (!writeEndedRideFiles(ctx, rideRecordAt(s.decoded, kind, 1), kind, std::move(samples),
+                             std::move(memory)))
+        reportRideFilesFailure(ctx);
     s._playing = Playing::Stopped;
     return true;
 }

@@ -42,11 +42,11 @@ void scaleDistances(std::vector<TrackPoint>& points, const RideExport& ride) {
     points.back().km = total;
 }
 
+}  // namespace
+
 std::int64_t wholeSeconds(double x) {
     return std::isfinite(x) && std::fabs(x) < 1e12 ? static_cast<std::int64_t>(std::floor(x)) : -1;
 }
-
-}  // namespace
 
 RideTimeline rideTimeline(const RideExport& ride) {
     RideTimeline line;

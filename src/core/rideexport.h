@@ -7,27 +7,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/exportsample.h"
 #include "core/localtime.h"
 #include "core/riderecord.h"
 #include "core/ridesummary.h"
 #include "core/state.h"
 
 namespace sw {
-
-// One line of the ride sample log, its columns as numbers.
-struct ExportSample {
-    // Power meter: seconds since the start, pauses included; trainer: riding seconds.
-    double secs = 0;
-    double cad = 0;
-    double hr = 0;
-    double km = 0;
-    double kmh = 0;
-    double power = 0;
-    double balance = 50;  // the left crank's share, %
-    bool hasPosition = false;
-    double lat = 0;  // degrees
-    double lon = 0;
-};
 
 // What a ride's activity files need beyond its record and sample log, kept by ride control
 // while the ride ran. A ride stored before these were kept has none of it.
@@ -63,6 +49,9 @@ struct RideTimeline {
     std::vector<PauseInterval> pauses;  // in order, within start..end, none empty or overlapping
     std::vector<TrackPoint> points;     // strictly increasing seconds
 };
+
+// A sample's `secs` as its whole second; -1 for one that is no time (NaN, huge).
+std::int64_t wholeSeconds(double x);
 
 // Samples that run backwards or before the start are left out, so the seconds only grow.
 // A point's distance is its logged km scaled so that the last point's is the record's

@@ -11,15 +11,20 @@ namespace sw {
 
 namespace {
 
+// The FIT file is small (a tenth of the TCX) and its header gives its length: made whole.
+bool writeFitActivity(const RideExport& ride, const ByteSink& sink) {
+    return sink(encodeFitActivity(ride));
+}
+
 struct RideFileKind {
     const char* extension;
-    std::string (*encode)(const RideExport&);
+    bool (*write)(const RideExport&, const ByteSink&);
     bool RideFileSet::*member;
 };
 
 constexpr RideFileKind kRideFileKinds[] = {
-    {".fit", encodeFitActivity, &RideFileSet::fit},
-    {".tcx", encodeTcxActivity, &RideFileSet::tcx},
+    {".fit", writeFitActivity, &RideFileSet::fit},
+    {".tcx", writeTcxActivity, &RideFileSet::tcx},
 };
 
 }  // namespace
@@ -30,7 +35,8 @@ RideFileSet writeRideFiles(const LoadSave& storage, const std::string& stamp,
     for (const RideFileKind& kind : kRideFileKinds) {
         if (which.*kind.member)
             written.*kind.member =
-                writeFileAtomically(storage.pathOf(stamp + kind.extension), kind.encode(ride));
+                writeFileAtomically(storage.pathOf(stamp + kind.extension),
+                                    [&](const ByteSink& sink) { return kind.write(ride, sink); });
     }
     return written;
 }

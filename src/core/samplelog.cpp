@@ -34,6 +34,7 @@ void startSampleLog(SampleLogParts parts) {
 void startRideLog(SampleLogParts parts, const std::string& stamp) {
     parts.ride._path = parts.storage.pathOf(stamp + ".csv");
     parts.ride.logFile.close();
+    parts.ride.rideSamples.clear();
     writeFile(parts, std::string(kSampleLogHeader) + "\n");
 }
 
@@ -44,7 +45,9 @@ void writeFile(SampleLogParts parts, const std::string& text) {
 }
 
 void writeSampleLine(SampleLogParts parts, const LiveSlots& live, bool trainer) {
-    writeFile(parts, sampleLine(parts.ride, live, trainer));
+    const std::string line = sampleLine(parts.ride, live, trainer);
+    writeFile(parts, line);
+    parts.ride.rideSamples.add(line);
     ++parts.ride.sampleLines;
 }
 

@@ -24,14 +24,15 @@ struct SampleLogParts {
 
 // Creates "QAQ" anew with its three lines and points `_path` at it.
 void startSampleLog(SampleLogParts parts);
-// Points `_path` at "<stamp>.csv" in the documents directory and appends the header line.
+// Points `_path` at "<stamp>.csv" in the documents directory, appends the header line and
+// empties `rideSamples`.
 void startRideLog(SampleLogParts parts, const std::string& stamp);
 // Appends `text` to the file at `_path` (nothing while it is empty); a failed write is
 // reported as a failed save, and the next one opens the file again.
 void writeFile(SampleLogParts parts, const std::string& text);
 
-// Appends the data line of the ride's latest samples (sampleLine) and counts it in
-// `sampleLines`.
+// Appends the data line of the ride's latest samples (sampleLine), counts it in `sampleLines`
+// and keeps its sample for the activity files (`rideSamples`).
 void writeSampleLine(SampleLogParts parts, const LiveSlots& live, bool trainer);
 
 // One data line of nine fields from the ride's latest samples and the live slots, line feed

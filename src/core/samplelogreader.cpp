@@ -36,6 +36,13 @@ bool parseLine(std::string_view line, std::vector<std::string>& fields, ExportSa
 
 }  // namespace
 
+std::optional<ExportSample> parseSampleLine(std::string_view line) {
+    std::vector<std::string> fields;
+    ExportSample sample;
+    if (!parseLine(line, fields, sample)) return std::nullopt;
+    return sample;
+}
+
 std::vector<ExportSample> parseSampleLog(std::string_view text) {
     std::vector<ExportSample> samples;
     std::vector<std::string> fields;

@@ -16,6 +16,10 @@ namespace sw {
 // write cut short). Position is kept when both lon and lat are numbers within range.
 std::vector<ExportSample> parseSampleLog(std::string_view text);
 
+// One data line of a sample log, without its line feed, by the same rules; nullopt for a line
+// parseSampleLog skips.
+std::optional<ExportSample> parseSampleLine(std::string_view line);
+
 // parseSampleLog of the file at `path`; nullopt when it cannot be read.
 std::optional<std::vector<ExportSample>> readSampleLog(const std::string& path);
 

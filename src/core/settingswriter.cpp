@@ -33,9 +33,19 @@ bool SettingsWriter::save(std::string path, DocumentSnapshot snapshot) {
     return true;
 }
 
+bool SettingsWriter::writeRideFiles(std::function<bool()> write) {
+    if (!inBackground()) return write();
+    {
+        std::lock_guard lock(m_mutex);
+        m_rideFiles.push_back(std::move(write));
+    }
+    m_wake.notify_one();
+    return true;
+}
+
 void SettingsWriter::flush() {
     std::unique_lock lock(m_mutex);
-    m_idle.wait(lock, [this] { return !m_pending && !m_busy; });
+    m_idle.wait(lock, [this] { return idle(); });
 }
 
 bool SettingsWriter::takeFailure() {
@@ -43,23 +53,43 @@ bool SettingsWriter::takeFailure() {
     return std::exchange(m_failed, false);
 }
 
+bool SettingsWriter::takeRideFilesFailure() {
+    std::lock_guard lock(m_mutex);
+    return std::exchange(m_rideFilesFailed, false);
+}
+
+bool SettingsWriter::idle() const {
+    return !m_pending && m_rideFiles.empty() && !m_busy;
+}
+
 void SettingsWriter::run() {
     std::unique_lock lock(m_mutex);
     for (;;) {
-        m_wake.wait(lock, [this] { return m_pending || m_stop; });
+        m_wake.wait(lock, [this] { return m_pending || !m_rideFiles.empty() || m_stop; });
         // Stopping still writes what is queued: exit must not lose the last change.
-        if (!m_pending) return;
-        Job job = std::move(*m_pending);
-        m_pending.reset();
+        if (!m_pending && m_rideFiles.empty()) return;
         m_busy = true;
-        lock.unlock();
-        const bool written = write(job.path, job.snapshot);
-        // The snapshot's lists may be the last owners of rides: let go off the lock.
-        job = Job{};
-        lock.lock();
+        if (m_pending) {
+            Job job = std::move(*m_pending);
+            m_pending.reset();
+            lock.unlock();
+            const bool written = write(job.path, job.snapshot);
+            // The snapshot's lists may be the last owners of rides: let go off the lock.
+            job = Job{};
+            lock.lock();
+            if (!written) m_failed = true;
+        } else {
+            std::function<bool()> rideFiles = std::move(m_rideFiles.front());
+            m_rideFiles.pop_front();
+            lock.unlock();
+            const bool written = rideFiles();
+            // The ride's samples go with it, off the lock.
+            rideFiles = nullptr;
+            lock.lock();
+            if (!written) m_rideFilesFailed = true;
+        }
         m_busy = false;
-        if (!written) m_failed = true;
-        if (!m_pending) m_idle.notify_all();
+        if (idle()) m_idle.notify_all();
     }
 }
 

@@ -34,6 +34,7 @@
 #include "core/catalogue.h"
 #include "core/localtime.h"
 #include "core/riderecord.h"
+#include "core/ridesamples.h"
 #include "core/settingsdocument.h"
 
 namespace sw {
@@ -114,6 +115,8 @@ struct RideState {
     // fix (the lines before carry the last fix of an earlier ride); none without a fix.
     std::size_t sampleLines = 0;
     std::optional<std::size_t> firstFixLine;
+    // The samples of those lines that its activity files can use. In memory only.
+    RideSamples rideSamples;
     // Every device linked at any moment of the running ride. In memory only, as the pauses.
     std::vector<LinkedDevice> rideDevices;
     int resisValue = 0;

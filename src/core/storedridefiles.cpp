@@ -25,14 +25,35 @@ RideExport storedRideExport(const RideRecord& record, RideKind kind,
     return ride;
 }
 
+namespace {
+
+// A damaged document must not name a path, and a record without a date table has no start.
+bool hasRideFiles(const RideRecord& record) {
+    return isRideStamp(record.date) && record.dateTable;
+}
+
+}  // namespace
+
 RideFileSet writeStoredRideFiles(const LoadSave& storage, const RideRecord& record, RideKind kind,
                                  RideMemory memory, RideFileSet which) {
-    if (!isRideStamp(record.date) || !record.dateTable) return {};
+    if (!hasRideFiles(record)) return {};
     auto samples = readSampleLog(storage.pathOf(record.sampleFileName()));
     if (!samples) return {};
     return writeRideFiles(storage, record.date,
                           storedRideExport(record, kind, std::move(*samples), std::move(memory)),
                           which);
+}
+
+bool writeEndedRideFiles(CoreContext& ctx, const RideRecord& record, RideKind kind,
+                         std::vector<ExportSample> samples, RideMemory memory) {
+    if (!hasRideFiles(record)) return false;
+    auto write = [storage = ctx.storage, record, kind, samples = std::move(samples),
+                  memory = std::move(memory)]() mutable {
+        const RideExport ride =
+            storedRideExport(record, kind, std::move(samples), std::move(memory));
+        return allWritten(kBothRideFiles, writeRideFiles(storage, record.date, ride));
+    };
+    return ctx.writer ? ctx.writer->writeRideFiles(std::move(write)) : write();
 }
 
 bool allWritten(RideFileSet wanted, RideFileSet written) {
@@ -47,8 +68,15 @@ void reportRideFilesFailure(CoreContext& ctx) {
     ctx.effects.showAlert(lang.text("MESSAGE"), lang.text("RIDE_FILES_FAILED"), {lang.text("OK")});
 }
 
+void reportRideFilesWriterFailure(CoreContext& ctx) {
+    if (ctx.writer && ctx.writer->takeRideFilesFailure()) reportRideFilesFailure(ctx);
+}
+
 void shareRide(CoreContext& ctx, const RideRecord& record, RideKind kind) {
     if (record.date.empty()) return;
+    // The files of a ride that just ended may still be on their way to the disk.
+    if (ctx.writer) ctx.writer->flush();
+    reportRideFilesWriterFailure(ctx);
     // A damaged `date` names no path to look at.
     const RideFileSet absent =
         isRideStamp(record.date) ? absentRideFiles(ctx.storage, record.date) : RideFileSet{};

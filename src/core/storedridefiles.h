@@ -1,7 +1,8 @@
 // The activity files of a stored ride, made from what was stored: the totals of its record and
-// the samples of its sample log read back from disk, so that the files carry what the CSV
-// carries. Written when a ride is stored, with the pauses ride control kept; a ride stored
-// before the files existed gets them on its first Share, without pauses.
+// the samples its sample log carries. Written on the writer thread when a ride is stored,
+// from the samples and pauses kept while it ran; a ride whose files are missing (stored before
+// they existed, or a write that failed) gets them on its next Share from its log read back
+// from disk, without pauses.
 #pragma once
 
 #include <vector>
@@ -26,6 +27,13 @@ RideExport storedRideExport(const RideRecord& record, RideKind kind,
 RideFileSet writeStoredRideFiles(const LoadSave& storage, const RideRecord& record, RideKind kind,
                                  RideMemory memory, RideFileSet which = kBothRideFiles);
 
+// Writes both files of a ride that has just been stored as `record`, from the samples kept
+// while it ran, on the context's writer (inline without one). False when they cannot be made
+// or, inline, were not all written; in the background a failure is told between frames
+// (reportRideFilesWriterFailure).
+bool writeEndedRideFiles(CoreContext& ctx, const RideRecord& record, RideKind kind,
+                         std::vector<ExportSample> samples, RideMemory memory);
+
 // Whether every file of `wanted` is in `written`.
 bool allWritten(RideFileSet wanted, RideFileSet written);
 
@@ -33,7 +41,11 @@ bool allWritten(RideFileSet wanted, RideFileSet written);
 // (the ride itself is in the document).
 void reportRideFilesFailure(CoreContext& ctx);
 
-// Share of the result and detail screens: the ride's files that are absent made without
+// reportRideFilesFailure for ride files the writer thread failed to write since the last call.
+void reportRideFilesWriterFailure(CoreContext& ctx);
+
+// Share of the result and detail screens: once the writer has written what it holds, the
+// ride's files that are absent made without
 // pauses (a failure told as above; they stay absent, so the next Share tries them again),
 // then `mail` with the ride's sample file (the host attaches the activity files beside it).
 // Nothing for a record without a date.

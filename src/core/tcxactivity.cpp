@@ -28,8 +28,10 @@ std::string whole(double x, double max) {
     return formatNumber(std::isfinite(x) ? std::clamp(std::round(x), 0.0, max) : 0.0);
 }
 
+// The document's text, handed to the sink a block at a time.
 class Xml {
 public:
+    explicit Xml(const ByteSink& sink) : m_sink(sink) {}
     void open(std::string_view tag) { m_out.append("<").append(tag).append(">\n"); }
     void close(std::string_view tag) { m_out.append("</").append(tag).append(">\n"); }
     void element(std::string_view tag, std::string_view text) {
@@ -43,10 +45,22 @@ public:
         close(tag);
     }
     void raw(std::string_view text) { m_out.append(text); }
-    std::string take() { return std::move(m_out); }
+    // Hands the text so far to the sink once a block of it is made.
+    void spill() {
+        if (m_out.size() >= kBlockBytes) finish();
+    }
+    // Hands the rest to the sink; false when the sink refused any of it.
+    bool finish() {
+        m_ok = m_ok && m_sink(m_out);
+        m_out.clear();
+        return m_ok;
+    }
 
 private:
+    static constexpr std::size_t kBlockBytes = 64 * 1024;
+    const ByteSink& m_sink;
     std::string m_out;
+    bool m_ok = true;
 };
 
 void trackpoint(Xml& x, const ExportSample& s, const TrackPoint& p) {
@@ -100,9 +114,18 @@ std::string xmlEscaped(std::string_view text) {
 }
 
 std::string encodeTcxActivity(const RideExport& ride) {
+    std::string out;
+    writeTcxActivity(ride, [&out](std::string_view piece) {
+        out.append(piece);
+        return true;
+    });
+    return out;
+}
+
+bool writeTcxActivity(const RideExport& ride, const ByteSink& sink) {
     const RideTimeline line = rideTimeline(ride);
     const RideRecord& t = ride.totals;
-    Xml x;
+    Xml x(sink);
     x.raw(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<TrainingCenterDatabase"
@@ -135,6 +158,7 @@ std::string encodeTcxActivity(const RideExport& ride) {
         if (!inTrack || paused) x.open("Track");
         inTrack = true;
         trackpoint(x, ride.samples[p.sample], p);
+        x.spill();
     }
     if (inTrack) x.close("Track");
 
@@ -162,7 +186,7 @@ std::string encodeTcxActivity(const RideExport& ride) {
     x.close("Activity");
     x.close("Activities");
     x.close("TrainingCenterDatabase");
-    return x.take();
+    return x.finish();
 }
 
 }  // namespace sw

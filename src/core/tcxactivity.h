@@ -6,11 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "core/bytesink.h"
 #include "core/rideexport.h"
 
 namespace sw {
 
 std::string encodeTcxActivity(const RideExport& ride);
+// The same bytes handed to `sink` a block at a time, never held whole (a day's ride makes some
+// 35 MiB); false when the sink refused a block.
+bool writeTcxActivity(const RideExport& ride, const ByteSink& sink);
 
 // `text` with the five characters that XML reserves written as entities.
 std::string xmlEscaped(std::string_view text);

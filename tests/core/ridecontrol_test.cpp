@@ -295,9 +295,10 @@ TEST(RideControl, StartInATakenSecondTakesTheNextFreeOne) {
     EXPECT_EQ(h.state.startTime_table.yday, 1);
 }
 
-// The end writes the activity files beside the log, from the stored record and the log read
-// back, with the pauses on the start stamp's clock; a pause still running at the end lasts
-// to the end.
+// The end writes the activity files beside the log, from the stored record and the samples
+// kept while the ride was logged (the same bytes as from the log read back, whatever the lines
+// a second), with the pauses on the start stamp's clock; a pause still running at the end
+// lasts to the end. On the writer thread they are on disk once it is flushed.
 TEST(RideControl, EndWritesTheActivityFilesWithThePausesKept) {
     ridefx::ScopedTimeZone zone("UTC");
     struct Case {
@@ -305,15 +306,23 @@ TEST(RideControl, EndWritesTheActivityFilesWithThePausesKept) {
         RideKind kind;
         bool secondTaken;  // the start moves to the next second, and the pauses with it
         bool endPaused;
+        int linesPerSecond = 1;
+        bool background = false;  // a fix after the first lines, the files on the writer thread
     };
     const Case cases[] = {
         {"power meter", RideKind::PowerMeter, false, false},
         {"trainer, ended in a pause", RideKind::Trainer, false, true},
         {"start moved a second", RideKind::PowerMeter, true, false},
+        {"power meter, 3 lines a second, a late fix, in the background", RideKind::PowerMeter,
+         false, false, 3, true},
+        {"trainer, 2 lines a second, in the background", RideKind::Trainer, false, true, 2, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CoreHarness h;
+        if (c.background) h.writer.runInBackground();
+        h.state.lastGPS_lat = "25.03";  // the last ride's last fix
+        h.state.lastGPS_lon = "121.56";
         h.effects.local = at(2024, 6, 1, 10, 0, 0);
         h.effects.wall = fromLocalTime(h.effects.local);
         if (c.secondTaken) h.state.decoded.set("myRecord", {{{"date", "20240601100000"}}});
@@ -322,12 +331,15 @@ TEST(RideControl, EndWritesTheActivityFilesWithThePausesKept) {
         ASSERT_TRUE(ridePlay(h.ctx, c.kind));
         const auto riding = [&](int seconds) {
             for (int i = 0; i < seconds; ++i) {
-                h.event(trainer ? "training" : "msg",
-                        trainer ? "150,80,1,0" : "200,50,90," + std::to_string(i));
+                for (int line = 0; line < c.linesPerSecond; ++line)
+                    h.event(trainer ? "training" : "msg",
+                            trainer ? "150,80,1,0" : "200,50,90," + std::to_string(i + line));
                 ride(h, 1);
             }
         };
-        riding(10);
+        riding(4);
+        if (c.background && !trainer) h.event("GPS", "24.15,120.68,0.01,25");
+        riding(6);
         ridePause(h.ctx);
         ride(h, 20);
         rideResume(h.ctx);
@@ -347,6 +359,8 @@ TEST(RideControl, EndWritesTheActivityFilesWithThePausesKept) {
             EXPECT_EQ(h.state.pauseIntervals[i].end, kept[i].end);
         }
         ASSERT_TRUE(rideConfirmEnd(h.ctx, c.kind));
+        h.writer.flush();
+        EXPECT_TRUE(h.state.rideSamples.take(0).empty()) << "handed over, not copied";
         if (c.endPaused) kept.push_back({play + 43, play + 50});
 
         const RideRecord record = rideRecordAt(h.state.decoded, c.kind, 1);
@@ -357,9 +371,10 @@ TEST(RideControl, EndWritesTheActivityFilesWithThePausesKept) {
             p.end += c.secondTaken ? 1 : 0;
         }
         const std::string stem = h.dir.file(record.date);
-        const RideExport want = storedRideExport(
-            record, c.kind, readSampleLog(stem + ".csv").value(), {onStamp, 0, {}});
-        EXPECT_EQ(want.samples.size(), 20u);
+        const RideExport want =
+            storedRideExport(record, c.kind, readSampleLog(stem + ".csv").value(),
+                             {onStamp, h.state.firstFixLine.value_or(h.state.sampleLines), {}});
+        EXPECT_EQ(want.samples.size(), 20u * c.linesPerSecond);
         EXPECT_EQ(corefx::readText(stem + ".fit"), encodeFitActivity(want));
         EXPECT_EQ(corefx::readText(stem + ".tcx"), encodeTcxActivity(want));
     }
@@ -401,25 +416,35 @@ TEST(RideControl, RideKeepsItsFirstFixLineAndItsDevices) {
 }
 
 // An activity file that cannot be written (here a folder holds the TCX's name) is told once a
-// run, wholly in the rider's language; the ride itself is stored all the same.
+// run, wholly in the rider's language; the ride itself is stored all the same. A failure on
+// the writer thread is told on the UI thread, between frames.
 TEST(RideControl, FailedActivityFilesAreToldOnceARun) {
-    CoreHarness h;
-    h.state.lang.initial("de");
-    for (int ride = 1; ride <= 2; ++ride) {
-        SCOPED_TRACE(ride);
-        ASSERT_TRUE(ridePlay(h.ctx, RideKind::PowerMeter));
-        std::filesystem::create_directories(h.dir.file(h.state.startTime + ".tcx"));
-        h.effects.wall += 60;
-        h.effects.local = toLocalTime(h.effects.wall);
-        ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter));
-        EXPECT_EQ(h.state.decoded.member("myRecord").size(), static_cast<std::size_t>(ride));
-        EXPECT_TRUE(std::filesystem::exists(h.dir.file(h.state.startTime + ".fit")));
-        ASSERT_EQ(h.effects.alerts.size(), 1u);
-        EXPECT_EQ(h.effects.alerts[0].title, "Hinweis");
-        EXPECT_EQ(h.effects.alerts[0].text,
-                  "Die Fahrt wurde gespeichert, aber ihre "
-                  "Aktivitätsdateien konnten nicht geschrieben werden.");
-        EXPECT_EQ(h.effects.alerts[0].buttons, std::vector<std::string>{"OK"});
+    for (const bool background : {false, true}) {
+        SCOPED_TRACE(background ? "writer thread" : "inline");
+        CoreHarness h;
+        if (background) h.writer.runInBackground();
+        h.state.lang.initial("de");
+        for (int ride = 1; ride <= 2; ++ride) {
+            SCOPED_TRACE(ride);
+            ASSERT_TRUE(ridePlay(h.ctx, RideKind::PowerMeter));
+            std::filesystem::create_directories(h.dir.file(h.state.startTime + ".tcx"));
+            h.effects.wall += 60;
+            h.effects.local = toLocalTime(h.effects.wall);
+            ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter));
+            EXPECT_EQ(h.state.decoded.member("myRecord").size(), static_cast<std::size_t>(ride));
+            h.writer.flush();
+            EXPECT_TRUE(std::filesystem::exists(h.dir.file(h.state.startTime + ".fit")));
+            if (background && ride == 1) {
+                EXPECT_TRUE(h.effects.alerts.empty()) << "nothing is shown from the writer";
+                reportRideFilesWriterFailure(h.ctx);
+            }
+            ASSERT_EQ(h.effects.alerts.size(), 1u);
+            EXPECT_EQ(h.effects.alerts[0].title, "Hinweis");
+            EXPECT_EQ(h.effects.alerts[0].text,
+                      "Die Fahrt wurde gespeichert, aber ihre "
+                      "Aktivitätsdateien konnten nicht geschrieben werden.");
+            EXPECT_EQ(h.effects.alerts[0].buttons, std::vector<std::string>{"OK"});
+        }
     }
 }
 

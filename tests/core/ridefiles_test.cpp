@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "core/atomicfile.h"
 #include "core/tcxactivity.h"
 #include "corefixture.h"
 
@@ -40,6 +42,37 @@ TEST(RideFiles, UnwritableDirectoryIsReported) {
     const RideFileSet written = writeRideFiles(storage, "20190314162205", RideExport{});
     EXPECT_FALSE(written.fit);
     EXPECT_FALSE(written.tcx);
+}
+
+// A long ride's TCX goes out in blocks, never held whole; a sink that refuses a block stops it,
+// and the file it was written to is then left as it was.
+TEST(TcxActivity, StreamedInBlocksThatAStoppedWriteLeavesUnplaced) {
+    RideExport ride;
+    ride.start = toLocalTime(1552580525);
+    ride.totals.time = 3600;
+    for (int s = 0; s < 3600; ++s) ride.samples.push_back({.secs = double(s), .km = s / 100.0});
+    std::string joined;
+    std::size_t blocks = 0, largest = 0;
+    ASSERT_TRUE(writeTcxActivity(ride, [&](std::string_view block) {
+        joined.append(block);
+        largest = std::max(largest, block.size());
+        ++blocks;
+        return true;
+    }));
+    EXPECT_EQ(joined, encodeTcxActivity(ride));
+    EXPECT_GT(blocks, 10u);
+    EXPECT_LT(largest, joined.size() / 8);
+
+    blocks = 0;
+    EXPECT_FALSE(writeTcxActivity(ride, [&](std::string_view) { return ++blocks < 3; }));
+    EXPECT_EQ(blocks, 3u) << "nothing more is made once a block is refused";
+
+    TempDataDir dir;
+    std::ofstream(dir.file("ride.tcx")) << "kept";
+    EXPECT_FALSE(writeFileAtomically(dir.file("ride.tcx"),
+                                     [](const ByteSink& sink) { return sink("<?xml") && false; }));
+    EXPECT_EQ(readText(dir.file("ride.tcx")), "kept");
+    EXPECT_FALSE(std::filesystem::exists(dir.file("ride.tcx.saving")));
 }
 
 TEST(TcxActivity, XmlEscaping) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/fitactivity.h"
@@ -162,6 +165,37 @@ TEST(StoredRideFiles, ShareMakesOnlyTheAbsentFilesThenMails) {
         EXPECT_EQ(readText(file(h, ".fit")), "kept");
         EXPECT_EQ(h.host.sent.size(), 2u);
     }
+}
+
+// The files of a ride that just ended go to the writer thread with the samples kept while it
+// ran; a Share right after waits for them instead of making them again from the log without
+// its pauses, and mails once they are on disk.
+TEST(StoredRideFiles, ShareWaitsForTheFilesOnTheWriter) {
+    ridefx::ScopedTimeZone zone("UTC");
+    CoreHarness h;
+    h.writer.runInBackground();
+    copyFixture(h, "ride-power.csv", std::string(kStamp) + ".csv");
+    const RideRecord record = storedRecord();
+    const RideMemory memory{{{1552580527, 1552580528}}, 0, {}};
+    const RideExport ride = storedRideExport(record, RideKind::PowerMeter,
+                                             readSampleLog(file(h, ".csv")).value(), memory);
+    // The writer is held until the Share has begun.
+    std::promise<void> shared;
+    h.writer.writeRideFiles([wait = shared.get_future().share()] {
+        wait.wait();
+        return true;
+    });
+    ASSERT_TRUE(writeEndedRideFiles(h.ctx, record, RideKind::PowerMeter, ride.samples, memory));
+    std::thread release([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        shared.set_value();
+    });
+    shareRide(h.ctx, record, RideKind::PowerMeter);
+    release.join();
+    EXPECT_EQ(readText(file(h, ".fit")), encodeFitActivity(ride));
+    EXPECT_EQ(readText(file(h, ".tcx")), encodeTcxActivity(ride));
+    EXPECT_EQ(h.host.sent.size(), 1u);
+    EXPECT_TRUE(h.effects.alerts.empty());
 }
 
 // Files that cannot be made on Share (the sample log is gone) are told, once a run; the mail
