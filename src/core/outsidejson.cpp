@@ -31,7 +31,30 @@ bool nestsWithin(std::string_view text, int bound) {
     return true;
 }
 
+bool neverInJson(unsigned char c) {
+    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xC0 || c == 0xC1 || c >= 0xF5;
+}
+
+bool startsJsonValue(char c) {
+    return std::string_view("{[\"-0123456789tfn").find(c) != std::string_view::npos;
+}
+
 }  // namespace
+
+bool JsonTextStart::operator()(std::string_view piece) {
+    std::size_t i = 0;
+    for (; !m_started && i < piece.size(); ++i) {
+        const auto c = static_cast<unsigned char>(piece[i]);
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xEF || c == 0xBB || c == 0xBF)
+            continue;
+        if (!startsJsonValue(piece[i])) return false;
+        m_started = true;
+    }
+    // Without a branch per byte, so that the scan keeps up with reading the file.
+    bool never = false;
+    for (; i < piece.size(); ++i) never |= neverInJson(static_cast<unsigned char>(piece[i]));
+    return !never;
+}
 
 bool withinJsonDepth(std::string_view text, int enclosing) {
     return nestsWithin(text, kMaxJsonDepth - enclosing);

@@ -23,4 +23,17 @@ nlohmann::json parseOutsideJson(std::string_view text);
 // it).
 bool withinJsonDepth(std::string_view text, int enclosing = 0);
 
+// Whether the pieces of a text, given in order, may still be JSON: false from the first byte
+// that stands nowhere in JSON (a control byte other than tab, line feed and carriage return,
+// a byte UTF-8 never holds) or cannot start it. A file of zeros fails at its first byte, so
+// it is found out without reading it whole.
+class JsonTextStart {
+public:
+    bool operator()(std::string_view piece);
+
+private:
+    // Past the white space and byte-order mark that may come before the value.
+    bool m_started = false;
+};
+
 }  // namespace sw

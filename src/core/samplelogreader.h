@@ -16,7 +16,7 @@ namespace sw {
 // write cut short). Position is kept when both lon and lat are numbers within range.
 std::vector<ExportSample> parseSampleLog(std::string_view text);
 
-// parseSampleLog of the file at `path`; nullopt when it cannot be read.
+// parseSampleLog of the file at `path`; nullopt when it cannot be read or is no regular file.
 std::optional<std::vector<ExportSample>> readSampleLog(const std::string& path);
 
 }  // namespace sw

@@ -104,7 +104,8 @@ SettingsLoadResult loadSettings(SettingsParts parts, std::string_view localeId,
     } else {
         const std::string path = storage.pathOf(state.mySave);
         std::error_code error;
-        if (std::filesystem::exists(path, error)) {
+        // The name itself: a link that leads nowhere (or round in a loop) is kept aside too.
+        if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
             // Keep the rides of a file we cannot read: move it aside, never overwrite it.
             std::string aside = path + ".unreadable-" + stamp;
             for (int n = 2; std::filesystem::exists(aside, error); ++n)

@@ -1,15 +1,14 @@
 #include "host/mailoutbox.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "core/atomicfile.h"
+#include "core/datafile.h"
 #include "core/localtime.h"
 #include "core/numbers.h"
 #include "host/mimemessage.h"
@@ -50,14 +49,6 @@ void logRefusal(const std::string& name, const std::string& reason) {
     const std::string quoted =
         nlohmann::json(name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::cerr << "spokewise: mail not written: " << reason << ": " << quoted << "\n";
-}
-
-std::optional<std::string> readAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
 }
 
 // "20190314162205" as "2019-03-14 16:22:05"; nullopt for anything but fourteen digits.
@@ -156,7 +147,7 @@ std::filesystem::path MailOutbox::send(const std::vector<MailAttachment>& attach
             logRefusal(a.file, *reason);
             return {};
         }
-        auto bytes = readAll(m_dataDir / a.file);
+        auto bytes = readDataFile((m_dataDir / a.file).string());
         if (!bytes) {
             logRefusal(a.file, "the file cannot be read");
             return {};

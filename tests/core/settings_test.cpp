@@ -150,6 +150,15 @@ TEST_F(SettingsTest, AFileThatIsNoDocumentIsKeptAsideUnread) {
              fs::resize_file(qwerty, kMaxDocumentBytes + 1);
          },
          fs::file_type::regular},
+        // Zeros from the third byte on: not read past the first piece.
+        {"a sparse file at the size bound",
+         [&] {
+             std::ofstream(qwerty) << "{}";
+             fs::resize_file(qwerty, kMaxDocumentBytes);
+         },
+         fs::file_type::regular},
+        {"a link loop", [&] { fs::create_symlink("qwerty", qwerty); }, fs::file_type::symlink},
+        {"a link to nowhere", [&] { fs::create_symlink("gone", qwerty); }, fs::file_type::symlink},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,6 +168,10 @@ TEST_F(SettingsTest, AFileThatIsNoDocumentIsKeptAsideUnread) {
         EXPECT_TRUE(result.created);
         ASSERT_FALSE(result.setAsidePath.empty());
         EXPECT_EQ(fs::symlink_status(result.setAsidePath).type(), c.kept);
+        EXPECT_EQ(noticesOwed(dir, "qwerty", result.setAsidePath),
+                  std::vector<std::string>{result.setAsidePath})
+            << "the rider is told";
+        confirmNotice(result.setAsidePath);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(qwerty)));
         EXPECT_EQ(nlohmann::json::parse(read("qwerty")), state.decoded);
         fs::remove(result.setAsidePath);
