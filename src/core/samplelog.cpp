@@ -2,32 +2,18 @@
 
 #include <cstdio>
 
+#include "core/atomicfile.h"
 #include "core/numbers.h"
 #include "core/settings.h"
 
 namespace sw {
 
-namespace {
-
-void writeWith(SampleLogParts parts, const char* mode, const std::string& text) {
-    const std::string& path = parts.ride._path;
-    if (path.empty()) return;
-    std::FILE* file = std::fopen(path.c_str(), mode);
-    bool written = file != nullptr;
-    if (file) {
-        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        // A full disk may show only when the buffer is flushed at the close.
-        written = std::fclose(file) == 0 && written;
-    }
-    if (!written) reportSaveFailure(parts.settings, parts.effects);
-}
-
-}  // namespace
-
 void startSampleLog(SampleLogParts parts) {
     parts.ride._path = parts.storage.pathOf("QAQ");
-    writeWith(parts, "wb", "QAQ1\nQAQ2\n");
-    writeFile(parts, "QAQ3\n");
+    // Replaced whole, as every file the app writes anew: a full disk or a kill leaves the last
+    // launch's file, never an empty or half-written one.
+    if (!writeFileAtomically(parts.ride._path, "QAQ1\nQAQ2\nQAQ3\n"))
+        reportSaveFailure(parts.settings, parts.effects);
 }
 
 void startRideLog(SampleLogParts parts, const std::string& stamp) {
@@ -36,7 +22,16 @@ void startRideLog(SampleLogParts parts, const std::string& stamp) {
 }
 
 void writeFile(SampleLogParts parts, const std::string& text) {
-    writeWith(parts, "ab", text);
+    const std::string& path = parts.ride._path;
+    if (path.empty()) return;
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    bool written = file != nullptr;
+    if (file) {
+        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+        // A full disk may show only when the buffer is flushed at the close.
+        written = std::fclose(file) == 0 && written;
+    }
+    if (!written) reportSaveFailure(parts.settings, parts.effects);
 }
 
 std::string sampleLine(const RideState& ride, const LiveSlots& live, bool trainer) {
