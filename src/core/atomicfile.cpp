@@ -1,7 +1,9 @@
 #include "core/atomicfile.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,6 +11,10 @@
 namespace sw {
 
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kTemporarySuffix = ".saving";
 
 // Puts a rename in `folder` on disk: until the folder is synced, a power loss may bring back
 // the old document after a save that said it was done. Only a folder that cannot be opened
@@ -38,7 +44,7 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
 }
 
 bool writeFileAtomically(const std::string& path, const std::vector<std::string_view>& pieces) {
-    const std::string temp = path + ".saving";
+    const std::string temp = path + std::string(kTemporarySuffix);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     bool ok = true;
@@ -50,6 +56,22 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::string_
         return false;
     }
     return syncFolder(std::filesystem::path(path).parent_path().string());
+}
+
+void removeStaleTemporaries(const std::string& folder,
+                            const std::function<bool(std::string_view name)>& ours) {
+    const auto stale = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (!name.ends_with(kTemporarySuffix) ||
+            !ours(std::string_view(name).substr(0, name.size() - kTemporarySuffix.size())))
+            continue;
+        std::error_code skip;
+        if (it->symlink_status(skip).type() == fs::file_type::regular &&
+            fs::last_write_time(it->path(), skip) < stale && !skip)
+            fs::remove(it->path(), skip);
+    }
 }
 
 }  // namespace sw

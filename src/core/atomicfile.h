@@ -2,6 +2,7 @@
 // the mail outbox both need a file that is either the old one or the whole new one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,5 +16,11 @@ namespace sw {
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
 // The same with the bytes given as pieces, written one after another.
 bool writeFileAtomically(const std::string& path, const std::vector<std::string_view>& pieces);
+
+// Removes from `folder` the temporaries of writes that were stopped before their rename: the
+// regular files "<name>.saving" of the names `ours` takes, untouched for a minute (a write
+// of another running app is younger). Nothing else is removed.
+void removeStaleTemporaries(const std::string& folder,
+                            const std::function<bool(std::string_view name)>& ours);
 
 }  // namespace sw

@@ -9,7 +9,7 @@
 namespace sw {
 
 void startSampleLog(SampleLogParts parts) {
-    parts.ride._path = parts.storage.pathOf("QAQ");
+    parts.ride._path = parts.storage.pathOf(std::string(kStartupFile));
     // Replaced whole, as every file the app writes anew: a full disk or a kill leaves the last
     // launch's file, never an empty or half-written one.
     if (!writeFileAtomically(parts.ride._path, "QAQ1\nQAQ2\nQAQ3\n"))

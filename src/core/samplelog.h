@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/context.h"
 
@@ -21,6 +22,9 @@ struct SampleLogParts {
     const LoadSave& storage;
     CoreEffects& effects;
 };
+
+// The start-up file, the sample log's target until a ride starts.
+inline constexpr std::string_view kStartupFile = "QAQ";
 
 // Creates "QAQ" anew with its three lines and points `_path` at it.
 void startSampleLog(SampleLogParts parts);

@@ -7,8 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/atomicfile.h"
 #include "core/keptaside.h"
 #include "core/numbers.h"
+#include "core/ridefiles.h"
+#include "core/samplelog.h"
 #include "core/state.h"
 
 namespace sw {
@@ -97,6 +100,10 @@ SettingsLoadResult loadSettings(SettingsParts parts, std::string_view localeId,
                                 const std::string& stamp) {
     SettingsState& state = parts.settings;
     const LoadSave& storage = parts.storage;
+    // What saves of earlier runs left when they were stopped, before this run saves anything.
+    removeStaleTemporaries(storage.directories().documents, [&](std::string_view name) {
+        return name == state.mySave || name == kStartupFile || isRideFileName(name);
+    });
     SettingsLoadResult result;
     auto loaded = storage.loadDocument(state.mySave, Location::Documents);
     if (loaded) {

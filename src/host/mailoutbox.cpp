@@ -91,7 +91,11 @@ std::string bodyText(const std::string& stamp, const std::string& date, const Ri
 
 }  // namespace
 
-MailOutbox::MailOutbox(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)) {}
+MailOutbox::MailOutbox(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)) {
+    // Messages whose writing an earlier run did not finish, before this run sends any.
+    removeStaleTemporaries(folder().string(),
+                           [](std::string_view name) { return name.ends_with(".eml"); });
+}
 
 std::optional<std::string> MailOutbox::refusal(const std::string& name) const {
     for (const NameRule& rule : kNameRules) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -176,6 +177,39 @@ TEST_F(SettingsTest, AFileThatIsNoDocumentIsKeptAsideUnread) {
         EXPECT_EQ(nlohmann::json::parse(read("qwerty")), state.decoded);
         fs::remove(result.setAsidePath);
     }
+}
+
+// The temporaries that saves stopped by a kill leave: a start removes the app's own that are
+// over a minute old, before it saves, and nothing else.
+TEST_F(SettingsTest, AStartRemovesOnlyTheAppsOwnStaleTemporaries) {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    const struct {
+        const char* name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"qwerty.saving", true, true},
+        {"QAQ.saving", true, true},
+        {"20260302100000.fit.saving", true, true},
+        {"20260302100000.tcx.saving", true, true},
+        {"20260302100001.fit.saving", false, false},  // another run may be writing it
+        {"20260302100000.csv.saving", true, false},   // never written through a temporary
+        {"notes.saving", true, false},
+        {".fit.saving", true, false},
+        {"qwerty.saving.txt", true, false},
+    };
+    for (const auto& c : cases) {
+        write(c.name, "{\"half");
+        if (c.old) fs::last_write_time(dir / c.name, old);
+    }
+    // Not a regular file: left alone.
+    fs::create_directory(dir / "20260302100002.fit.saving");
+    fs::create_symlink("notes.saving", dir / "20260302100002.tcx.saving");
+    load("en_US", "20260302100000");
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(dir / "20260302100002.fit.saving"));
+    EXPECT_TRUE(fs::is_symlink(dir / "20260302100002.tcx.saving"));
+    EXPECT_FALSE(fs::exists(dir / "qwerty.saving")) << "and the first save left none";
 }
 
 TEST_F(SettingsTest, TheKeptAsideNoticeIsOwedUntilConfirmed) {
