@@ -37,13 +37,10 @@ bool writeAll(int fd, std::string_view bytes) {
     return true;
 }
 
-}  // namespace
-
-bool writeFileAtomically(const std::string& path, std::string_view bytes) {
-    return writeFileAtomically(path, std::vector<std::string_view>{bytes});
-}
-
-bool writeFileAtomically(const std::string& path, const std::vector<std::string_view>& pieces) {
+// Writes the pieces to the temporary beside `path`, flushed, and puts it in place: renamed
+// over what is there, or linked only where nothing is.
+bool writeThenPlace(const std::string& path, const std::vector<std::string_view>& pieces,
+                    bool replace) {
     const std::string temp = path + std::string(kTemporarySuffix);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
@@ -51,11 +48,24 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::string_
     for (const std::string_view piece : pieces) ok = ok && writeAll(fd, piece);
     ok = ok && ::fsync(fd) == 0;
     ::close(fd);
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return syncFolder(std::filesystem::path(path).parent_path().string());
+    ok = ok && (replace ? std::rename(temp.c_str(), path.c_str()) == 0
+                        : ::link(temp.c_str(), path.c_str()) == 0);
+    if (!ok || !replace) std::remove(temp.c_str());
+    return ok && syncFolder(std::filesystem::path(path).parent_path().string());
+}
+
+}  // namespace
+
+bool writeFileAtomically(const std::string& path, std::string_view bytes) {
+    return writeFileAtomically(path, std::vector<std::string_view>{bytes});
+}
+
+bool writeFileAtomically(const std::string& path, const std::vector<std::string_view>& pieces) {
+    return writeThenPlace(path, pieces, true);
+}
+
+bool createFileAtomically(const std::string& path, std::string_view bytes) {
+    return writeThenPlace(path, {bytes}, false);
 }
 
 void removeStaleTemporaries(const std::string& folder,

@@ -17,6 +17,10 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes);
 // The same with the bytes given as pieces, written one after another.
 bool writeFileAtomically(const std::string& path, const std::vector<std::string_view>& pieces);
 
+// The same for a file that must not replace one: false, and nothing changed, when `path`
+// exists already.
+bool createFileAtomically(const std::string& path, std::string_view bytes);
+
 // Removes from `folder` the temporaries of writes that were stopped before their rename: the
 // regular files "<name>.saving" of the names `ours` takes, untouched for a minute (a write
 // of another running app is younger). Nothing else is removed.

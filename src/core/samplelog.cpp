@@ -16,9 +16,16 @@ void startSampleLog(SampleLogParts parts) {
         reportSaveFailure(parts.settings, parts.effects);
 }
 
+bool isSampleLogName(std::string_view name) {
+    return name.size() > 4 && name.ends_with(".csv");
+}
+
 void startRideLog(SampleLogParts parts, const std::string& stamp) {
     parts.ride._path = parts.storage.pathOf(stamp + ".csv");
-    writeFile(parts, std::string(kSampleLogHeader) + "\n");
+    // Created with its header in one step, so a kill never leaves a log without one; a log
+    // of the same stamp that is there already is only added to, never replaced.
+    const std::string header = std::string(kSampleLogHeader) + "\n";
+    if (!createFileAtomically(parts.ride._path, header)) writeFile(parts, header);
 }
 
 void writeFile(SampleLogParts parts, const std::string& text) {

@@ -26,9 +26,13 @@ struct SampleLogParts {
 // The start-up file, the sample log's target until a ride starts.
 inline constexpr std::string_view kStartupFile = "QAQ";
 
+// Whether `name` is a ride's sample log, "<stamp>.csv".
+bool isSampleLogName(std::string_view name);
+
 // Creates "QAQ" anew with its three lines and points `_path` at it.
 void startSampleLog(SampleLogParts parts);
-// Points `_path` at "<stamp>.csv" in the documents directory and appends the header line.
+// Points `_path` at "<stamp>.csv" in the documents directory, created with its header line
+// (appended to when the file is there already).
 void startRideLog(SampleLogParts parts, const std::string& stamp);
 // Appends `text` to the file at `_path` (nothing while it is empty); a failed write is
 // reported as a failed save.

@@ -102,7 +102,8 @@ SettingsLoadResult loadSettings(SettingsParts parts, std::string_view localeId,
     const LoadSave& storage = parts.storage;
     // What saves of earlier runs left when they were stopped, before this run saves anything.
     removeStaleTemporaries(storage.directories().documents, [&](std::string_view name) {
-        return name == state.mySave || name == kStartupFile || isRideFileName(name);
+        return name == state.mySave || name == kStartupFile || isRideFileName(name) ||
+               isSampleLogName(name);
     });
     SettingsLoadResult result;
     auto loaded = storage.loadDocument(state.mySave, Location::Documents);

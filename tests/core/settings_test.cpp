@@ -193,7 +193,7 @@ TEST_F(SettingsTest, AStartRemovesOnlyTheAppsOwnStaleTemporaries) {
         {"20260302100000.fit.saving", true, true},
         {"20260302100000.tcx.saving", true, true},
         {"20260302100001.fit.saving", false, false},  // another run may be writing it
-        {"20260302100000.csv.saving", true, false},   // never written through a temporary
+        {"20260302100000.csv.saving", true, true},
         {"notes.saving", true, false},
         {".fit.saving", true, false},
         {"qwerty.saving.txt", true, false},
