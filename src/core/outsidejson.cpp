@@ -1,5 +1,7 @@
 #include "core/outsidejson.h"
 
+#include <cstring>
+
 namespace sw {
 
 namespace {
@@ -31,10 +33,6 @@ bool nestsWithin(std::string_view text, int bound) {
     return true;
 }
 
-bool neverInJson(unsigned char c) {
-    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0xC0 || c == 0xC1 || c >= 0xF5;
-}
-
 bool startsJsonValue(char c) {
     return std::string_view("{[\"-0123456789tfn").find(c) != std::string_view::npos;
 }
@@ -50,10 +48,9 @@ bool JsonTextStart::operator()(std::string_view piece) {
         if (!startsJsonValue(piece[i])) return false;
         m_started = true;
     }
-    // Without a branch per byte, so that the scan keeps up with reading the file.
-    bool never = false;
-    for (; i < piece.size(); ++i) never |= neverInJson(static_cast<unsigned char>(piece[i]));
-    return !never;
+    // NUL stands nowhere in JSON and fills a sparse file; memchr finds it at the speed the
+    // file is read. Any other byte is left to the decoder.
+    return std::memchr(piece.data() + i, '\0', piece.size() - i) == nullptr;
 }
 
 bool withinJsonDepth(std::string_view text, int enclosing) {

@@ -23,10 +23,10 @@ nlohmann::json parseOutsideJson(std::string_view text);
 // it).
 bool withinJsonDepth(std::string_view text, int enclosing = 0);
 
-// Whether the pieces of a text, given in order, may still be JSON: false from the first byte
-// that stands nowhere in JSON (a control byte other than tab, line feed and carriage return,
-// a byte UTF-8 never holds) or cannot start it. A file of zeros fails at its first byte, so
-// it is found out without reading it whole.
+// Whether the pieces of a text, given in order, may still be JSON: false from a first byte
+// (past white space and a byte-order mark) that cannot start it, and from a NUL anywhere,
+// which JSON never holds. A file of zeros, sparse or not, fails at its first piece, so it is
+// found out without reading it whole.
 class JsonTextStart {
 public:
     bool operator()(std::string_view piece);
