@@ -246,7 +246,7 @@ TEST(KillDuringRideEnd, EveryFileUnderItsFinalNameIsWhole) {
         ASSERT_FALSE(loaded.created);
         ASSERT_TRUE(h.effects.alerts.empty());
     }
-    std::cout << kills << " kills during ride ends; files met:";
+    std::cout << kills << " kills during ride ends; files checked:";
     for (const auto& [ending, count] : seen) std::cout << " " << count << " " << ending;
     std::cout << ", " << h.state.decoded.rides(RideKind::PowerMeter)->size() << " + "
               << h.state.decoded.rides(RideKind::Trainer)->size() << " rides stored\n";
