@@ -51,7 +51,10 @@ bool writeThenPlace(const std::string& path, const std::vector<std::string_view>
     ok = ok && (replace ? std::rename(temp.c_str(), path.c_str()) == 0
                         : ::link(temp.c_str(), path.c_str()) == 0);
     if (!ok || !replace) std::remove(temp.c_str());
-    return ok && syncFolder(std::filesystem::path(path).parent_path().string());
+    if (!ok) return false;
+    const bool synced = syncFolder(std::filesystem::path(path).parent_path().string());
+    // A created file is one that is appended to unflushed: being in place is what counts.
+    return synced || !replace;
 }
 
 }  // namespace

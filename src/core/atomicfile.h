@@ -17,8 +17,9 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes);
 // The same with the bytes given as pieces, written one after another.
 bool writeFileAtomically(const std::string& path, const std::vector<std::string_view>& pieces);
 
-// The same for a file that must not replace one: false, and nothing changed, when `path`
-// exists already.
+// The same for a file that must not replace one, and is then appended to: false, and
+// nothing changed, when `path` exists already or the file cannot be written; true once it is
+// in place, the folder flushed or not.
 bool createFileAtomically(const std::string& path, std::string_view bytes);
 
 // Removes from `folder` the temporaries of writes that were stopped before their rename: the
