@@ -46,8 +46,9 @@ fuzz: deps
 	@scripts/install-deps.sh fuzz
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	    -DSPOKEWISE_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_events fuzz_settings fuzz_readers fuzz_script
-	@status=0; for t in events settings readers script; do \
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_events fuzz_settings fuzz_readers \
+	    fuzz_script fuzz_ble
+	@status=0; for t in events settings readers script ble; do \
 	    fuzz/run.sh $(FUZZ_BUILD) $$t $(FUZZ_SECONDS) $(JOBS) || status=1; done; exit $$status
 
 clean:

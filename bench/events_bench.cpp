@@ -1,5 +1,6 @@
-// Power-meter samples through the event dispatcher while riding: with the per-line sample
-// log on disk (opened, appended, closed per line) and with it pointed nowhere.
+// Power-meter samples through the event dispatcher while riding, host events per second: with
+// the sample log on disk (kept open, one write per line) and, as the baseline in the same run,
+// with no log at all. The goal is 300k events a second with the log.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -23,7 +24,7 @@ void BM_MsgWhileRiding(benchmark::State& bench) {
     sw::AppState& state = core.state;
     state.decoded = sw::completedSettingsDocument(2);
     state._playing = sw::Playing::Riding;
-    state._path = logToDisk ? (dir / "ride.csv").string() : "/nonexistent/ride.csv";
+    state._path = logToDisk ? (dir / "ride.csv").string() : "";
     const sw::NativeEvent event{"pause", "msg", "182,49.5,88.4,1234.25"};
     for (auto _ : bench) {
         core.dispatcher.handlePause(event);

@@ -1,6 +1,8 @@
-// Frame cost during an hour's simulated power-meter ride, views built, the pedal-power page
-// with its pies shown for half of it and hidden for the other half: the app runs the ride
-// headless and writes the histogram of its frame times (SPOKEWISE_FRAME_TIMES).
+// The cost of UI-thread work during an hour's simulated power-meter ride, views built, the
+// pedal-power page with its pies shown for half of it and hidden for the other half: the app
+// runs the ride headless and writes the histogram of every unit of its UI-thread work
+// (SPOKEWISE_FRAME_TIMES): each frame, each tap and host event with all it sets off, each of
+// Qt's events. The worst unit is the worst stall a rider feels, a tap's handler included.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -32,8 +34,9 @@ void BM_HourRideFrameCost(benchmark::State& state) {
     }
     for (const char* key : {"p50_ms", "p99_ms", "p99.9_ms", "worst_ms"})
         state.counters[key] = figures[key];
-    state.counters["frames"] = figures["frames"];
-    state.counters["over_0.2ms_pct"] = 100 * figures["over_0.2ms"] / figures["frames"];
+    state.counters["units"] = figures["units"];
+    state.counters["over_0.2ms_pct"] = 100 * figures["over_0.2ms"] / figures["units"];
+    state.counters["over_16ms"] = figures["over_16ms"];
     state.counters["goal_ratio"] = figures["p99.9_ms"] / 0.2;
 }
 BENCHMARK(BM_HourRideFrameCost)->Iterations(1)->Unit(benchmark::kSecond);

@@ -35,7 +35,8 @@ void BM_RideEnd4Hours(benchmark::State& bench) {
         // The files' part alone, written once more over the same log.
         const RideRecord record = rideRecordAt(s.decoded, RideKind::PowerMeter, 1);
         start = std::chrono::steady_clock::now();
-        writeStoredRideFiles(ride.app.core.storage, record, RideKind::PowerMeter, s.pauseIntervals);
+        writeStoredRideFiles(ride.app.core.storage, record, RideKind::PowerMeter,
+                             {s.pauseIntervals, 0, {}});
         bench.counters["files_ms"] = msSince(start);
         bench.counters["csv_MiB"] =
             static_cast<double>(std::filesystem::file_size(ride.dir / (record.date + ".csv"))) /

@@ -86,13 +86,13 @@ Item {
     }
     Repeater {
         model: [
-            { name: "resultTitle", label: "Result", at: 0 },
-            { name: "offsetTitle", label: "Offset", at: 1 }
+            { name: "resultTitle", key: "RESULT", at: 0 },
+            { name: "offsetTitle", key: "_OFFSET", at: 1 }
         ]
         Text {
             required property var modelData
             objectName: modelData.name
-            text: modelData.label
+            text: screen.controller.texts.get(modelData.key)
             x: modelData.at === 0 ? screen.barX : screen.barX + screen.barWidth - width
             y: screen.sh * 0.665
             font.pixelSize: screen.sh * 0.02
@@ -104,7 +104,7 @@ Item {
     Tab {
         objectName: "closeTab"
         icon: "icon_close"
-        label: "Close"
+        label: screen.controller.texts.get("_CLOSE")
         centerX: 0.5
         onTriggered: screen.controller.close()
     }

@@ -74,7 +74,8 @@ Item {
                 font.pixelSize: screen.textSize
                 color: "#7dc3f2"
             }
-            // Scaled down, never up, to fit 3/10 of the width.
+            // Scaled down, never up, to fit 3/10 of the width, but never below 60 % of the
+            // row's size: beyond that elided in the middle, and whole in an alert on a tap.
             Text {
                 objectName: row.modelData.name + "Value"
                 text: row.values[row.index]
@@ -84,9 +85,14 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 verticalAlignment: Text.AlignVCenter
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 4
+                minimumPixelSize: Math.ceil(screen.textSize * 0.6)
                 font.pixelSize: screen.textSize
+                elide: Text.ElideMiddle
                 color: "white"
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: screen.controller.showValue(row.index)
+                }
             }
             Rectangle {
                 visible: row.index < 4

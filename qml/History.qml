@@ -1,5 +1,6 @@
 // Ride history, both kinds: one row per stored ride, newest first, in a list view that makes
-// only the rows scrolled into view; the Back tab under it. A tap opens the ride, a row held for
+// only the rows scrolled into view, with a scroll handle beside it that reaches any ride and
+// shows the month it passes; the Back tab under it. A tap opens the ride, a row held for
 // 800 ms offers to remove it (the controller times the hold).
 pragma ComponentBehavior: Bound
 import QtQuick
@@ -61,6 +62,7 @@ Item {
                 minimumPixelSize: screen.sw * 0.03
             }
             Item {
+                id: line2
                 x: row.width * 0.05
                 y: row.height * 0.58
                 width: row.width * 0.9
@@ -77,9 +79,11 @@ Item {
                         required property int index
                         objectName: row.rowName + modelData.part
                         text: [row.timeText, row.distanceText, row.speedText][index]
-                        width: parent.width / 3
+                        // Not `parent`: a row put aside for reuse while the list scrolls
+                        // has none for a moment.
+                        width: line2.width / 3
                         x: width * index
-                        height: parent.height
+                        height: line2.height
                         horizontalAlignment: modelData.align
                         verticalAlignment: Text.AlignVCenter
                         color: "#9fd0f5"
@@ -102,6 +106,68 @@ Item {
                 onClicked: screen.controller.openRow(row.index + 1)
                 // The list took the touch over to scroll.
                 onCanceled: screen.controller.cancelTouch()
+            }
+        }
+    }
+
+    // The scroll handle, in the margin right of the list: dragged from top to bottom it takes
+    // the list through its whole length.
+    Item {
+        id: track
+        readonly property real rowHeight: list.height / 5
+        readonly property real scrollRange: Math.max(0, list.contentHeight - list.height)
+        x: list.x + list.width
+        y: list.y
+        width: screen.sw * 0.1
+        height: list.height
+        visible: track.scrollRange > 0
+
+        Rectangle {
+            id: handle
+            objectName: "historyScrollHandle"
+            readonly property real travel: track.height - height
+            width: track.width * 0.36
+            height: track.height * 0.12
+            x: (track.width - width) / 2
+            y: track.scrollRange > 0 ? (list.contentY - list.originY) / track.scrollRange * travel
+                                     : 0
+            radius: width / 2
+            color: "white"
+            opacity: handleArea.pressed ? 0.9 : 0.5
+        }
+        MouseArea {
+            id: handleArea
+            property real grab: 0
+            anchors.fill: parent
+            onPressed: mouse => {
+                mouse.accepted = mouse.y >= handle.y && mouse.y <= handle.y + handle.height
+                grab = mouse.y - handle.y
+            }
+            onPositionChanged: mouse => {
+                const share = Math.min(1, Math.max(0, (mouse.y - grab) / handle.travel))
+                list.contentY = list.originY + share * track.scrollRange
+                screen.controller.scrollHandleMoved(
+                    Math.floor(share * track.scrollRange / track.rowHeight + 0.5) + 1)
+            }
+            onReleased: screen.controller.scrollHandleReleased()
+            onCanceled: screen.controller.scrollHandleReleased()
+        }
+        // The month the handle passes, beside it over the list.
+        Rectangle {
+            visible: screen.controller.scrollMonthShown
+            width: screen.sw * 0.28
+            height: screen.sh * 0.06
+            x: -width
+            y: Math.min(Math.max(0, handle.y + (handle.height - height) / 2), track.height - height)
+            radius: height / 4
+            color: "#1a5289"
+            Text {
+                objectName: "historyScrollMonthValue"
+                anchors.centerIn: parent
+                text: screen.controller.scrollMonth
+                color: "white"
+                font.pixelSize: screen.sw * 0.05
+                font.bold: true
             }
         }
     }

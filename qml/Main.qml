@@ -1,6 +1,7 @@
 // The window: the phone screen at its logical size, scaled to fit the window and centred in
 // it (letterboxed); in it the persistent objects beneath every scene, one view per live scene
-// (kept while its scene persists, shown while it is current), alerts above everything. Esc
+// (kept while its scene persists, shown while it is current), the persistent notices over the
+// scenes, alerts above everything. Esc
 // works the shown screen's back control, Ctrl+Q quits (the document is saved as it changes).
 pragma ComponentBehavior: Bound
 import QtQuick
@@ -52,6 +53,37 @@ Window {
                             if (scene === loader.name) loader.active = false
                         }
                     }
+                }
+            }
+        }
+
+        // The persistent layer's notices, which must show over every scene. Nothing here
+        // takes a touch: taps reach the scene beneath.
+        Item {
+            objectName: "persistentNotices"
+            anchors.fill: parent
+
+            Rectangle {
+                readonly property real sw: Persistent.W
+                width: sw * 0.84
+                height: notice.implicitHeight + sw * 0.05
+                x: (parent.width - width) / 2
+                y: Persistent.H * 0.78 - height
+                radius: sw * 0.025
+                color: "#d9101830"
+                opacity: Persistent.shareNoticeOpacity
+                visible: opacity > 0
+
+                Text {
+                    id: notice
+                    objectName: "shareNoticeValue"
+                    anchors.centerIn: parent
+                    width: parent.width - parent.sw * 0.06
+                    text: Persistent.shareNotice
+                    color: "white"
+                    font.pixelSize: parent.sw * 0.036
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
                 }
             }
         }

@@ -1,5 +1,6 @@
 // The profile: six rows of label and white value box, the terms line and the Done tab. The
-// content slides up by the controller's lift while the FTP field is edited. A touch catcher
+// content slides up by the controller's lift while the FTP field is edited under an on-screen
+// keyboard, which the platform's input method reports. A touch catcher
 // above every control but the text fields (which, like native fields, lie above it) ends
 // input whenever a touch ends, without taking the touch from the control beneath.
 pragma ComponentBehavior: Bound
@@ -17,6 +18,10 @@ Item {
     readonly property real boxH: screen.sh * 0.052
     readonly property real textSize: screen.sh * 0.026
     function rowY(row) { return screen.sh * (0.2 + 0.075 * (row - 1)) }
+
+    readonly property bool keyboardShown: Qt.inputMethod.visible // qmllint disable type
+    onKeyboardShownChanged: screen.controller.keyboardShown(screen.keyboardShown)
+    Component.onCompleted: screen.controller.keyboardShown(screen.keyboardShown)
 
     component RowLabel: Text {
         x: screen.sw * 0.06

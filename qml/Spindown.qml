@@ -63,6 +63,8 @@ Item {
         textSize: screen.sh * 0.03
         x: (screen.sw - width) / 2
         y: screen.sh * 0.48 - height / 2
+        enabled: screen.controller.startable
+        opacity: enabled ? 1 : 0.4
         onReleased: screen.controller.start()
     }
 

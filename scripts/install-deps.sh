@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, only those still missing. With "fuzz", the
-# ones `make fuzz` needs instead: clang with its libFuzzer and sanitizer runtimes.
+# Installs the Debian packages the build and the tests need, only those still missing. With
+# "fuzz", the ones `make fuzz` needs instead: clang with its libFuzzer and sanitizer runtimes.
 set -euo pipefail
 packages=(
     cmake g++ make
@@ -21,6 +21,11 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# The tests' FIT decoder runs on Node.js and is installed with npm. A Node.js from elsewhere
+# (its own packages carry npm) serves as well, so the commands are looked for, not packages.
+if [ "${1:-}" != fuzz ] && ! { command -v node && command -v npm; } >/dev/null; then
+    missing+=(nodejs npm)
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 echo "Installing: ${missing[*]}"
 sudo=""

@@ -12,10 +12,13 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
 
+#include "app/timedguiapplication.h"
 #include "app/windowsize.h"
 #include "core/keptaside.h"
 #include "core/languageselect.h"
@@ -66,11 +69,13 @@ std::unique_ptr<RiderSetupFeed> Application::makeRiderFeed(NativeHost& devices) 
     return simulated ? std::make_unique<RiderSetupFeed>(*simulated) : nullptr;
 }
 
-std::unique_ptr<NativeHost> Application::makeLog(const AppOptions& options, NativeHost& devices) {
+std::unique_ptr<CommandLog> Application::makeLog(const AppOptions& options, NativeHost& devices) {
     if (options.commandLog.isEmpty()) return nullptr;
+    errno = 0;
     auto log = std::make_unique<CommandLog>(devices, options.commandLog.toStdString());
     if (!log->ok())
         std::cerr << "spokewise: cannot write the command log " << options.commandLog.toStdString()
+                  << (errno != 0 ? std::string(": ") + std::strerror(errno) : std::string())
                   << "\n";
     return log;
 }
@@ -96,10 +101,16 @@ Application::Application(const AppOptions& options)
         m_rt.wallClock().setMs(static_cast<double>(QDateTime::currentMSecsSinceEpoch()));
     }
     m_host.setEventSink([this](NativeEvent event) { m_events.push(std::move(event)); });
+    // The mail's body gives the ride's figures from a copy, never the document itself.
+    m_devices->setRideLookup(
+        [this](const std::string& sampleFile) { return rideMailView(state(), sampleFile); });
     m_frameTimesPath = qEnvironmentVariable("SPOKEWISE_FRAME_TIMES").toStdString();
     if (!m_frameTimesPath.empty()) {
         m_frameTimes = std::make_unique<FrameTimes>();
         m_rt.setAfterFrame([this] { m_frameTimes->end(); });
+        // In the window every frame runs inside one of Qt's events, and is part of its unit.
+        if (auto* gui = dynamic_cast<TimedGuiApplication*>(QCoreApplication::instance()))
+            gui->timeEvents(m_frameTimes.get());
     }
     m_rt.setBetweenFrames([this] {
         if (m_frameTimes) m_frameTimes->begin();
@@ -113,6 +124,8 @@ Application::Application(const AppOptions& options)
 Application::~Application() {
     // What the rider changed last reaches the disk before the app ends.
     m_core.core.writer.flush();
+    if (auto* gui = dynamic_cast<TimedGuiApplication*>(QCoreApplication::instance()))
+        gui->timeEvents(nullptr);
     if (m_frameTimes && !m_frameTimes->write(m_frameTimesPath))
         std::cerr << "spokewise: cannot write the frame times " << m_frameTimesPath << "\n";
     m_rt.scenes().setObserver(nullptr);
@@ -130,6 +143,7 @@ void Application::deliverEvents() {
 }
 
 void Application::deliver(NativeEvent event) {
+    const FrameTimes::Unit unit = timedWork();
     deliverEvents();
     m_core.core.dispatcher.handlePause(event);
     sync();
@@ -203,7 +217,10 @@ void Application::advance(double ms) {
 }
 
 void Application::suspend(double ms) {
-    m_rt.suspend(m_realTime ? passRealTime(ms, false) : ms);
+    const double passed = m_realTime ? passRealTime(ms, false) : ms;
+    // The catching up on resume is one unit of work.
+    const FrameTimes::Unit unit = timedWork();
+    m_rt.suspend(passed);
 }
 
 bool Application::start() {

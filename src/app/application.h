@@ -17,6 +17,7 @@
 #include "core/loadsave.h"
 #include "core/nativehost.h"
 #include "core/state.h"
+#include "host/commandlog.h"
 #include "runtime/runtime.h"
 #include "screens/alertsview.h"
 #include "screens/persistentlayer.h"
@@ -33,6 +34,8 @@ public:
 
     // Runs the start sequence and loads the views; false when the views failed to load.
     bool start();
+    // A command log was asked for and its file could not be opened (said on stderr).
+    bool commandLogFailed() const { return m_log && !m_log->ok(); }
 
     QQuickWindow* window() const;
     Runtime& runtime() { return m_rt; }
@@ -49,6 +52,8 @@ public:
     void advance(double ms);
     // Headless: the app is in the background for `ms` (no frames), then resumes.
     void suspend(double ms);
+    // Times the work from here to the unit's end for the frame log, when one is kept.
+    FrameTimes::Unit timedWork() { return FrameTimes::Unit(m_frameTimes.get()); }
 
 private:
     static std::unique_ptr<NativeHost> makeDevices(const AppOptions& options, Runtime& rt,
@@ -58,7 +63,7 @@ private:
     // Lets `ms` of real time pass with Qt's events processed; runs frames as it goes when
     // `frames`. Returns the time that passed.
     double passRealTime(double ms, bool frames);
-    static std::unique_ptr<NativeHost> makeLog(const AppOptions& options, NativeHost& devices);
+    static std::unique_ptr<CommandLog> makeLog(const AppOptions& options, NativeHost& devices);
     void deliverEvents();
     // Window mode: the runtime catches up with the real time since it last moved.
     void stepInWindow();
@@ -68,7 +73,7 @@ private:
     Runtime m_rt;
     Directories m_dirs;
     std::unique_ptr<NativeHost> m_devices;
-    std::unique_ptr<NativeHost> m_log;  // wraps m_devices when commands are logged
+    std::unique_ptr<CommandLog> m_log;  // wraps m_devices when commands are logged
     NativeHost& m_host;
     // Only the simulated devices learn the rider's weight and the wheel from the settings.
     std::unique_ptr<RiderSetupFeed> m_riderFeed;

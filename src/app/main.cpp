@@ -1,18 +1,39 @@
 // Spokewise: options, the data directory, the host, then the window or the script driver.
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <clocale>
+#include <cstdlib>
 #include <iostream>
 
 #include "app/application.h"
+#include "app/fontlanguage.h"
 #include "app/options.h"
 #include "app/scriptdriver.h"
+#include "app/timedguiapplication.h"
 
 // The controllers' and the view items' QML modules are linked in statically.
 Q_IMPORT_QML_PLUGIN(SpokewiseControllersPlugin)
 Q_IMPORT_QML_PLUGIN(SpokewiseItemsPlugin)
+
+namespace {
+
+QtMessageHandler qtMessages = nullptr;
+
+// Qt ends the program when no window platform starts, as with a DISPLAY that nobody answers:
+// the desktop is missing, nothing crashed.
+void platformStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    qtMessages(type, context, text);
+    if (type != QtFatalMsg) return;
+    std::cerr << "spokewise: no window could be opened on this desktop session; run a script "
+                 "headless with --headless --script FILE (see README)"
+              << std::endl;
+    std::_Exit(1);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QStringList arguments;
@@ -27,6 +48,15 @@ int main(int argc, char** argv) {
     if (options.help || options.version) {
         std::cout << (options.help ? sw::usage() : sw::versionText() + "\n").toStdString();
         return 0;
+    }
+
+    // Without a desktop session Qt's window platform would abort the program.
+    if (!options.headless && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::cerr << "spokewise: no desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                     "run a script headless with --headless --script FILE (see README)\n";
+        return 1;
     }
 
     sw::ParsedScript script;
@@ -47,11 +77,14 @@ int main(int argc, char** argv) {
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     }
 
+    sw::setFontconfigLanguage(options.locale.isEmpty() ? QLocale::system().name() : options.locale);
     // Qt gets the program name only: it would take options such as -platform for its own
     // (with one dash or two) and abort on them. Qt is tuned through its environment instead.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    QGuiApplication qtApp(qtArgc, qtArgv);
+    qtMessages = qInstallMessageHandler(platformStart);
+    sw::TimedGuiApplication qtApp(qtArgc, qtArgv);
+    qInstallMessageHandler(qtMessages);
     // Qt takes the user's locale for the whole process; numbers read from the host and
     // written to files stay in the C form ("12.5") whatever the rider's language.
     std::setlocale(LC_NUMERIC, "C");
@@ -59,6 +92,7 @@ int main(int argc, char** argv) {
     QGuiApplication::setOrganizationName("Orvane");
 
     sw::Application app(options);
+    if (app.commandLogFailed()) return 2;
     if (!app.start()) {
         std::cerr << "spokewise: the views failed to load\n";
         return 3;

@@ -1,6 +1,8 @@
 #include "app/options.h"
 
+#include <QDate>
 #include <QRegularExpression>
+#include <QTime>
 
 namespace sw {
 
@@ -63,8 +65,15 @@ ParsedOptions parseOptions(const QStringList& arguments) {
         } else if (a == "--command-log") {
             o.commandLog = v;
         } else if (a == "--clock") {
-            static const QRegularExpression re("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}$");
-            if (!re.match(v).hasMatch()) return fail("--clock takes YYYY-MM-DDTHH:MM:SS");
+            static const QRegularExpression re(
+                "^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})$");
+            const auto m = re.match(v);
+            const auto part = [&m](int n) { return m.captured(n).toInt(); };
+            if (!m.hasMatch()) return fail("--clock takes YYYY-MM-DDTHH:MM:SS");
+            // A day or a time of day that does not exist would start the clock anywhere.
+            if (!QDate::isValid(part(1), part(2), part(3)) ||
+                !QTime::isValid(part(4), part(5), part(6)))
+                return fail("--clock: no such date and time: " + v);
             o.clock = v;
         }
     }

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iostream>
 
 #include "app/application.h"
@@ -20,15 +19,14 @@ namespace sw {
 
 int ScriptDriver::run(const std::vector<ScriptStep>& steps) {
     for (const ScriptStep& step : steps) {
-        bool bad = false;
-        const QString failure = runStep(step, bad);
+        const QString failure = runStep(step);
         m_app.sync();
         // Window-system events (resizes, input the views post to themselves) between steps.
         QCoreApplication::processEvents();
         if (failure.isEmpty()) continue;
         std::cerr << QString("%1:%2: %3").arg(m_file).arg(step.line).arg(failure).toStdString()
                   << std::endl;
-        return bad ? 2 : 1;
+        return 1;
     }
     return 0;
 }
@@ -84,7 +82,8 @@ QQuickItem* ScriptDriver::find(const QString& name) const {
     QQuickWindow* window = m_app.window();
     if (!window) return nullptr;
     QQuickItem* root = window->contentItem();
-    const QString layers[] = {"scene_" + m_app.scenes().current(), "persistentLayer", "alertLayer"};
+    const QString layers[] = {"scene_" + m_app.scenes().current(), "persistentLayer",
+                              "persistentNotices", "alertLayer"};
     for (const QString& layer : layers) {
         QQuickItem* container = named(root, layer);
         if (!container) continue;
@@ -114,6 +113,7 @@ void ScriptDriver::mouse(int type, const QPointF& at) {
     // press position (flickable lists) see the same event a user's finger makes.
     QQuickWindow* window = m_app.window();
     const QPoint point = at.toPoint();
+    const FrameTimes::Unit unit = m_app.timedWork();
     switch (static_cast<QEvent::Type>(type)) {
         case QEvent::MouseButtonPress:
             QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point);
@@ -146,7 +146,7 @@ QString ScriptDriver::touch(const QString& name, double dx, double dy, double mo
     return {};
 }
 
-QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
+QString ScriptDriver::runStep(const ScriptStep& step) {
     const QStringList& a = step.args;
     const QString& v = step.verb;
     Runtime& rt = m_app.runtime();
@@ -169,6 +169,7 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
         const QString text = a.size() > 1 ? a[1] : QString();
         QQuickWindow* window = m_app.window();
         const auto key = [&](int code, Qt::KeyboardModifiers mods, const QString& chars) {
+            const FrameTimes::Unit unit = m_app.timedWork();
             QKeyEvent press(QEvent::KeyPress, code, mods, chars);
             QCoreApplication::sendEvent(window, &press);
             QKeyEvent release(QEvent::KeyRelease, code, mods, chars);
@@ -193,6 +194,7 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
         m_app.deliver(std::move(event));
     } else if (v == "alert") {
         if (!rt.alerts().open()) return "no alert is open";
+        const FrameTimes::Unit unit = m_app.timedWork();
         if (!rt.alerts().press(a[0].toStdString()))
             return "the open alert has no button '" + a[0] + "'";
     } else if (v == "expect-scene") {
@@ -219,17 +221,16 @@ QString ScriptDriver::runStep(const ScriptStep& step, bool& bad) {
         QQuickWindow* window = m_app.window();
         awaitImages(window->contentItem());
         const QImage image = window->grabWindow();
-        if (image.isNull() || !image.save(a[0], "PNG")) {
-            bad = true;
+        QFile out(a[0]);
+        if (!out.open(QIODevice::WriteOnly))
+            return "could not write the screenshot " + a[0] + ": " + out.errorString();
+        if (image.isNull() || !image.save(&out, "PNG"))
             return "could not write the screenshot " + a[0];
-        }
     } else if (v == "state") {
-        std::ofstream out(a[0].toStdString());
-        if (!out) {
-            bad = true;
-            return "could not write the state file " + a[0];
-        }
-        out << stateDump(m_app.state()) << '\n';
+        QFile out(a[0]);
+        if (!out.open(QIODevice::WriteOnly) ||
+            out.write(QByteArray::fromStdString(stateDump(m_app.state()) + '\n')) < 0)
+            return "could not write the state file " + a[0] + ": " + out.errorString();
     }
     return {};
 }

@@ -1,5 +1,7 @@
 // Runs a headless script against the real views: one step a line (see README). Exit codes:
-// 0 the script ran to its end, 1 the first failed expect-*, 2 a bad script line.
+// 0 the script ran to its end, 1 the first step that failed (an expect-*, a touch or an alert
+// button that finds nothing, a file that could not be written); a bad script line is refused
+// with 2 before the run.
 #pragma once
 
 #include <QPointF>
@@ -20,8 +22,8 @@ public:
     int run(const std::vector<ScriptStep>& steps);
 
 private:
-    // Returns "" on success, else the failure text; `bad` marks a step that could not run.
-    QString runStep(const ScriptStep& step, bool& bad);
+    // Returns "" on success, else the failure text.
+    QString runStep(const ScriptStep& step);
     QQuickItem* find(const QString& name) const;
     QString touch(const QString& name, double dx, double dy, double moveMs, double restMs,
                   double holdMs);

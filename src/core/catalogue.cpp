@@ -142,7 +142,16 @@ const std::vector<std::string>& Catalogue::keys() {
 }
 
 const std::vector<std::string>& Catalogue::ownKeys() {
-    static const std::vector<std::string> keys{"DISCONNECT_THIS_DEVICE", "YES", "NO", "SAVE"};
+    static const std::vector<std::string> keys{
+        "DISCONNECT_THIS_DEVICE", "YES", "NO", "SAVE",
+        // The firmware, calibration and history dialogs and labels
+        "MESSAGE", "OK", "CANCEL", "NO_DEVICE_CONNECTED", "NO_FIRMWARE_PACKAGE", "LATEST_FIRMWARE",
+        "UPDATE_TRAINER_FIRMWARE", "STOP_RIDE_FIRST", "RESULT", "WAITING", "NO_RESPONSE", "SUCCESS",
+        "REMOVE_RIDE",
+        // The ride's figures, its mail and its files
+        "PAUSED_TIME", "MAIL_DATE", "MAIL_DISTANCE", "MAIL_TIME", "MAIL_PAUSED",
+        "MAIL_AVERAGE_POWER", "MAIL_NORMALIZED_POWER", "MAIL_TSS", "MAIL_WRITTEN",
+        "MAIL_NOT_WRITTEN", "RIDE_FILES_FAILED"};
     return keys;
 }
 

@@ -36,8 +36,9 @@ public:
 
     // The 126 keys in pack order.
     static const std::vector<std::string>& keys();
-    // The keys of the own texts: the disconnect question, the dialogs' answers and the
-    // circumference window's Save.
+    // The keys of the own texts: the disconnect question, the dialogs' answers, the
+    // circumference window's Save, the paused row's title, the mail's facts, the Share
+    // notice and the failed activity files' alert.
     static const std::vector<std::string>& ownKeys();
 
 private:

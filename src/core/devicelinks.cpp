@@ -1,6 +1,8 @@
 #include "core/devicelinks.h"
 
 #include "core/connectionslots.h"
+#include "core/firmwarecheck.h"
+#include "core/ridedevices.h"
 
 #include <algorithm>
 #include <array>
@@ -10,11 +12,6 @@
 namespace sw {
 
 namespace {
-
-std::string lower(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
-}
 
 // Characters `from` (0-based) on, at most `count`, clamped to what the text holds.
 std::string window(const std::string& text, std::size_t from, std::size_t count) {
@@ -36,14 +33,6 @@ std::string oddCharacters(const std::string& text) {
     return out;
 }
 
-// A trainer's version: dashes removed, the last `count` characters, lower case.
-std::string trainerVersion(const std::string& text, std::size_t count) {
-    std::string plain;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(plain),
-                 [](char c) { return c != '-'; });
-    return lower(windowFromEnd(plain, 0, count));
-}
-
 // The 10th character of a name, or 0 when it is shorter.
 char tenthCharacter(const std::string& name) {
     return name.size() >= 10 ? name[9] : '\0';
@@ -52,12 +41,21 @@ char tenthCharacter(const std::string& name) {
 }  // namespace
 
 FirmwareEntry parseFirmwareName(const std::string& name) {
-    const std::string prefix = lower(name.substr(0, 3));
+    const std::string prefix = lowerCase(name.substr(0, 3));
     // The windows count back from the four-character extension (".zip").
-    if (prefix == "lef") return {"lef", lower(windowFromEnd(name, 4, 4))};
-    if (prefix == "bre" || prefix == "for") return {prefix, lower(windowFromEnd(name, 4, 10))};
-    if (prefix == "van") return {"vantorin", oddCharacters(lower(windowFromEnd(name, 4, 5)))};
-    return {"", ""};
+    if (prefix == "lef") {
+        const std::string named = windowFromEnd(name, 4, 4);
+        return {"lef", lowerCase(named), named};
+    }
+    if (prefix == "bre" || prefix == "for") {
+        const std::string named = windowFromEnd(name, 4, 10);
+        return {prefix, lowerCase(named), named};
+    }
+    if (prefix == "van") {
+        const std::string named = windowFromEnd(name, 4, 5);
+        return {"vantorin", oddCharacters(lowerCase(named)), named};
+    }
+    return {"", "", ""};
 }
 
 void DeviceLinks::zipName(const FirmwarePackages& packages) {
@@ -82,11 +80,9 @@ void DeviceLinks::belConnant(const LinkChange& link) {
     if (link.up) {
         links._bleVer_fwIn = 0;
         links._connecting = 0;
-        const std::string prefix = lower(name.substr(0, 3));
+        const std::string prefix = lowerCase(name.substr(0, 3));
         for (const FirmwareEntry& entry : links._zipName) {
-            const bool match = prefix == entry._dfuType.substr(0, 3) ||
-                               (entry._dfuType == "lef" && prefix == "r_v");
-            if (!match) continue;
+            if (!matchesPackage(name, entry)) continue;
             // The last matching entry wins.
             links._zipCheckVer = entry._dfuVer;
             if (prefix == "van") {
@@ -131,13 +127,16 @@ void DeviceLinks::belConnant(const LinkChange& link) {
                 *slot->type = type;
             }
         }
+        deviceLinked(links, m_parts.ride, link);
         m_parts.display.BG_black = false;
         m_parts.display.loading_pic = false;
         m_parts.effects.cancelTweens("blueTag");
         listBack();
+        if (type == "t") callSlot(m_parts.callbacks.trainerLinked_back);
     } else {
         links._theFW = "0";
         links._otherFW = "0";
+        deviceUnlinked(links, link);
         m_parts.display.white_debug = false;
         for (const ConnectionSlot& slot : connectionSlots(links)) {
             if (uid.empty() || *slot.uid != uid) continue;
@@ -165,8 +164,15 @@ void DeviceLinks::belConnant(const LinkChange& link) {
 
 void DeviceLinks::bleVer3(const std::string& kt) {
     DeviceLinkState& links = m_parts.links;
-    // Any version report puts the trainer's resistance back to 0.
-    m_parts.commands.send_to_PWM("0");
+    // A version report puts the trainer's resistance back to 0, but never under a ride or a
+    // load that trainerGo shows.
+    const RideState& ride = m_parts.ride;
+    const bool loadShown =
+        m_parts.navigation._menu2Load == 1 && (ride.trainerMode != 1 || ride.resisValue != 0);
+    if (ride._playing == Playing::Stopped && !loadShown) {
+        m_parts.commands.send_to_PWM("0");
+        m_parts.ride.trainerLoadLost = true;
+    }
     std::string version;
     if (links._nowCheckingDevice == "vantorin")
         version = oddCharacters(kt);
@@ -174,11 +180,17 @@ void DeviceLinks::bleVer3(const std::string& kt) {
         version = kt;
     else if (links._nowCheckingDevice == "bre" || links._nowCheckingDevice == "for")
         version = trainerVersion(kt, 10);
-    // By character code, so "2" is newer than "10"; "" (nothing matched) is never newer.
-    if (links._zipCheckVer.compare(version) > 0) {
-        links._bleVer_fwIn = 1;
-        m_parts.effects.showAlert("Message", "New firmware version can be updated.", {"OK"});
+    // The report is the side's device's (the hosts answer for no other); a newer package is
+    // announced once a run for each device.
+    const int side = m_parts.navigation.nowMenu;
+    if (const auto device = sideDevice(links, side)) {
+        links.reportedFirmware[device->uid] = kt;
+        if (firmwareOffer(links, side) == FirmwareOffer::Update) {
+            links._bleVer_fwIn = 1;
+            if (links.firmwareAnnounced.insert(device->uid).second) announceFirmware();
+        }
     }
+    deviceVersionReported(links, m_parts.ride, kt);
     if (m_parts.navigation._infoPageLoad == 1) callSlot(m_parts.callbacks.BLEver_back, 3, version);
 }
 
@@ -206,6 +218,12 @@ void DeviceLinks::extend(const std::string& kt) {
     }
     if (m_parts.navigation._infoPageLoad == 1)
         callSlot(m_parts.callbacks.BLEver_back, 3, links._theFW);
+}
+
+void DeviceLinks::announceFirmware() {
+    const Catalogue& lang = m_parts.navigation.lang;
+    m_parts.effects.showAlert(lang.text("MESSAGE"), lang.text("_NEW_FIRMWARE_VERSION_UPDATE"),
+                              {lang.text("OK")});
 }
 
 }  // namespace sw

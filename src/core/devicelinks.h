@@ -14,8 +14,9 @@ namespace sw {
 
 // What the link and firmware handlers work on: the device links and firmware, the single
 // unit's flag (`_nowSingle`), the display objects of a link, the live values and balance a
-// dropped crank zeroes; they read the page shown and the screen flags, call the list, pie
-// and version slots, send commands and ask for alerts, scenes and tween cancels.
+// dropped crank zeroes; they read the page shown and the screen flags, call the list, pie,
+// version and trainer-link slots, mark the trainer's load lost, send commands and ask for
+// alerts, scenes and tween cancels.
 struct DeviceLinksParts {
     DeviceLinksParts(CoreContext& ctx)
         : links(ctx.state),
@@ -47,6 +48,9 @@ public:
     void extend(const std::string& kt);
 
 private:
+    // "New firmware version can be updated." in the language shown.
+    void announceFirmware();
+
     DeviceLinksParts m_parts;
 };
 

@@ -63,6 +63,15 @@ bool Dispatcher::handlePause(const NativeEvent& event) {
         {SecondBatteryLevel::kMode, decoded(&Dispatcher::live, &LiveData::battery2)},
         {GpsFix::kMode, decoded(&Dispatcher::live, &LiveData::gps)},
         {"DFU", [](Dispatcher& d, const std::string& t) { callSlot(d.m_ctx.state.DFU_back, t); }},
+        {MailReport::kMode,
+         [](Dispatcher& d, const std::string& t) {
+             const auto report = MailReport::decode(t);
+             if (!report) return;
+             AppState& st = d.m_ctx.state;
+             st.shareNotice =
+                 st.lang.text(report->written ? "MAIL_WRITTEN" : "MAIL_NOT_WRITTEN") + report->text;
+             ++st.shareNoticeCount;
+         }},
         {"BLE_ver1",
          [](Dispatcher& d, const std::string& t) {
              if (d.m_ctx.state._infoPageLoad == 1) callSlot(d.m_ctx.state.BLEver_back, 1, t);

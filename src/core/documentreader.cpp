@@ -10,11 +10,12 @@
 #include <simdjson.h>
 
 #include "core/encodeddocument.h"
+#include "core/jsonkernel.h"
 #include "core/outsidejson.h"
 #include "core/recordjson.h"
 #include "core/storedrides.h"
 
-namespace sw {
+namespace sw::SW_JSON_KERNEL_NS {
 
 namespace {
 
@@ -174,14 +175,14 @@ std::optional<SettingsDocument> readFull(const std::string& text) {
 
 }  // namespace
 
-std::optional<SettingsDocument> readSettingsDocument(std::string text) {
+std::optional<SettingsDocument> readDocument(std::string text) {
     auto shared = padded(std::move(text));
     if (auto encoded = readEncodedDocument(shared)) return encoded;
     if (auto fast = readFast(shared)) return fast;
     return readFull(*shared);
 }
 
-std::optional<SettingsDocument> readSettingsDocument(DocumentReader reader, std::string text) {
+std::optional<SettingsDocument> readDocumentBy(DocumentReader reader, std::string text) {
     auto shared = padded(std::move(text));
     switch (reader) {
         case DocumentReader::Encoded:
@@ -194,4 +195,8 @@ std::optional<SettingsDocument> readSettingsDocument(DocumentReader reader, std:
     return readFull(*shared);
 }
 
-}  // namespace sw
+// The one symbol a kernel's build shows the rest of the app.
+[[gnu::visibility("default")]] extern const JsonKernel kernel{
+    SIMDJSON_STRINGIFY(SIMDJSON_BUILTIN_IMPLEMENTATION), readDocument, readDocumentBy, readRecord};
+
+}  // namespace sw::SW_JSON_KERNEL_NS

@@ -4,12 +4,14 @@
 #include <array>
 #include <cmath>
 #include <ctime>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/activitycreator.h"
 #include "core/fitencoder.h"
+#include "core/numbers.h"
 
 namespace sw {
 
@@ -94,10 +96,10 @@ struct RecordLayout {
     bool balance = false;   // power-meter rides: the trainer measures no balance
 };
 
-std::size_t recordFields(const ExportSample& s, std::int64_t utc, RecordLayout layout,
+std::size_t recordFields(const ExportSample& s, const TrackPoint& p, RecordLayout layout,
                          std::array<Field, 9>& out) {
     std::size_t n = 0;
-    out[n++] = {kTimestampField, BaseType::Uint32, fitTime(utc)};
+    out[n++] = {kTimestampField, BaseType::Uint32, fitTime(p.utc)};
     if (layout.position) {
         out[n++] = {0, BaseType::Sint32,
                     s.hasPosition ? scaled(s.lat, kSemicirclesPerDegree) : kInvalid};
@@ -107,11 +109,40 @@ std::size_t recordFields(const ExportSample& s, std::int64_t utc, RecordLayout l
     // A heart rate of 0 is the log's word for no strap.
     out[n++] = {3, BaseType::Uint8, s.hr > 0 ? scaled(s.hr, 1) : kInvalid};
     out[n++] = {4, BaseType::Uint8, scaled(s.cad, 1)};
-    out[n++] = {5, BaseType::Uint32, scaled(s.km, 100000)};                          // cm
+    out[n++] = {5, BaseType::Uint32, scaled(p.km, 100000)};                          // cm
     out[n++] = {6, BaseType::Uint16, scaled(s.kmh, 1000 * kMetresPerSecondPerKmh)};  // mm/s
     out[n++] = {7, BaseType::Uint16, scaled(s.power, 1)};
     if (layout.balance) out[n++] = {30, BaseType::Uint8, rightBalance(s.balance)};
     return n;
+}
+
+// A name as a FIT string: up to its first NUL, and short enough for a field's size byte,
+// cut where a UTF-8 character begins.
+std::string_view fitText(std::string_view text) {
+    constexpr std::size_t kMaxBytes = 100;
+    text = text.substr(0, text.find('\0'));
+    if (text.size() <= kMaxBytes) return text;
+    std::size_t cut = kMaxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
+}
+
+// One of the ride's sensors, under the development maker as the app itself. Its version
+// goes in only when the device reported a number.
+void sensorInfo(fit::Encoder& enc, const LinkedDevice& device, std::size_t index,
+                std::int64_t start) {
+    std::vector<Field> fields{
+        {kTimestampField, BaseType::Uint32, fitTime(start)},
+        {0, BaseType::Uint8, static_cast<std::int64_t>(std::min<std::size_t>(index, 254))},
+        {2, BaseType::Uint16, kManufacturerDevelopment},
+        {27, BaseType::String, 0, fitText(device.name)},
+    };
+    if (const std::optional<double> version = toNumber(device.version)) {
+        const std::int64_t hundredths = scaled(*version, 100);
+        if (hundredths != kInvalid && hundredths >= 0)
+            fields.push_back({5, BaseType::Uint16, hundredths});
+    }
+    enc.message(kDeviceInfoMessage, fields);
 }
 
 void timerEvent(fit::Encoder& enc, std::int64_t utc, std::int64_t type) {
@@ -130,28 +161,39 @@ struct TotalsField {
     std::uint8_t session;
     BaseType type;
     double scale;
-    double RideRecord::*member;
-    bool needsFtp = false;    // meaningless while FTP is 0: left out
-    bool zeroIsNone = false;  // 0 stands for a missing sensor: left out
+    double (*value)(const RideRecord&);
+    bool needsNp = false;     // meaningless without FTP or Normalized Power: left out
+    bool zeroIsNone = false;  // 0 stands for a missing sensor or an FTP not set: left out
 };
+
+template <double RideRecord::*member>
+double stored(const RideRecord& r) {
+    return r.*member;
+}
+
+// Sites take total_calories as food energy spent; at about a quarter efficiency that is as
+// many kcal as the work is kJ (`cal` holds the kcal of the work itself, a quarter of it).
+double spentCalories(const RideRecord& r) {
+    return r.workKilojoules();
+}
 constexpr std::uint8_t kNoField = 0xFF;
 
 const std::array<TotalsField, 15> kTotalsFields{{
-    {8, 8, BaseType::Uint32, 1000, &RideRecord::time},
-    {9, 9, BaseType::Uint32, 100000, &RideRecord::distance},
-    {11, 11, BaseType::Uint16, 1, &RideRecord::cal},
-    {13, 14, BaseType::Uint16, 1000 * kMetresPerSecondPerKmh, &RideRecord::avgSpeedMoving},
-    {14, 15, BaseType::Uint16, 1000 * kMetresPerSecondPerKmh, &RideRecord::maxSpeed},
-    {15, 16, BaseType::Uint8, 1, &RideRecord::avgHR, false, true},
-    {16, 17, BaseType::Uint8, 1, &RideRecord::maxHR, false, true},
-    {17, 18, BaseType::Uint8, 1, &RideRecord::avgCadence},
-    {18, 19, BaseType::Uint8, 1, &RideRecord::maxCadence},
-    {19, 20, BaseType::Uint16, 1, &RideRecord::avgPower},
-    {20, 21, BaseType::Uint16, 1, &RideRecord::maxPower},
-    {33, 34, BaseType::Uint16, 1, &RideRecord::NormalizedPower, true},
-    {kNoField, 35, BaseType::Uint16, 10, &RideRecord::TrainingStressScore, true},
-    {kNoField, 36, BaseType::Uint16, 1000, &RideRecord::IntensityFactor, true},
-    {kNoField, 45, BaseType::Uint16, 1, &RideRecord::FTP, true},
+    {8, 8, BaseType::Uint32, 1000, stored<&RideRecord::time>},
+    {9, 9, BaseType::Uint32, 100000, stored<&RideRecord::distance>},
+    {11, 11, BaseType::Uint16, 1, spentCalories},
+    {13, 14, BaseType::Uint16, 1000 * kMetresPerSecondPerKmh, stored<&RideRecord::avgSpeedMoving>},
+    {14, 15, BaseType::Uint16, 1000 * kMetresPerSecondPerKmh, stored<&RideRecord::maxSpeed>},
+    {15, 16, BaseType::Uint8, 1, stored<&RideRecord::avgHR>, false, true},
+    {16, 17, BaseType::Uint8, 1, stored<&RideRecord::maxHR>, false, true},
+    {17, 18, BaseType::Uint8, 1, stored<&RideRecord::avgCadence>},
+    {18, 19, BaseType::Uint8, 1, stored<&RideRecord::maxCadence>},
+    {19, 20, BaseType::Uint16, 1, stored<&RideRecord::avgPower>},
+    {20, 21, BaseType::Uint16, 1, stored<&RideRecord::maxPower>},
+    {33, 34, BaseType::Uint16, 1, stored<&RideRecord::NormalizedPower>, true},
+    {kNoField, 35, BaseType::Uint16, 10, stored<&RideRecord::TrainingStressScore>, true},
+    {kNoField, 36, BaseType::Uint16, 1000, stored<&RideRecord::IntensityFactor>, true},
+    {kNoField, 45, BaseType::Uint16, 1, stored<&RideRecord::FTP>, false, true},
 }};
 
 // The fields the lap and the session share: when, the ride's span and the totals.
@@ -163,12 +205,12 @@ std::vector<Field> summaryFields(const RideTimeline& line, const RideRecord& tot
         {2, BaseType::Uint32, fitTime(line.start)},
         {7, BaseType::Uint32, (line.end - line.start) * 1000},  // elapsed, ms
     };
-    const bool hasFtp = totals.FTP > 0;
+    // A ride too short for one 30-sample block has no Normalized Power, so neither IF nor TSS.
+    const bool hasNp = totals.FTP > 0 && totals.NormalizedPower > 0;
     for (const TotalsField& t : kTotalsFields) {
         const std::uint8_t number = lap ? t.lap : t.session;
-        const double value = totals.*(t.member);
-        if (number == kNoField || (t.needsFtp && !hasFtp) || (t.zeroIsNone && !(value > 0)))
-            continue;
+        const double value = t.value(totals);
+        if (number == kNoField || (t.needsNp && !hasNp) || (t.zeroIsNone && !(value > 0))) continue;
         fields.push_back({number, t.type, scaled(value, t.scale)});
     }
     return fields;
@@ -202,6 +244,8 @@ std::string encodeFitActivity(const RideExport& ride) {
         {27, BaseType::String, 0, kCreatorName},
     }};
     enc.message(kDeviceInfoMessage, deviceInfo);
+    for (std::size_t i = 0; i < ride.devices.size(); ++i)
+        sensorInfo(enc, ride.devices[i], i + 1, line.start);
 
     // Play starts the timer, each pause stops it and its resume starts it again; a pause
     // that lasted to the end of the ride has no resume.
@@ -225,7 +269,7 @@ std::string encodeFitActivity(const RideExport& ride) {
     for (const TrackPoint& p : line.points) layout.position |= ride.samples[p.sample].hasPosition;
     std::array<Field, 9> record{};
     const ExportSample none;
-    const std::size_t recordCount = recordFields(none, 0, layout, record);
+    const std::size_t recordCount = recordFields(none, TrackPoint{}, layout, record);
     enc.define(kRecordLocal, kRecordMessage, std::span(record.data(), recordCount));
     enc.reserve(line.points.size() * (1 + recordCount * 4) + 1024);
 
@@ -239,7 +283,7 @@ std::string encodeFitActivity(const RideExport& ride) {
             timerEvent(enc, marks[next].utc, marks[next].type);
             ++next;
         }
-        const std::size_t n = recordFields(ride.samples[p.sample], p.utc, layout, record);
+        const std::size_t n = recordFields(ride.samples[p.sample], p, layout, record);
         enc.data(kRecordLocal, std::span(record.data(), n));
     }
     for (; next < marks.size(); ++next) timerEvent(enc, marks[next].utc, marks[next].type);

@@ -184,6 +184,18 @@ std::string ScanList::encode(const std::vector<ScanEntry>& devices) {
     return table.dump();
 }
 
+std::optional<MailReport> MailReport::decode(const std::string& kt) {
+    const std::size_t comma = kt.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const std::string head = kt.substr(0, comma);
+    if (head != "OK" && head != "NO") return std::nullopt;
+    return MailReport{head == "OK", kt.substr(comma + 1)};
+}
+
+std::string MailReport::encode() const {
+    return (written ? "OK," : "NO,") + text;
+}
+
 FirmwarePackages FirmwarePackages::decode(const std::string& kt) {
     return {split(kt, ',')};
 }

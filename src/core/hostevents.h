@@ -180,6 +180,18 @@ struct ScanList {
     static std::string encode(const std::vector<ScanEntry>& devices);
 };
 
+// "mailed": what came of a "mail": the message written, or why none was.
+struct MailReport {
+    static constexpr const char* kMode = "mailed";
+    bool written = false;
+    std::string text;  // the message's file name, or the reason none was written
+
+    // "OK," or "NO," and the text (which may hold commas); dropped in any other form.
+    static std::optional<MailReport> decode(const std::string& kt);
+    std::string encode() const;
+    bool operator==(const MailReport&) const = default;
+};
+
 // "zipName": the names of the firmware packages the host holds.
 struct FirmwarePackages {
     static constexpr const char* kMode = "zipName";

@@ -16,6 +16,18 @@ void raise(double& maximum, double value) {
     if (value > maximum) maximum = value;
 }
 
+// A riding sample of the ride's own power source into the open 30-sample block; a full block
+// adds its mean to `table_30s_power`, behind Normalized Power.
+void addToBlock(RideState& ride, SampleTables& tables, double power) {
+    tables.table_every30s_power.push_back(power);
+    ride.total_30s_power += power;
+    if (tables.table_every30s_power.size() == 30) {
+        tables.table_30s_power.push_back(ride.total_30s_power / 30);
+        ride.total_30s_power = 0;
+        tables.table_every30s_power.clear();
+    }
+}
+
 }  // namespace
 
 // A cadence that is not a number is 0.
@@ -36,14 +48,8 @@ void LiveData::msg(const PowerSample& sample) {
     tables.table_cadence.push_back(live.liveCadence);
     tables.table_power.push_back(live.livePower);
     if (ride._playing != Playing::Riding) return;
-    writeFile(m_parts.log, sampleLine(ride, live, false));
-    tables.table_every30s_power.push_back(live.livePower);
-    ride.total_30s_power += live.livePower;
-    if (tables.table_every30s_power.size() == 30) {
-        tables.table_30s_power.push_back(ride.total_30s_power / 30);
-        ride.total_30s_power = 0;
-        tables.table_every30s_power.clear();
-    }
+    writeSampleLine(m_parts.log, live, false);
+    if (ride.rideSide == RideKind::PowerMeter) addToBlock(ride, tables, live.livePower);
 }
 
 // A sample that does not decode leaves the previous counters.
@@ -75,8 +81,11 @@ void LiveData::training(const TrainerSample& sample) {
     // One trainer sample stands for one second.
     ride.lastDistance = live.liveSpeed / 3600;
     ride.totalDistance += ride.lastDistance;
-    writeFile(m_parts.log, sampleLine(ride, live, true));
+    writeSampleLine(m_parts.log, live, true);
     tables.table_speed_Moving.push_back(live.liveSpeed);
+    // A trainer measures power as a crank does: on a ride started on the trainer side its
+    // samples make the blocks.
+    if (ride.rideSide == RideKind::Trainer) addToBlock(ride, tables, live.livePower);
 }
 
 // A cadence that is not a number is 0, as for the power meter; the text is kept as received.
@@ -106,6 +115,9 @@ void LiveData::gps(const GpsFix& fix) {
         tables.table_speed_Moving.push_back(live.liveSpeed);
         ride.totalDistance += fix.distance;
     }
+    // The lines logged so far carry an earlier ride's position, if any.
+    if (ride._playing != Playing::Stopped && !ride.firstFixLine)
+        ride.firstFixLine = ride.sampleLines;
     ride.lastGPS_lat = fix.latitude;
     ride.lastGPS_lon = fix.longitude;
 }

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/ridemailview.h"
+
 namespace sw {
 
 struct NativeEvent {
@@ -27,6 +29,8 @@ public:
                                    const std::optional<nlohmann::json>& text) = 0;
     // Called once when the app has wired its sink, before the first screen shows.
     virtual void start() {}
+    // Where a host that mails rides finds the view of a sample file's ride.
+    virtual void setRideLookup(RideMailLookup) {}
     void setEventSink(EventSink sink) { m_sink = std::move(sink); }
 
 protected:

@@ -9,7 +9,7 @@
 #include "core/jsonencoder.h"
 #include "core/recordmembers.h"
 
-namespace sw {
+namespace sw::SW_JSON_KERNEL_NS {
 
 namespace {
 
@@ -192,4 +192,13 @@ bool readRideRecord(od::object object, RideRecord& record, std::string& out) {
     });
 }
 
-}  // namespace sw
+bool readRecord(std::string_view bytes, std::size_t room, RideRecord& record) {
+    od::parser parser;
+    od::document doc;
+    od::object object;
+    std::string scratch;
+    return !parser.iterate(bytes.data(), bytes.size(), room).get(doc) &&
+           !doc.get_object().get(object) && readRideRecord(object, record, scratch);
+}
+
+}  // namespace sw::SW_JSON_KERNEL_NS

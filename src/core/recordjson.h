@@ -3,6 +3,7 @@
 // keys, compact, numbers in their shortest form). Only texts that this pass re-encodes
 // exactly are taken: keys out of order or repeated, numbers past 64 bits and the like make
 // it return false, and the caller decodes that text the slow way, as the app always has.
+// Built once per kernel (core/jsonkernel.h), in the kernel's namespace.
 #pragma once
 
 #include <string>
@@ -11,7 +12,7 @@
 
 #include "core/riderecord.h"
 
-namespace sw {
+namespace sw::SW_JSON_KERNEL_NS {
 
 // Whether the string whose text starts at `text` (past its opening quote) holds a `\u`
 // escape, which may stand for half a surrogate pair: decoders differ on those.
@@ -24,4 +25,7 @@ bool appendCanonicalJson(simdjson::ondemand::value value, std::string& out);
 // read as RideRecord::fromJson reads them.
 bool readRideRecord(simdjson::ondemand::object object, RideRecord& record, std::string& out);
 
-}  // namespace sw
+// JsonKernel::readRecord on this kernel.
+bool readRecord(std::string_view bytes, std::size_t room, RideRecord& record);
+
+}  // namespace sw::SW_JSON_KERNEL_NS

@@ -12,7 +12,12 @@ double ridingSeconds(const RideClockParts& s, std::int64_t wallSeconds) {
 }  // namespace
 
 void rideTick(RideClockParts s, std::int64_t wallSeconds) {
-    if (--s.ride.lastSpeed_zero <= 0) s.live.liveSpeed = 0;
+    if (--s.ride.lastSpeed_zero <= 0) {
+        s.live.liveSpeed = 0;
+        // The trainer's own power and speed go quiet with it, until its next sample.
+        s.ride.resisPower = 0;
+        s.ride.speedadada = 0;
+    }
     // Only the fifth and sixth quiet ticks zero these, so a later trainer cadence stays.
     --s.ride.lastMsg_zero;
     if (s.ride.lastMsg_zero == 0 || s.ride.lastMsg_zero == -1) {

@@ -38,6 +38,17 @@ std::vector<PauseInterval> stampedPauses(const RideState& ride) {
     return pauses;
 }
 
+// The running pause's seconds added to `pauseSeconds`, the pause kept for the activity files.
+void closePause(CoreContext& ctx) {
+    AppState& s = ctx.state;
+    // A wall clock set back during the pause adds nothing rather than a negative pause.
+    const auto paused = ctx.effects.wallSeconds() - s.osTimePause_s;
+    if (paused > 0) {
+        s.pauseSeconds += static_cast<double>(paused);
+        s.pauseIntervals.push_back({s.osTimePause_s, s.osTimePause_s + paused});
+    }
+}
+
 }  // namespace
 
 bool ridePlay(CoreContext& ctx, RideKind side) {
@@ -55,6 +66,9 @@ bool ridePlay(CoreContext& ctx, RideKind side) {
     s._startTimePosition = s._timePosition;
     s.osTimeStart_s = ctx.effects.wallSeconds();
     s.pauseIntervals.clear();
+    s.sampleLines = 0;
+    s.firstFixLine.reset();
+    s.rideDevices = s.linkedDevices;
 
     // The block's running sum goes with it: a sum left from an unfinished block of the last
     // ride would be averaged into this ride's first block.
@@ -83,12 +97,7 @@ bool ridePause(CoreContext& ctx) {
 bool rideResume(CoreContext& ctx) {
     AppState& s = ctx.state;
     if (s._playing != Playing::Paused) return false;
-    // A wall clock set back during the pause adds nothing rather than a negative pause.
-    const auto paused = ctx.effects.wallSeconds() - s.osTimePause_s;
-    if (paused > 0) {
-        s.pauseSeconds += static_cast<double>(paused);
-        s.pauseIntervals.push_back({s.osTimePause_s, s.osTimePause_s + paused});
-    }
+    closePause(ctx);
     s._playing = Playing::Riding;
     return true;
 }
@@ -96,10 +105,15 @@ bool rideResume(CoreContext& ctx) {
 bool rideConfirmEnd(CoreContext& ctx, RideKind kind) {
     AppState& s = ctx.state;
     if (s._playing == Playing::Stopped) return false;
+    // A pause that lasts to the end is paused time of the ride too.
+    if (s._playing == Playing::Paused) closePause(ctx);
     endRide(ctx, kind);
     // The activity files come from the record just stored and the sample log as it is on
-    // disk. One that fails to write is made on the ride's first Share.
-    writeStoredRideFiles(ctx.storage, rideRecordAt(s.decoded, kind, 1), kind, stampedPauses(s));
+    // disk. One that fails to write is told, and made on the ride's next Share.
+    RideMemory memory{stampedPauses(s), s.firstFixLine.value_or(s.sampleLines), s.rideDevices};
+    const RideFileSet written = writeStoredRideFiles(ctx.storage, rideRecordAt(s.decoded, kind, 1),
+                                                     kind, std::move(memory));
+    if (!allWritten(kBothRideFiles, written)) reportRideFilesFailure(ctx);
     s._playing = Playing::Stopped;
     return true;
 }

@@ -28,8 +28,9 @@ bool rideResume(CoreContext& ctx);
 
 // Yes of the end-of-ride dialog, while riding or paused: the ride summary and record of
 // `kind` stored and saved (endRide) and its activity files written beside its sample log,
-// then `_playing` Stopped. A pause still running is not counted. `GPS_end` is the screen's to send:
-// it hides its dialog and opens the result first, and that order stays with the screen.
+// then `_playing` Stopped. A pause still running ends with the ride and counts as paused
+// time, as a resume would count it. `GPS_end` is the screen's to send: it hides its dialog
+// and opens the result first, and that order stays with the screen.
 bool rideConfirmEnd(CoreContext& ctx, RideKind kind);
 
 }  // namespace sw

@@ -24,6 +24,24 @@ std::vector<PauseInterval> tidyPauses(std::vector<PauseInterval> pauses, std::in
     return out;
 }
 
+// Sites draw the speed graph from the records' distances and show the session's total, so
+// the records run up to that total: a trainer log counts km its own way, and a power-meter
+// log's km can stand above or below the stored figure.
+void scaleDistances(std::vector<TrackPoint>& points, const RideExport& ride) {
+    if (points.empty()) return;
+    const double total =
+        std::isfinite(ride.totals.distance) ? std::max(0.0, ride.totals.distance) : 0.0;
+    const double lastKm = ride.samples[points.back().sample].km;
+    const double factor = std::isfinite(lastKm) && lastKm > 0 ? total / lastKm : 0;
+    double reached = 0;
+    for (TrackPoint& p : points) {
+        const double km = ride.samples[p.sample].km * factor;
+        reached = std::isfinite(km) ? std::clamp(km, reached, total) : reached;
+        p.km = reached;
+    }
+    points.back().km = total;
+}
+
 std::int64_t wholeSeconds(double x) {
     return std::isfinite(x) && std::fabs(x) < 1e12 ? static_cast<std::int64_t>(std::floor(x)) : -1;
 }
@@ -62,6 +80,7 @@ RideTimeline rideTimeline(const RideExport& ride) {
             line.points.push_back({utc, i});
     }
     if (!line.points.empty()) line.end = std::max(line.end, line.points.back().utc);
+    scaleDistances(line.points, ride);
     return line;
 }
 

@@ -29,18 +29,31 @@ struct ExportSample {
     double lon = 0;
 };
 
+// What a ride's activity files need beyond its record and sample log, kept by ride control
+// while the ride ran. A ride stored before these were kept has none of it.
+struct RideMemory {
+    std::vector<PauseInterval> pauses;
+    // The log's lines from this one on carry a GPS fix of the ride itself; those before it
+    // carry the last fix of an earlier ride. 0 when not known.
+    std::size_t positionsFrom = 0;
+    std::vector<LinkedDevice> devices;  // linked at any moment of the ride
+};
+
 struct RideExport {
     RideKind kind = RideKind::PowerMeter;
     LocalTime start;  // the record's `dateTable`
     std::vector<ExportSample> samples;
     std::vector<PauseInterval> pauses;  // empty for rides stored before they were kept
+    std::vector<LinkedDevice> devices;  // the ride's sensors
     RideRecord totals;                  // the stored record, whose summary figures the files carry
 };
 
-// One second of riding: its UTC second and the last sample of that second.
+// One second of riding: its UTC second, the last sample of that second and the distance the
+// files give it.
 struct TrackPoint {
     std::int64_t utc = 0;
     std::size_t sample = 0;  // index into RideExport::samples
+    double km = 0;
 };
 
 struct RideTimeline {
@@ -52,6 +65,8 @@ struct RideTimeline {
 };
 
 // Samples that run backwards or before the start are left out, so the seconds only grow.
+// A point's distance is its logged km scaled so that the last point's is the record's
+// `distance` (the log's km and the stored total are measured apart), never decreasing.
 RideTimeline rideTimeline(const RideExport& ride);
 
 }  // namespace sw

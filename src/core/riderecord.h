@@ -53,6 +53,11 @@ struct RideRecord {
 
     // The ride's sample file, `date` followed by ".csv"; "" without a date.
     std::string sampleFileName() const;
+
+    // The ride's mechanical work in kJ: `avgPower` × `time` / 1000. The screens show it as
+    // the ride's energy; spent food energy in kcal is nearly the same number (muscles turn
+    // about a quarter of it into work), so the activity files give it as calories.
+    double workKilojoules() const { return avgPower * time / 1000; }
 };
 
 }  // namespace sw

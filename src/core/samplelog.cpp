@@ -10,6 +10,8 @@ namespace sw {
 
 void startSampleLog(SampleLogParts parts) {
     parts.ride._path = parts.storage.pathOf(std::string(kStartupFile));
+    // Whatever was open before is not the file made now.
+    parts.ride.logFile.close();
     // Replaced whole, as every file the app writes anew: a full disk or a kill leaves the last
     // launch's file, never an empty or half-written one.
     if (!writeFileAtomically(parts.ride._path, "QAQ1\nQAQ2\nQAQ3\n"))
@@ -22,6 +24,7 @@ bool isSampleLogName(std::string_view name) {
 
 void startRideLog(SampleLogParts parts, const std::string& stamp) {
     parts.ride._path = parts.storage.pathOf(stamp + ".csv");
+    parts.ride.logFile.close();
     // Created with its header in one step, so a kill never leaves a log without one; a log
     // of the same stamp that is there already is only added to, never replaced.
     const std::string header = std::string(kSampleLogHeader) + "\n";
@@ -30,15 +33,13 @@ void startRideLog(SampleLogParts parts, const std::string& stamp) {
 
 void writeFile(SampleLogParts parts, const std::string& text) {
     const std::string& path = parts.ride._path;
-    if (path.empty()) return;
-    std::FILE* file = std::fopen(path.c_str(), "ab");
-    bool written = file != nullptr;
-    if (file) {
-        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        // A full disk may show only when the buffer is flushed at the close.
-        written = std::fclose(file) == 0 && written;
-    }
-    if (!written) reportSaveFailure(parts.settings, parts.effects);
+    if (!path.empty() && !parts.ride.logFile.append(path, text))
+        reportSaveFailure(parts.settings, parts.effects);
+}
+
+void writeSampleLine(SampleLogParts parts, const LiveSlots& live, bool trainer) {
+    writeFile(parts, sampleLine(parts.ride, live, trainer));
+    ++parts.ride.sampleLines;
 }
 
 std::string sampleLine(const RideState& ride, const LiveSlots& live, bool trainer) {

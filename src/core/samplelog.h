@@ -1,6 +1,6 @@
 // The ride sample log: the file that `_path` points at, appended to one whole line at a time
-// (opened, appended, closed, so each line is on disk when written), and the start-up file
-// "QAQ" that is its first target.
+// (kept open for the ride, each line handed to the OS as it is written, so that a kill of the
+// app loses none), and the start-up file "QAQ" that is its first target.
 #pragma once
 
 #include <string>
@@ -35,8 +35,12 @@ void startSampleLog(SampleLogParts parts);
 // (appended to when the file is there already).
 void startRideLog(SampleLogParts parts, const std::string& stamp);
 // Appends `text` to the file at `_path` (nothing while it is empty); a failed write is
-// reported as a failed save.
+// reported as a failed save, and the next one opens the file again.
 void writeFile(SampleLogParts parts, const std::string& text);
+
+// Appends the data line of the ride's latest samples (sampleLine) and counts it in
+// `sampleLines`.
+void writeSampleLine(SampleLogParts parts, const LiveSlots& live, bool trainer);
 
 // One data line of nine fields from the ride's latest samples and the live slots, line feed
 // included. `trainer` picks the trainer form of the first and fourth fields.

@@ -22,11 +22,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "core/appendfile.h"
 #include "core/catalogue.h"
 #include "core/localtime.h"
 #include "core/riderecord.h"
@@ -43,12 +47,21 @@ enum class Playing { Stopped = 2, Riding = 3, Paused = 4 };
 struct FirmwareEntry {
     std::string _dfuType;
     std::string _dfuVer;
+    std::string named;  // the version as the name gives it ("1.0.8"), for comparing
 };
 
 // A completed pause of a ride, in wall-clock seconds since the epoch.
 struct PauseInterval {
     std::int64_t start = 0;
     std::int64_t end = 0;
+};
+
+// A device linked to the app: its name and uid from the link, and its firmware version as
+// the version reply after the link reported it ("" until then).
+struct LinkedDevice {
+    std::string name;
+    std::string uid;
+    std::string version;
 };
 
 // The record is made of named parts, one per kind of state, so that a module can take only
@@ -97,7 +110,19 @@ struct RideState {
     // The running ride's completed pauses, for the timer events of its activity file. Kept in
     // memory only: neither the settings document nor the state dump carries them.
     std::vector<PauseInterval> pauseIntervals;
+    // The running ride's logged sample lines, and how many were logged before its first GPS
+    // fix (the lines before carry the last fix of an earlier ride); none without a fix.
+    std::size_t sampleLines = 0;
+    std::optional<std::size_t> firstFixLine;
+    // Every device linked at any moment of the running ride. In memory only, as the pauses.
+    std::vector<LinkedDevice> rideDevices;
     int resisValue = 0;
+    // The load mode trainerGo shows once built (`_menu2Load`): 1 RESIST, 2 ERG, 3 SIM.
+    int trainerMode = 1;
+    // Set when the trainer's load was changed from outside the trainer screen (a spin-down
+    // run, the core's level 0 after a version report): that screen asks for its load again
+    // when it is shown next.
+    bool trainerLoadLost = false;
     LocalTime startTime_table;
     std::string startTime;
 
@@ -108,6 +133,8 @@ struct RideState {
     double speedadada = 0;  // trainer speed cut down to one decimal
 
     std::string _path;
+    // The file `_path` names, kept open while it stays the target. Kept in memory only.
+    AppendFile logFile;
 };
 
 // The live metric slots the screens show.
@@ -137,6 +164,13 @@ struct DeviceLinkState {
     std::string _theFW = "0", _otherFW = "0";
     int _vantorinSingle = 0;
     std::string _appVer = "v0.1";
+    // By uid: the firmware each side's device last reported, as reported; and the devices
+    // told of a newer package during this run, so that it is announced once.
+    std::map<std::string, std::string> reportedFirmware;
+    std::set<std::string> firmwareAnnounced;
+
+    // The devices linked now, in the order they came up. In memory only.
+    std::vector<LinkedDevice> linkedDevices;
 
     nlohmann::json device_name_list = "";
     std::vector<std::string> deviceName, deviceUid, deviceType;
@@ -151,6 +185,10 @@ struct DisplayObjects {
     bool BG_black = false;
     double BG_black_alpha = 0.5;
     bool loading_pic = false;
+    // The Share notice: what came of the last mail, in the rider's language, and how many
+    // have come, so that the same text twice shows twice.
+    std::string shareNotice;
+    int shareNoticeCount = 0;
 };
 
 // Callback slots; an empty slot does nothing when called.
@@ -159,6 +197,8 @@ struct CallbackSlots {
     std::function<void(const PieLevels&, const PieLevels&)> piePower_back;
     std::function<void(const std::string&)> ERG_SIM_back;
     std::function<void(int)> setResis;
+    // A trainer's link came up: it starts without the load the trainer screen shows.
+    std::function<void()> trainerLinked_back;
     std::function<void(const std::string&)> calibration_back;
     std::function<void(const std::string&)> spindown_back;
     std::function<void(int, const std::string&)> BLEver_back;
@@ -173,6 +213,8 @@ struct SettingsState {
     bool settingsLocked = false;
     // Set when the rider was told that a save failed; once a run is enough.
     bool saveFailureShown = false;
+    // Set when the rider was told that a ride's activity files failed; once a run too.
+    bool rideFilesFailureShown = false;
 };
 
 struct AppState : ScreenMetrics,

@@ -1,11 +1,10 @@
 #include "core/storedrides.h"
 
-#include <simdjson.h>
 #include <algorithm>
 
 #include "core/jsonencoder.h"
+#include "core/jsonkernel.h"
 #include "core/localtime.h"
-#include "core/recordjson.h"
 
 namespace sw {
 
@@ -15,6 +14,7 @@ constexpr std::pair<std::string_view, double StoredRide::*> kFigures[] = {
     {"distance", &StoredRide::distance},
     {"time", &StoredRide::time},
     {"avgPower", &StoredRide::avgPower},
+    {"avgSpeed", &StoredRide::avgSpeed},
 };
 
 }  // namespace
@@ -64,6 +64,7 @@ StoredRide StoredRide::fromBytes(std::shared_ptr<const std::string> owner, std::
     ride.distance = record.distance;
     ride.time = record.time;
     ride.avgPower = record.avgPower;
+    ride.avgSpeed = record.avgSpeed;
     ride.date = record.date;
     return ride;
 }
@@ -77,14 +78,8 @@ StoredRide StoredRide::fromJson(const nlohmann::json& element) {
 RideRecord StoredRide::record() const {
     if (bytes.empty() || bytes.front() != '{') return {};
     const std::size_t room = owner->data() + owner->capacity() - bytes.data();
-    simdjson::ondemand::parser parser;
-    simdjson::ondemand::document doc;
-    simdjson::ondemand::object object;
     RideRecord record;
-    std::string scratch;
-    if (!parser.iterate(bytes.data(), bytes.size(), room).get(doc) &&
-        !doc.get_object().get(object) && readRideRecord(object, record, scratch))
-        return record;
+    if (jsonKernel().readRecord(bytes, room, record)) return record;
     // Bytes of ours that the fast reader does not take (keys out of its order and the like).
     return RideRecord::fromJson(toJson());
 }

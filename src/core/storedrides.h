@@ -1,9 +1,9 @@
 // A history list as the app holds it: each stored ride as the bytes the document encoder
 // writes for it, which never change once stored, and the few values the four-week overview
-// adds up, read once when the ride is loaded or stored. Saves are built from the bytes, the
-// overview from an index sorted by start, and the full record is decoded only for a screen
-// that shows it. The list is shared, not copied, by a save in progress: a change makes a
-// new list.
+// adds up and the history's rows show, read once when the ride is loaded or stored. Saves are built
+// from the bytes, the overview from an index sorted by start, and the full record is decoded only
+// for a screen that shows it. The list is shared, not copied, by a save in progress: a change makes
+// a new list.
 #pragma once
 
 #include <cstddef>
@@ -27,7 +27,8 @@ struct StoredRide {
     std::string_view bytes;
     // The start as a point in time; none for a record that counts in no overview.
     std::optional<std::int64_t> start;
-    double distance = 0, time = 0, avgPower = 0;
+    double distance = 0, time = 0, avgPower = 0, avgSpeed = 0;
+    // The fourteen-digit start stamp: the row's date, and its month in the first six digits.
     std::string date;
 
     // Any element of a list (a record or not), encoded as the document writes it.
@@ -38,7 +39,8 @@ struct StoredRide {
     // The record the bytes hold (an empty one for an element that is no object).
     RideRecord record() const;
     nlohmann::json toJson() const;
-    // The figure stored under `key` (`distance`, `time`, `avgPower`); null for other keys.
+    // The figure stored under `key` (`distance`, `time`, `avgPower`, `avgSpeed`); null for
+    // other keys.
     double* numberMember(std::string_view key);
     static double StoredRide::*figureNamed(std::string_view key);
 };

@@ -49,16 +49,16 @@ private:
     std::string m_out;
 };
 
-void trackpoint(Xml& x, const ExportSample& s, std::int64_t utc) {
+void trackpoint(Xml& x, const ExportSample& s, const TrackPoint& p) {
     x.open("Trackpoint");
-    x.element("Time", utcText(utc));
+    x.element("Time", utcText(p.utc));
     if (s.hasPosition) {
         x.open("Position");
         x.element("LatitudeDegrees", formatNumber(s.lat));
         x.element("LongitudeDegrees", formatNumber(s.lon));
         x.close("Position");
     }
-    x.element("DistanceMeters", formatNumber(std::max(0.0, s.km * 1000)));
+    x.element("DistanceMeters", formatNumber(p.km * 1000));
     if (s.hr >= 1) x.valued("HeartRateBpm", whole(s.hr, 255));
     x.element("Cadence", whole(s.cad, 254));
     x.open("Extensions");
@@ -116,7 +116,8 @@ std::string encodeTcxActivity(const RideExport& ride) {
     x.element("TotalTimeSeconds", formatNumber(std::max(0.0, t.time)));
     x.element("DistanceMeters", formatNumber(std::max(0.0, t.distance * 1000)));
     x.element("MaximumSpeed", formatNumber(std::max(0.0, t.maxSpeed * kMetresPerSecondPerKmh)));
-    x.element("Calories", whole(t.cal, 65535));
+    // Food energy spent, as many kcal as the work is kJ (the FIT file says why).
+    x.element("Calories", whole(t.workKilojoules(), 65535));
     if (t.avgHR >= 1) x.valued("AverageHeartRateBpm", whole(t.avgHR, 255));
     if (t.maxHR >= 1) x.valued("MaximumHeartRateBpm", whole(t.maxHR, 255));
     x.element("Intensity", "Active");
@@ -133,7 +134,7 @@ std::string encodeTcxActivity(const RideExport& ride) {
         if (inTrack && paused) x.close("Track");
         if (!inTrack || paused) x.open("Track");
         inTrack = true;
-        trackpoint(x, ride.samples[p.sample], p.utc);
+        trackpoint(x, ride.samples[p.sample], p);
     }
     if (inTrack) x.close("Track");
 

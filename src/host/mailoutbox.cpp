@@ -10,7 +10,6 @@
 #include "core/atomicfile.h"
 #include "core/datafile.h"
 #include "core/localtime.h"
-#include "core/numbers.h"
 #include "host/mimemessage.h"
 
 namespace sw {
@@ -20,8 +19,6 @@ namespace {
 constexpr const char* kFrom = "Spokewise <spokewise@spokewise.invalid>";
 constexpr const char* kTo = "Rider <rider@spokewise.invalid>";
 constexpr std::size_t kStampDigits = 14;
-constexpr std::size_t kSecsField = 0;
-constexpr std::size_t kKmField = 3;
 
 // Names that must not reach the file system: anything but a plain name in the data
 // directory, and control characters (a NUL cuts the path short, a line break splits the log
@@ -45,10 +42,11 @@ constexpr NameRule kNameRules[] = {
      "the name has a control character"},
 };
 
-void logRefusal(const std::string& name, const std::string& reason) {
+OutboxResult refused(const std::string& name, const std::string& reason) {
     const std::string quoted =
         nlohmann::json(name).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::cerr << "spokewise: mail not written: " << reason << ": " << quoted << "\n";
+    return {{}, reason};
 }
 
 // "20190314162205" as "2019-03-14 16:22:05"; nullopt for anything but fourteen digits.
@@ -63,30 +61,11 @@ std::optional<std::string> stampDate(std::string_view stamp) {
            ":" + part(12, 2);
 }
 
-// The ride's time and distance so far: the secs and km of the sample file's last line (0 for
-// a file with no samples).
-struct RideFacts {
-    double seconds = 0;
-    double km = 0;
-};
-
-RideFacts rideFacts(std::string_view csv) {
-    while (!csv.empty() && (csv.back() == '\n' || csv.back() == '\r')) csv.remove_suffix(1);
-    const std::size_t start = csv.find_last_of('\n');
-    const std::string_view last = start == std::string_view::npos ? csv : csv.substr(start + 1);
-    const std::vector<std::string> fields = split(last, ',');
-    const auto field = [&](std::size_t i) {
-        return i < fields.size() ? numberOr(fields[i], 0) : 0.0;
-    };
-    return {field(kSecsField), field(kKmField)};
-}
-
-std::string bodyText(const std::string& stamp, const std::string& date, const RideFacts& ride,
+// The facts go between the ride's stamp and the attachment line.
+std::string bodyText(const std::string& stamp, const std::string& facts,
                      const std::string& fileName) {
-    return "Spokewise ride " + stamp + "\n\nDate: " + date +
-           "\nDistance: " + formatNumber(floorTo(ride.km, 0.01)) +
-           " km\nTime: " + timeText(ride.seconds) + "\n\nThe ride's samples are attached as " +
-           fileName + ".\n";
+    return "Spokewise ride " + stamp + "\n\n" + facts + (facts.empty() ? "" : "\n") +
+           "The ride's samples are attached as " + fileName + ".\n";
 }
 
 }  // namespace
@@ -139,45 +118,32 @@ std::filesystem::path MailOutbox::freeName(const std::string& stem) const {
     }
 }
 
-std::filesystem::path MailOutbox::send(const std::vector<MailAttachment>& attachments,
-                                       std::int64_t sentAt) const {
-    if (attachments.empty()) {
-        logRefusal("", "nothing to attach");
-        return {};
-    }
+OutboxResult MailOutbox::send(const std::vector<MailAttachment>& attachments, std::int64_t sentAt,
+                              const std::string& facts) const {
+    if (attachments.empty()) return refused("", "nothing to attach");
     MimeMessage message;
     for (const MailAttachment& a : attachments) {
-        if (const auto reason = refusal(a.file)) {
-            logRefusal(a.file, *reason);
-            return {};
-        }
+        if (const auto reason = refusal(a.file)) return refused(a.file, *reason);
         auto bytes = readDataFile((m_dataDir / a.file).string());
-        if (!bytes) {
-            logRefusal(a.file, "the file cannot be read");
-            return {};
-        }
+        if (!bytes) return refused(a.file, "the file cannot be read");
         message.attachments.push_back({a.file, a.mimeType, std::move(*bytes)});
     }
 
     const std::string& rideFile = attachments.front().file;
     const std::string rideStamp = std::filesystem::path(rideFile).stem().string();
-    const std::optional<std::string> rideDate = stampDate(rideStamp);
     std::error_code ec;
     std::filesystem::create_directories(folder(), ec);
     const std::filesystem::path path = freeName(rideStamp + "-" + returnTime(toLocalTime(sentAt)));
 
     message.from = kFrom;
     message.to = kTo;
-    message.subject = "Spokewise ride " + rideDate.value_or(rideStamp);
+    message.subject = "Spokewise ride " + stampDate(rideStamp).value_or(rideStamp);
     message.sentAt = sentAt;
     message.uniqueId = path.stem().string();
-    message.text = bodyText(rideStamp, rideDate.value_or("unknown"),
-                            rideFacts(message.attachments.front().bytes), rideFile);
-    if (!writeFileAtomically(path.string(), composeMime(message))) {
-        logRefusal(rideFile, "the outbox cannot be written");
-        return {};
-    }
-    return path;
+    message.text = bodyText(rideStamp, facts, rideFile);
+    if (!writeFileAtomically(path.string(), composeMime(message)))
+        return refused(rideFile, "the outbox cannot be written");
+    return {path, ""};
 }
 
 }  // namespace sw

@@ -16,18 +16,24 @@ struct MailAttachment {
     std::string mimeType;  // "text/csv"
 };
 
+// A message written, or the reason none was.
+struct OutboxResult {
+    std::filesystem::path message;  // empty when nothing was written
+    std::string refusal;
+};
+
 class MailOutbox {
 public:
     explicit MailOutbox(std::filesystem::path dataDir);
 
-    // Writes the message of the ride whose sample file comes first in `attachments` (its last
-    // line gives the body's distance and time), sent at `sentAt` (epoch seconds), atomically to
-    // "outbox/<ride stamp>-<send stamp>.eml", or "...-2.eml" and on when that name is taken.
-    // Each attachment must name a regular file directly in the data directory; otherwise, or
-    // when writing fails, nothing is written and one line on stderr says why. Returns the
-    // message's path, or an empty path when nothing was written.
-    std::filesystem::path send(const std::vector<MailAttachment>& attachments,
-                               std::int64_t sentAt) const;
+    // Writes the message of the ride whose sample file comes first in `attachments`, its body
+    // holding `facts` (the ride's figures, lines ended by a line feed), sent at `sentAt`
+    // (epoch seconds), atomically to "outbox/<ride stamp>-<send stamp>.eml", or "...-2.eml"
+    // and on when that name is taken. Each attachment must name a regular file directly in
+    // the data directory; otherwise, or when writing fails, nothing is written and one line
+    // on stderr says why.
+    OutboxResult send(const std::vector<MailAttachment>& attachments, std::int64_t sentAt,
+                      const std::string& facts = "") const;
     std::filesystem::path folder() const { return m_dataDir / "outbox"; }
 
     // What a "mail" of the sample file `sampleFile` attaches: that file, then the ride's FIT

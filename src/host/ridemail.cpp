@@ -1,6 +1,7 @@
 #include "host/ridemail.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "host/mimemessage.h"
 
@@ -19,12 +20,16 @@ std::string fileUrl(const std::filesystem::path& path) {
 
 }  // namespace
 
-void mailRide(const MailOutbox& outbox, Runtime& runtime, const std::string& sampleFile) {
+MailReport RideMailer::mail(Runtime& runtime, const std::string& sampleFile) const {
+    const std::optional<RideMailView> view = m_lookup ? m_lookup(sampleFile) : std::nullopt;
     // The ride's sample file is the first attachment, its activity files follow when there.
-    const std::filesystem::path message =
-        outbox.send(outbox.rideAttachments(sampleFile), runtime.wallClock().seconds());
+    const OutboxResult sent =
+        m_outbox.send(m_outbox.rideAttachments(sampleFile), runtime.wallClock().seconds(),
+                      view ? rideMailFacts(*view) : std::string());
+    if (sent.message.empty()) return {false, sent.refusal};
     // The rider sees the message in the desktop's mail program; headless runs only record it.
-    if (!message.empty()) runtime.openUrl(fileUrl(message));
+    runtime.openUrl(fileUrl(sent.message));
+    return {true, sent.message.filename().string()};
 }
 
 }  // namespace sw

@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "core/numbers.h"
-#include "host/ridemail.h"
 
 namespace sw {
 
@@ -52,7 +51,7 @@ bool isTrainer(DeviceKind kind) {
 }  // namespace
 
 SimulatedHost::SimulatedHost(Runtime& runtime, std::uint32_t seed, std::filesystem::path dataDir)
-    : m_runtime(runtime), m_random(seed), m_rider(m_random), m_outbox(std::move(dataDir)) {
+    : m_runtime(runtime), m_random(seed), m_rider(m_random), m_mailer(std::move(dataDir)) {
     for (const SimDevice& d : simDevices()) {
         DeviceState s;
         s.rssi = std::clamp(d.rssi + m_random.integer(-4, 4), kWeakest, kStrongest);
@@ -166,6 +165,15 @@ bool SimulatedHost::linkedKind(bool (*test)(DeviceKind)) const {
     return linkedDevice(test) != nullptr;
 }
 
+SideKind SimulatedHost::sideKind() const {
+    return m_modeSwitch == 1 ? isPowerMeter : m_modeSwitch == 2 ? isTrainer : nullptr;
+}
+
+const SimDevice* SimulatedHost::sideDevice() const {
+    const SideKind test = sideKind();
+    return test ? linkedDevice(test) : nullptr;
+}
+
 // --- scanning --------------------------------------------------------------------------------
 
 bool SimulatedHost::visibleInScan(const SimDevice& device) const {
@@ -253,7 +261,8 @@ json SimulatedHost::bleConnect(const std::string&, const std::optional<json>& te
 
 void SimulatedHost::link(const SimDevice& device) {
     m_links.push_back({&device});
-    m_lastLinked = &device;
+    if (isPowerMeter(device.kind)) m_lastPowerMeter = &device;
+    if (isTrainer(device.kind)) m_lastTrainer = &device;
     send(LinkChange{true, device.name, device.uid, device.dType});
     if (isTrainer(device.kind)) applyLoad();
     ensureTicking();
@@ -437,8 +446,8 @@ json SimulatedHost::appVer(const std::string&, const std::optional<json>&) {
 }
 
 json SimulatedHost::bleVer(const std::string& mode, const std::optional<json>&) {
-    if (m_links.empty()) return nullptr;  // nobody to ask
-    const SimDevice* device = m_links.back().device;
+    const SimDevice* device = sideDevice();
+    if (!device) return nullptr;  // nobody to ask
     const char which = mode.back();
     later(kVersionDelay, [this, device, which, mode] {
         switch (which) {
@@ -526,8 +535,10 @@ json SimulatedHost::calibration(const std::string&, const std::optional<json>&) 
 }
 
 json SimulatedHost::dfu(const std::string&, const std::optional<json>&) {
-    // The app drops the links first; the update goes to the device linked last.
-    const SimDevice* target = m_lastLinked;
+    // The app drops the links first; the update goes to the side's device linked last.
+    const SimDevice* target = m_modeSwitch == 1   ? m_lastPowerMeter
+                              : m_modeSwitch == 2 ? m_lastTrainer
+                                                  : nullptr;
     later(kUpdateDelay, [this, target] {
         if (!target || target->package.empty() || target->faulty) {
             send("DFU", "0");
@@ -540,7 +551,7 @@ json SimulatedHost::dfu(const std::string&, const std::optional<json>&) {
 }
 
 json SimulatedHost::mail(const std::string&, const std::optional<json>& text) {
-    mailRide(m_outbox, m_runtime, commandText(text));
+    send(m_mailer.mail(m_runtime, commandText(text)));
     return nullptr;
 }
 

@@ -22,7 +22,7 @@
 #include "host/bikephysics.h"
 #include "host/gpsroute.h"
 #include "host/hostcommand.h"
-#include "host/mailoutbox.h"
+#include "host/ridemail.h"
 #include "host/ridermodel.h"
 #include "host/ridersetup.h"
 #include "host/simdevices.h"
@@ -32,6 +32,8 @@
 #include "runtime/runtime.h"
 
 namespace sw {
+
+using SideKind = bool (*)(DeviceKind);
 
 class SimulatedHost : public NativeHost {
 public:
@@ -43,6 +45,9 @@ public:
     // The rider's mass and the wheel the trainer counts with; values out of any rider's or
     // wheel's range keep their defaults.
     void setRiderSetup(const RiderSetup& setup);
+    void setRideLookup(RideMailLookup lookup) override {
+        m_mailer.setRideLookup(std::move(lookup));
+    }
 
     nlohmann::json command(const std::string& mode,
                            const std::optional<nlohmann::json>& text) override;
@@ -62,7 +67,7 @@ public:
     const BikePhysics& bike() const { return m_bike; }
     const RiderSetup& riderSetup() const { return m_setup; }
     std::string firmwareOf(const std::string& uid) const;
-    std::filesystem::path outboxFolder() const { return m_outbox.folder(); }
+    std::filesystem::path outboxFolder() const { return m_mailer.outbox().folder(); }
 
 private:
     using Handler = nlohmann::json (SimulatedHost::*)(const std::string& mode,
@@ -117,6 +122,10 @@ private:
     const Link* findLink(const std::string& uid) const;
     const SimDevice* linkedDevice(bool (*test)(DeviceKind)) const;  // the first of that kind
     bool linkedKind(bool (*test)(DeviceKind)) const;
+    // The kind of device the side in use (`modeSwitch` 1 or 2) rides with; none on side 0.
+    SideKind sideKind() const;
+    // The linked device of the side in use: what version requests are about.
+    const SimDevice* sideDevice() const;
     void applyLoad();
     void ensureTicking();
     void stopTickingWhenIdle();
@@ -135,15 +144,17 @@ private:
     RiderSetup m_setup;
     GpsRoute m_route;
     TrainerControl m_trainer;
-    MailOutbox m_outbox;
+    RideMailer m_mailer;
     // Timers stop quietly once the host has gone.
     std::shared_ptr<int> m_token = std::make_shared<int>(0);
 
     std::map<std::string, DeviceState> m_state;  // by uid
     std::vector<Link> m_links;
     std::map<std::string, TimerId> m_connecting;
-    const SimDevice* m_lastLinked = nullptr;  // also after it went: the update's target
-    std::vector<TimerId> m_replies;           // pending answers, dropped by "BLEClean"
+    // Each side's device linked last, also after it went: an update's target.
+    const SimDevice* m_lastPowerMeter = nullptr;
+    const SimDevice* m_lastTrainer = nullptr;
+    std::vector<TimerId> m_replies;  // pending answers, dropped by "BLEClean"
 
     TimerId m_scanTimer = 0;
     int m_scanReportsLeft = 0;

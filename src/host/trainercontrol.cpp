@@ -78,6 +78,9 @@ std::string hexBytes(const std::vector<std::uint8_t>& bytes, bool upper) {
 std::optional<int> TrainerControl::setLevel(const std::string& text) {
     const std::optional<double> level = toNumber(text);
     if (!level) return std::nullopt;
+    // A resistance level ends ERG and simulation, as Set Target Resistance Level does.
+    m_load.ergWatts.reset();
+    m_load.simulation = false;
     m_load.resistance = static_cast<int>(std::clamp(std::round(*level), 0.0, 100.0));
     return m_load.resistance;
 }

@@ -15,8 +15,8 @@ struct TrainerLoad {
     std::optional<int> ergWatts;  // target power while ERG holds
     double gradePercent = 0;      // SIM slope
     double windMps = 0;           // SIM head wind
-    // From a simulation request until a target-power request or a reset: the trainer rides a
-    // simulated road, not its bare flywheel.
+    // From a simulation request until a target-power or resistance request or a reset: the
+    // trainer rides a simulated road, not its bare flywheel.
     bool simulation = false;
 };
 
@@ -29,7 +29,8 @@ struct SpindownAnswer {
 
 class TrainerControl {
 public:
-    // "PWM": the level now in force, or nullopt when the text is no number.
+    // "PWM": the level now in force, or nullopt when the text is no number. It ends ERG and
+    // simulation.
     std::optional<int> setLevel(const std::string& text);
     // "ERG_SIM": the control-point response as upper-case hex: "80", the request's opcode and a
     // result code (01 done, 02 opcode unknown, 03 bad parameter); nullopt for text that is not

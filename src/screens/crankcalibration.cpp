@@ -10,11 +10,12 @@ namespace sw {
 
 namespace {
 
-// How a reply is recognised and whether it ends the wait; the first matching row counts.
+// How a reply is recognised and whether it fills the bar; the first matching row counts.
+// Every matched reply ends the wait: a success must not be followed by "does not respond".
 struct ReplyRow {
     std::string_view text;
-    bool prefix;    // `text` starts the reply, else it is the whole reply
-    bool endsWait;  // cancels the time-outs, takes the overlay down and fills the bar
+    bool prefix;  // `text` starts the reply, else it is the whole reply
+    bool fills;   // an offset taken: the bar is filled
 };
 constexpr std::array<ReplyRow, 5> kReplies{{
     {"02640000", false, false},
@@ -39,7 +40,8 @@ void hideOverlay(AppState& s) {
 }  // namespace
 
 void CrankCalibration::create() {
-    setTexts({"_CALIBRATION", "_OFFSET"});
+    setTexts({"_CALIBRATION", "_OFFSET", "_CLOSE", "RESULT", "MESSAGE", "OK", "WAITING",
+              "NO_RESPONSE", "SUCCESS"});
     AppState& s = state();
     s.inCalibration = 1;
     std::weak_ptr<const void> alive = lifetime();
@@ -57,7 +59,7 @@ void CrankCalibration::didHide() {
 }
 
 void CrankCalibration::offset() {
-    setMessage("Waiting...");
+    setMessage(texts().value("WAITING").toString());
     commands().send_to_crank();
     AppState& s = state();
     s.BG_black = true;
@@ -71,7 +73,7 @@ void CrankCalibration::offset() {
     timeout.tag = kTimeoutTag;
     timeout.onComplete = [this, &s, alive = std::weak_ptr<const void>(lifetime())] {
         hideOverlay(s);
-        if (alive.lock()) setMessage("Device does not respond.");
+        if (alive.lock()) setMessage(texts().value("NO_RESPONSE").toString());
     };
     rt().tweens().start(std::move(timeout));
 }
@@ -80,13 +82,17 @@ void CrankCalibration::reply(const std::string& text) {
     setMessage(qs(text));
     const ReplyRow* row = matchReply(text);
     if (!row) return;
-    if (row->endsWait) {
-        rt().tweens().cancelTag(kTimeoutTag);
-        hideOverlay(state());
+    endWait();
+    if (row->fills) {
         m_fill = 1;
         emit progressChanged();
     }
-    rt().alerts().show({"Message", "Success!", {"OK"}, {}});
+    rt().alerts().show({shownText("MESSAGE"), shownText("SUCCESS"), {shownText("OK")}, {}});
+}
+
+void CrankCalibration::endWait() {
+    rt().tweens().cancelTag(kTimeoutTag);
+    hideOverlay(state());
 }
 
 void CrankCalibration::enterFrame() {
@@ -102,6 +108,8 @@ void CrankCalibration::setMessage(const QString& text) {
 }
 
 void CrankCalibration::close() {
+    // Nobody is left to see the answer: the overlay must not hang over the device screen.
+    endWait();
     rt().scenes().gotoScene("info");
 }
 

@@ -1,8 +1,7 @@
 // The crank calibration screen `calibration`: Offset asks the linked crank to take its offset
 // and puts up the waiting overlay (the black layer and the spinner beneath the screen) for up
-// to 10 s. The time-out belongs to the request, not to the screen: it runs on after Close and
-// still takes the overlay down. A reply is shown as it came; an offset reply ends the wait
-// and fills the bar. Rebuilt on every visit.
+// to 10 s. A reply is shown as it came; a success reply ends the wait (an offset reply also
+// fills the bar), and so does Close. Rebuilt on every visit.
 #pragma once
 
 #include <QString>
@@ -45,6 +44,8 @@ private:
     // `calibration_back`.
     void reply(const std::string& text);
     void setMessage(const QString& text);
+    // Cancels every running time-out and takes the overlay down.
+    void endWait();
     void enterFrame();
 
     QString m_message;

@@ -1,7 +1,9 @@
 #include "screens/deviceinfo.h"
 
+#include <array>
 #include <memory>
 
+#include "core/firmwarecheck.h"
 #include "screens/sidedashboard.h"
 
 namespace sw {
@@ -19,10 +21,30 @@ void startUpdate(Commands& commands) {
 void DeviceInfo::create() {
     AppState& s = state();
     m_trainer = s.nowMenu == 2;
-    setTexts({"_INFORMATION", "_APP_VERSION", "_DEVICE_NAME", "_MANU_FACTURER", "_FIRMWARE_VERSION",
-              "_HARDWARE_VERSION", "_COPYRIGHT_NOTICE", "_CALIBRATION", "_SPINDOWN",
-              "_FIRMWARE_UPDATE", "_FAILED", "_SUCCESSFULLY", "_FULLY_ROTATE", "_BACK", "_LANGUAGE",
-              "_USER_INFO"});
+    setTexts({"_INFORMATION",
+              "_APP_VERSION",
+              "_DEVICE_NAME",
+              "_MANU_FACTURER",
+              "_FIRMWARE_VERSION",
+              "_HARDWARE_VERSION",
+              "_COPYRIGHT_NOTICE",
+              "_CALIBRATION",
+              "_SPINDOWN",
+              "_FIRMWARE_UPDATE",
+              "_FAILED",
+              "_SUCCESSFULLY",
+              "_FULLY_ROTATE",
+              "_BACK",
+              "_LANGUAGE",
+              "_USER_INFO",
+              "MESSAGE",
+              "OK",
+              "CANCEL",
+              "NO_DEVICE_CONNECTED",
+              "NO_FIRMWARE_PACKAGE",
+              "LATEST_FIRMWARE",
+              "UPDATE_TRAINER_FIRMWARE",
+              "STOP_RIDE_FIRST"});
     m_appVersion = qs(s._appVer);
     m_rows = {"0", "0", qs(initialFirmwareText(m_trainer)), "0"};
     emit valuesChanged();
@@ -87,21 +109,47 @@ void DeviceInfo::openCalibration() {
 
 void DeviceInfo::updateFirmware() {
     const AppState& s = state();
-    // The trainer updates without asking; the crank only when the package differs, and after
-    // the rider has turned it awake.
-    Commands& commands = this->commands();
-    if (m_trainer) {
-        startUpdate(commands);
-    } else if (firmwareIsLatest(s._theFW, s.powFw)) {
-        rt().alerts().show({"Message", "No need to update the latest version", {"OK"}, {}});
-    } else {
-        rt().alerts().show({"Message",
-                            texts().value("_FULLY_ROTATE").toString().toStdString(),
-                            {"OK"},
-                            [&commands](int button) {
-                                if (button == 1) startUpdate(commands);
-                            }});
+    if (s._playing != Playing::Stopped) return message("STOP_RIDE_FIRST");
+    switch (firmwareOffer(s, m_trainer ? 2 : 1)) {
+        case FirmwareOffer::NoDevice:
+            return message("NO_DEVICE_CONNECTED");
+        case FirmwareOffer::NoPackage:
+            return message("NO_FIRMWARE_PACKAGE");
+        case FirmwareOffer::Latest:
+            return message("LATEST_FIRMWARE");
+        case FirmwareOffer::Update:
+            break;
     }
+    // The host drops every link for the transfer: the trainer asks first, the crank after the
+    // rider has turned it awake.
+    Commands& commands = this->commands();
+    const auto start = [&commands](int button) {
+        if (button == 1) startUpdate(commands);
+    };
+    if (m_trainer) {
+        rt().alerts().show({shownText("MESSAGE"),
+                            shownText("UPDATE_TRAINER_FIRMWARE"),
+                            {shownText("OK"), shownText("CANCEL")},
+                            start});
+    } else {
+        rt().alerts().show(
+            {shownText("MESSAGE"), shownText("_FULLY_ROTATE"), {shownText("OK")}, start});
+    }
+}
+
+void DeviceInfo::showValue(int row) {
+    static constexpr std::array<const char*, 5> kTitles{
+        "_APP_VERSION", "_DEVICE_NAME", "_MANU_FACTURER", "_FIRMWARE_VERSION", "_HARDWARE_VERSION"};
+    if (row < 0 || row >= static_cast<int>(kTitles.size())) return;
+    const QString value = row == 0 ? m_appVersion : m_rows[static_cast<std::size_t>(row - 1)];
+    rt().alerts().show({shownText(kTitles[static_cast<std::size_t>(row)]),
+                        value.toStdString(),
+                        {shownText("OK")},
+                        {}});
+}
+
+void DeviceInfo::message(const char* key) {
+    rt().alerts().show({shownText("MESSAGE"), shownText(key), {shownText("OK")}, {}});
 }
 
 void DeviceInfo::openCopyright() {

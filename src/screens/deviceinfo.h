@@ -47,7 +47,11 @@ public:
 
     // The first button: calibration on the power-meter side, spin-down on the trainer's.
     Q_INVOKABLE void openCalibration();
+    // Asks first, and only for a linked device older than the package, never during a ride.
     Q_INVOKABLE void updateFirmware();
+    // A value too long for its row, whole in an alert: row 0 the app version, 1 to 4 the
+    // device's rows.
+    Q_INVOKABLE void showValue(int row);
     Q_INVOKABLE void openCopyright();
     Q_INVOKABLE void goBack();
     void backKey() override { goBack(); }
@@ -65,6 +69,8 @@ private:
     // `DFU_back`: "0" failed, "1" done; anything else changes nothing.
     void updateBack(const std::string& result);
     VersionContext versionContext() const;
+    // An alert with one OK: the own text `key` under "Message", in the language shown.
+    void message(const char* key);
 
     bool m_trainer = false;
     QString m_appVersion;

@@ -1,12 +1,12 @@
-// The rows of a ride history as a list model. Texts are made when a view asks for a row,
-// so a history of thousands of rides costs only the rows scrolled into view.
+// The rows of a ride history as a list model over the stored-ride index the loader builds:
+// nothing is decoded to show a row, and texts are made only when a view asks for a row, so a
+// history of any length opens in the same time and costs only the rows scrolled into view.
 #pragma once
 
 #include <QAbstractListModel>
 #include <QString>
-#include <vector>
 
-#include "core/riderecord.h"
+#include "core/storedrides.h"
 
 namespace sw {
 
@@ -18,7 +18,7 @@ struct HistoryRowTexts {
 };
 
 // The texts of one row; `miles` is `switchKmMi` 2.
-HistoryRowTexts historyRowTexts(const RideRecord& record, bool miles);
+HistoryRowTexts historyRowTexts(const StoredRide& ride, bool miles);
 
 class HistoryRows : public QAbstractListModel {
     Q_OBJECT
@@ -30,11 +30,15 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // All rows anew, one per record in list order.
-    void reset(std::vector<RideRecord> records, bool miles);
+    // The month of row `row` (from 1) as "2019/03", from the start stamp of its ride; "" for
+    // a row that does not exist or a stamp without one.
+    QString monthText(int row) const;
+    // One row per ride in list order. The list as shown already, in the same units, keeps the
+    // rows as they are.
+    void show(const StoredRideList& rides, bool miles);
 
 private:
-    std::vector<RideRecord> m_records;
+    StoredRideList m_rides;
     bool m_miles = false;
 };
 

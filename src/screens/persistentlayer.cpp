@@ -11,6 +11,11 @@ constexpr double kBlinkPeriodMs = 1600;
 constexpr double kPausedBright = 0.6;
 constexpr double kPausedFaint = 0.2;
 
+// A notice stands for this long, its fade included.
+constexpr double kNoticeMs = 3000;
+constexpr double kNoticeFadeMs = 500;
+constexpr const char* kNoticeTag = "shareNoticeTag";
+
 QVariantList toList(const std::array<bool, 3>& icons) {
     return {icons[0], icons[1], icons[2]};
 }
@@ -53,6 +58,30 @@ void PersistentLayer::turn() {
     m_app.rt.tweens().start(std::move(spec));
 }
 
+void PersistentLayer::showShareNotice() {
+    const AppState& s = m_app.state();
+    m_noticeCount = s.shareNoticeCount;
+    m_notice = QString::fromStdString(s.shareNotice);
+    m_noticeOpacity = 1;
+    emit shareNoticeChanged();
+    // A new notice starts its 3 s afresh.
+    m_app.rt.timers().cancel(m_noticeTimer);
+    m_app.rt.tweens().cancelTag(kNoticeTag);
+    m_noticeTimer = m_app.rt.timers().after(kNoticeMs - kNoticeFadeMs, [this] {
+        TweenSpec fade;
+        fade.from = 1;
+        fade.to = 0;
+        fade.durationMs = kNoticeFadeMs;
+        fade.easing = Easing::OutCubic;
+        fade.tag = kNoticeTag;
+        fade.apply = [this](double opacity) {
+            m_noticeOpacity = opacity;
+            emit shareNoticeChanged();
+        };
+        m_app.rt.tweens().start(std::move(fade));
+    });
+}
+
 double PersistentLayer::pausedOpacity() const {
     return m_blinkBright ? kPausedBright : kPausedFaint;
 }
@@ -65,6 +94,7 @@ void PersistentLayer::sync() {
         emit pausedOpacityChanged();
     }
     const AppState& s = m_app.state();
+    if (s.shareNoticeCount != m_noticeCount) showShareNotice();
     const Shown now{s.white_debug, s.batteryPic,     s.batteryPic_L,
                     s.BG_black,    s.BG_black_alpha, s.loading_pic};
     if (now == m_shown) return;

@@ -29,6 +29,9 @@ class PersistentLayer : public QObject {
     Q_PROPERTY(QString focusField READ focusField NOTIFY focusFieldChanged)
     // Opacity of a paused ride's clock: dimmed, blinking slowly with the frame clock.
     Q_PROPERTY(double pausedOpacity READ pausedOpacity NOTIFY pausedOpacityChanged)
+    // The Share notice: what came of the last mail, shown for 3 s over every scene.
+    Q_PROPERTY(QString shareNotice READ shareNotice NOTIFY shareNoticeChanged)
+    Q_PROPERTY(double shareNoticeOpacity READ shareNoticeOpacity NOTIFY shareNoticeChanged)
 
 public:
     explicit PersistentLayer(AppContext& app);
@@ -52,6 +55,8 @@ public:
     double loadingRotation() const { return m_rotation; }
     QString focusField() const { return QString::fromStdString(m_app.rt.focus().current()); }
     double pausedOpacity() const;
+    QString shareNotice() const { return m_notice; }
+    double shareNoticeOpacity() const { return m_noticeOpacity; }
 
     // The view reports which text field took or gave up the keyboard.
     Q_INVOKABLE void setFocusField(const QString& field);
@@ -61,6 +66,7 @@ signals:
     void loadingRotationChanged();
     void focusFieldChanged();
     void pausedOpacityChanged();
+    void shareNoticeChanged();
 
 private:
     struct Shown {
@@ -73,11 +79,16 @@ private:
         bool operator==(const Shown&) const = default;
     };
     void turn();
+    void showShareNotice();
 
     AppContext& m_app;
     Shown m_shown;
     double m_rotation = 0;
     bool m_blinkBright = true;
+    QString m_notice;
+    double m_noticeOpacity = 0;
+    int m_noticeCount = 0;  // the notices shown, against the state's count
+    TimerId m_noticeTimer = 0;
 };
 
 }  // namespace sw

@@ -45,6 +45,7 @@ PickerWheel::PickerWheel(Runtime& rt, PickerVariant variant, PickerWheelOptions 
     : QObject(parent), m_rt(rt), m_variant(variant), m_options(std::move(options)) {
     m_tag = m_variant == PickerVariant::Five ? "transTag"
                                              : "tag" + std::to_string(m_rt.random(1, 65535));
+    if (!m_options.glideIn) m_offset = -rowHeight() * (m_options.startIndex - 1);
     select(m_options.startIndex);
 
     // The id lives outside the wheel: the listener removes itself after the wheel has gone.
@@ -120,12 +121,9 @@ void PickerWheel::touched(WheelTouch::Phase phase, double x, double y) {
 
 void PickerWheel::touchBegan(double x, double y) {
     touched(WheelTouch::Phase::Began, x, y);
-    // In the first variant the tag is shared: this also stops any other wheel's glide.
+    // In the first variant the tag is shared: this also stops any other wheel's glide. The
+    // column stays where the glide stopped, so a tap takes the row the finger is on.
     m_rt.tweens().cancelTag(m_tag);
-    // A glide of this wheel's own (into place when built, or to a tapped or snapped row) is
-    // finished at once: the drag moves from the row shown selected, not from wherever the
-    // column was on its way there.
-    if (m_settled) setOffset(-rowHeight() * (m_index - 1));
     m_history.fill(m_offset);
     m_startX = x;
     m_startY = y;

@@ -65,6 +65,9 @@ struct PickerWheelOptions {
     WheelColor fontColorSelected{1, 1, 1, 1};
     WheelColor columnColor{0, 0, 0, 1};
     double rotation = 0;  // degrees, about the wheel's centre
+    // The column glides from the first row to `startIndex` when built; a wheel built out of
+    // sight starts at rest there instead, so the rider never meets it mid-glide.
+    bool glideIn = true;
     // `Three` only: every touch event that reaches the wheel, before the wheel handles it.
     std::function<void(const WheelTouch&)> onTouch;
 };

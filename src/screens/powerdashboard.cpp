@@ -91,7 +91,7 @@ const PowerDashboard::ShownValue PowerDashboard::kShownValues[] = {
 PowerDashboard::PowerDashboard(AppContext& app, const DashboardVariant& variant)
     : SceneController(app, variant.scene, "MainMenu"),
       m_variant(variant),
-      m_ride(app, {RideKind::PowerMeter, true, "result"}, this),
+      m_ride(app, RideKind::PowerMeter, this),
       m_scrollTag(std::string("pageScroll.") + variant.scene),
       m_cadence(numberText),
       m_heartRate(numberText),
@@ -126,9 +126,17 @@ void PowerDashboard::create() {
     m_ride.tabSet(TabBar::Navigation);
     setTotal();
     if (SettingsView(s.decoded).firstOpen()) rt().scenes().gotoScene("profile");
-    rt().timers().after(
+}
+
+void PowerDashboard::awaitBatteryAdvice() {
+    // A second on the dashboard itself: not over the profile of a first run, and not over
+    // a screen the rider went on to before it came.
+    if (m_adviceGiven || m_advice != 0 || SettingsView(state().decoded).firstOpen()) return;
+    m_advice = rt().timers().after(
         kBatteryAdviceMs,
         [this] {
+            m_advice = 0;
+            m_adviceGiven = true;
             rt().alerts().show({text("_IOS_message_11").toStdString(),
                                 text("_IOS_message_1").toStdString(),
                                 {"OK"},
@@ -148,12 +156,16 @@ void PowerDashboard::didShow() {
     setMenuTab();
     setMenuText();
     commands().send_to_modeSwitch(1);
+    awaitBatteryAdvice();
 }
 
 void PowerDashboard::didHide() {
     // The dashboard is kept while hidden, and so would an open end-of-ride dialog be: the core
     // can switch dashboards under it, and the rider would meet it again on the way back.
     m_ride.cancelEnd();
+    // The advice waits for the next showing.
+    if (m_advice != 0) rt().timers().cancel(m_advice);
+    m_advice = 0;
     m_onScreen = false;
     updateShownPages();
 }

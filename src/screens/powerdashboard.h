@@ -12,6 +12,7 @@
 
 #include "core/state.h"
 #include "runtime/framelisteners.h"
+#include "runtime/timers.h"
 #include "runtime/tweens.h"
 #include "screens/dashboardoverview.h"
 #include "screens/ridecontrols.h"
@@ -181,6 +182,7 @@ private:
     void takePieSlot();
     void setTotal();
     void setMenuTab();
+    void awaitBatteryAdvice();
     void setMenuText();
     void scrollToPage();
     void settle();
@@ -195,6 +197,10 @@ private:
     RideControls m_ride;
     DashboardOverview m_overview;
     ListenerId m_listener = 0;
+    // The battery advice: due a second after a showing, given once (the dashboard lives as
+    // long as the run).
+    TimerId m_advice = 0;
+    bool m_adviceGiven = false;
     std::string m_scrollTag;
 
     int m_page = 1;

@@ -116,7 +116,13 @@ void Profile::slideTo(double lift) {
     m_slide = rt().tweens().start(withOwner(std::move(spec), lifetime()));
 }
 
+void Profile::slideForKeyboard() {
+    // Only the lowest field, FTP, is lifted clear of the keyboard.
+    slideTo(m_keyboard && m_editing == Field::Ftp ? kFtpLift : 0);
+}
+
 void Profile::endInput() {
+    m_editing.reset();
     slideTo(0);
     rt().focus().clear();
 }
@@ -124,8 +130,14 @@ void Profile::endInput() {
 void Profile::fieldBegan(const QString& name) {
     const auto field = fieldNamed(name);
     if (!field) return;
-    // Only the lowest field, FTP, is lifted clear of the keyboard.
-    slideTo(*field == Field::Ftp ? kFtpLift : 0);
+    m_editing = field;
+    slideForKeyboard();
+}
+
+void Profile::keyboardShown(bool visible) {
+    if (visible == m_keyboard) return;
+    m_keyboard = visible;
+    slideForKeyboard();
 }
 
 void Profile::fieldEdited(const QString& name, const QString& text) {
@@ -145,6 +157,7 @@ void Profile::fieldEnded(const QString& name, const QString& text) {
     fieldText(*field) = text;
     store(*field, text);
     emit fieldsChanged();
+    m_editing.reset();
     slideTo(0);
 }
 

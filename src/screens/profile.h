@@ -1,8 +1,11 @@
 // The profile screen: name, height, weight, gender, date of birth and FTP from the settings
 // document, shown in the chosen unit system. Every edit is stored and saved at once (height
 // and weight converted back to centimetres and kilograms); Done only checks the required
-// fields and leaves. The FTP field lifts the screen clear of the keyboard while edited.
+// fields and leaves. The FTP field lifts the screen clear of the keyboard while edited and an
+// on-screen keyboard is up.
 #pragma once
+
+#include <optional>
 
 #include <QString>
 
@@ -54,6 +57,9 @@ public:
     Q_INVOKABLE void fieldSubmitted(const QString& field, const QString& text);
     // A touch ended anywhere on the screen: input ends (the touch goes on to its control).
     Q_INVOKABLE void touchEnded();
+    // The platform's input method shows its on-screen keyboard, or hides it. A desktop
+    // opens none, and then nothing needs lifting.
+    Q_INVOKABLE void keyboardShown(bool visible);
 
     Q_INVOKABLE void openHeightUnit();
     Q_INVOKABLE void openWeightUnit();
@@ -74,6 +80,8 @@ private:
     // The stored height or weight for `text` in inches or pounds, `metric` its conversion.
     BodyMeasure fromImperial(Field field, const QString& text, double metric) const;
     void slideTo(double lift);
+    // Slides to the lift the field being edited needs with the keyboard as it is.
+    void slideForKeyboard();
     void endInput();
     QString& fieldText(Field field) { return m_text[static_cast<int>(field)]; }
 
@@ -84,6 +92,8 @@ private:
     QString m_builtText[4];
     BodyMeasure m_builtValue[4];
     QString m_gender, m_birth;
+    std::optional<Field> m_editing;
+    bool m_keyboard = false;
     double m_lift = 0;
     TweenId m_slide = 0;
 };

@@ -4,8 +4,17 @@
 
 namespace sw {
 
-RideControls::RideControls(AppContext& app, RideSetup setup, QObject* parent)
-    : QObject(parent), m_app(app), m_setup(setup) {}
+namespace {
+
+// The result screen of each side's rides.
+const char* resultScene(RideKind side) {
+    return side == RideKind::Trainer ? "result_2" : "result";
+}
+
+}  // namespace
+
+RideControls::RideControls(AppContext& app, RideKind side, QObject* parent)
+    : QObject(parent), m_app(app), m_side(side) {}
 
 void RideControls::tabSet(TabBar bar) {
     m_bar = bar;
@@ -46,7 +55,7 @@ void RideControls::showDialog(bool open) {
 
 void RideControls::play() {
     if (m_dialogOpen) return;
-    if (ridePlay(m_app.core, m_setup.kind)) tabSet(TabBar::Ride);
+    if (ridePlay(m_app.core, m_side)) tabSet(TabBar::Ride);
 }
 
 void RideControls::pause() {
@@ -65,14 +74,17 @@ void RideControls::stop() {
 
 void RideControls::confirmEnd() {
     if (!m_dialogOpen) return;
-    if (!rideConfirmEnd(m_app.core, m_setup.kind)) {
+    // The ride may have been started on the other side's screen.
+    const RideKind side = m_app.state().rideSide;
+    if (!rideConfirmEnd(m_app.core, side)) {
         showDialog(false);
         return;
     }
     tabSet(TabBar::Ride);
     showDialog(false);
-    m_app.rt.scenes().gotoScene(m_setup.resultScene);
-    if (m_setup.withGps) m_app.commands().send_to_GPS_end();
+    m_app.rt.scenes().gotoScene(resultScene(side));
+    // Only the power-meter side's rides have a GPS track.
+    if (side == RideKind::PowerMeter) m_app.commands().send_to_GPS_end();
 }
 
 void RideControls::cancelEnd() {

@@ -1,6 +1,7 @@
 // The screen side of ride control, shared by the power-meter dashboards and the trainer
 // workout screen: the seven-slot tab bar's states, the end-of-ride dialog, and the order of a
-// confirmed end (core end, tabs to stopped, dialog hidden, result shown, then `GPS_end`).
+// confirmed end (core end, tabs to stopped, dialog hidden, result shown, then `GPS_end`), by
+// the rules of the side that started the ride.
 // The ride's state itself is the core's (core/ridecontrol.h): the ride tabs show `_playing`
 // as it stands, so this keeps only which of the two tab sets is up.
 #pragma once
@@ -15,12 +16,6 @@ namespace sw {
 
 // Which tabs the bar shows: none yet, the navigation tabs (page 1), or the ride tabs.
 enum class TabBar { None, Navigation, Ride };
-
-struct RideSetup {
-    RideKind kind;
-    bool withGps;             // `GPS_start` and `GPS_end` (not on the trainer)
-    const char* resultScene;  // opened after a confirmed end
-};
 
 class RideControls : public QObject {
     Q_OBJECT
@@ -40,7 +35,9 @@ class RideControls : public QObject {
     Q_PROPERTY(bool paused READ paused NOTIFY tabsChanged)
 
 public:
-    RideControls(AppContext& app, RideSetup setup, QObject* parent = nullptr);
+    // `side`: the side whose rides Play starts here. Whichever side's screen ends a ride, it
+    // is filed, ended and shown by the rules of the side that started it (`rideSide`).
+    RideControls(AppContext& app, RideKind side, QObject* parent = nullptr);
 
     // `tabSet`: every slot hidden, then those of `bar` shown.
     void tabSet(TabBar bar);
@@ -77,7 +74,7 @@ private:
     bool ridePlaying(Playing playing) const;
 
     AppContext& m_app;
-    RideSetup m_setup;
+    RideKind m_side;
     TabBar m_bar = TabBar::None;
     bool m_dialogOpen = false;
     QString m_dialogTitle;

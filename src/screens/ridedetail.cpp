@@ -22,7 +22,6 @@ void RideDetail::create() {
     ValueListOptions options;
     options.miles = SettingsView(s.decoded).distanceUnits() == UnitSystem::Imperial;
     options.balanceRows = m_variant.kind == RideKind::PowerMeter;
-    options.energyFromCal = false;
     m_values.fill(m_record, m_app.lang(), options);
 }
 

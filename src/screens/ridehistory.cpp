@@ -1,6 +1,7 @@
 #include "screens/ridehistory.h"
 
 #include <memory>
+#include <utility>
 
 #include "core/ridelists.h"
 #include "core/settings.h"
@@ -8,22 +9,24 @@
 
 namespace sw {
 
-RideHistory::RideHistory(AppContext& app, const HistoryVariant& variant)
-    : SceneController(app, variant.scene, "History"), m_variant(variant) {}
+RideHistory::RideHistory(AppContext& app, const HistoryVariant& variant,
+                         std::shared_ptr<HistoryRows> rows)
+    : SceneController(app, variant.scene, "History"), m_variant(variant), m_rows(std::move(rows)) {}
 
 void RideHistory::create() {
-    setTexts({"_BACK"});
+    setTexts({"_BACK", "MESSAGE", "REMOVE_RIDE", "OK", "CANCEL"});
     fillRows();
 }
 
 void RideHistory::fillRows() {
     const bool miles = SettingsView(state().decoded).distanceUnits() == UnitSystem::Imperial;
-    m_rows.reset(rideRecords(state().decoded, m_variant.kind), miles);
+    const StoredRideList* rides = state().decoded.rides(m_variant.kind);
+    m_rows->show(rides ? *rides : StoredRideList(), miles);
     emit rowsReset();
 }
 
 void RideHistory::pressRow(int row) {
-    if (row < 1 || row > m_rows.rowCount() || m_removing) return;
+    if (row < 1 || row > m_rows->rowCount() || m_removing) return;
     stopHold();
     setTouch(row, false);
     m_hold = rt().timers().after(
@@ -38,7 +41,10 @@ void RideHistory::holdCompleted() {
     // The dialog may outlive the screen (a scene change the core makes); its answer then
     // finds no screen and changes nothing.
     std::weak_ptr<const void> alive = lifetime();
-    rt().alerts().show({"Message", kRemoveText, {"OK", "Cancel"}, [this, alive, row](int button) {
+    rt().alerts().show({shownText("MESSAGE"),
+                        shownText("REMOVE_RIDE"),
+                        {shownText("OK"), shownText("CANCEL")},
+                        [this, alive, row](int button) {
                             if (alive.lock()) removeAnswered(button, row);
                         }});
 }
@@ -58,7 +64,7 @@ void RideHistory::endTouch() {
 
 void RideHistory::openRow(int row) {
     stopHold();
-    if (m_removing || row < 1 || row > m_rows.rowCount()) return;
+    if (m_removing || row < 1 || row > m_rows->rowCount()) return;
     setTouch(0, false);
     state().nowShowRecord = row;
     rt().scenes().gotoScene(m_variant.detail);
@@ -67,6 +73,30 @@ void RideHistory::openRow(int row) {
 void RideHistory::cancelTouch() {
     stopHold();
     setTouch(0, false);
+}
+
+void RideHistory::scrollHandleMoved(int topRow) {
+    if (m_monthLinger != 0) rt().timers().cancel(m_monthLinger);
+    m_monthLinger = 0;
+    showScrollMonth(m_rows->monthText(topRow), true);
+}
+
+void RideHistory::scrollHandleReleased() {
+    if (!m_scrollMonthShown || m_monthLinger != 0) return;
+    m_monthLinger = rt().timers().after(
+        kMonthLingerMs,
+        [this] {
+            m_monthLinger = 0;
+            showScrollMonth(m_scrollMonth, false);
+        },
+        1, lifetime());
+}
+
+void RideHistory::showScrollMonth(QString month, bool shown) {
+    if (month == m_scrollMonth && shown == m_scrollMonthShown) return;
+    m_scrollMonth = std::move(month);
+    m_scrollMonthShown = shown;
+    emit scrollMonthChanged();
 }
 
 void RideHistory::goBack() {

@@ -11,8 +11,6 @@ namespace sw {
 
 namespace {
 
-constexpr double joulesPerCalorie = 4.186;
-
 // What a value text is made from: the record's numbers and the display choices.
 struct Source {
     const RideRecord& rec;
@@ -71,7 +69,7 @@ const std::vector<SectionSpec>& layout() {
               [](const Source& r) { return timeText(r.rec.time + r.rec.pasueTime); }},
              {"_MOVING_TIME", "movingTimeValue", "", false,
               [](const Source& r) { return timeText(r.rec.time); }},
-             {"_ELAPSED_TIME", "elapsedTimeValue", "", false,
+             {"PAUSED_TIME", "elapsedTimeValue", "", false,
               [](const Source& r) { return timeText(r.rec.pasueTime); }},
              {"_AVG_SPEED", "avgSpeedValue", "", false,
               [](const Source& r) { return speed(r, r.rec.avgSpeed); }},
@@ -101,9 +99,7 @@ const std::vector<SectionSpec>& layout() {
               [](const Source& r) { return withUnit(r.rec.FTP, " watts"); }},
              {"_POWER", "powerValue", "", false,
               [](const Source& r) {
-                  const double kj = r.options.energyFromCal ? r.rec.cal * joulesPerCalorie
-                                                            : r.rec.avgPower * r.rec.time / 1000;
-                  return withUnit(floorTo(kj, 0.01), " kJ");
+                  return withUnit(floorTo(r.rec.workKilojoules(), 0.01), " kJ");
               }},
          }},
         {"_BIKE_CADENCE",

@@ -26,9 +26,8 @@ struct ResultSection {
 };
 
 struct ValueListOptions {
-    bool miles = false;         // `switchKmMi` 2
-    bool balanceRows = true;    // trainer rides leave both balance rows at "0"
-    bool energyFromCal = true;  // the kJ row from `cal`; else from `avgPower` × `time`
+    bool miles = false;       // `switchKmMi` 2
+    bool balanceRows = true;  // trainer rides leave both balance rows at "0"
 };
 
 struct ValueList {

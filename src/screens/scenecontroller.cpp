@@ -14,6 +14,10 @@ void SceneController::setTexts(std::initializer_list<const char*> keys) {
     emit textsChanged();
 }
 
+std::string SceneController::shownText(const char* key) const {
+    return texts().value(key).toString().toStdString();
+}
+
 QString SceneController::text(const char* key) const {
     return qs(m_app.lang().text(key));
 }

@@ -45,6 +45,8 @@ protected:
     // Takes these catalogue keys in the current language.
     void setTexts(std::initializer_list<const char*> keys);
     QString text(const char* key) const;
+    // A text the screen has taken, as a dialog wants it: in the language the screen shows.
+    std::string shownText(const char* key) const;
     AppState& state() const { return m_app.state(); }
     Commands& commands() const { return m_app.commands(); }
     Runtime& rt() const { return m_app.rt; }

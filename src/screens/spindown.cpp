@@ -109,6 +109,8 @@ void Spindown::take(const SpindownStep& step) {
 void Spindown::start() {
     if (m_status != 0) return;
     take(kStart);
+    // The run begins on the bare flywheel: the trainer screen's load is gone.
+    state().trainerLoadLost = true;
 }
 
 void Spindown::enterFrame() {
@@ -125,6 +127,8 @@ void Spindown::enterFrame() {
 }
 
 void Spindown::answer(const std::string& reply) {
+    // A late answer to a run that was stopped would start a second one nobody asked for.
+    if (m_status == 0) return;
     const std::string_view code = std::string_view(reply).substr(0, 4);
     for (const AnswerRule& rule : kAnswerRules) {
         if (code != rule.code || (rule.onlyWhenDone && m_status != kDone)) continue;

@@ -21,6 +21,8 @@ class Spindown : public sw::SceneController {
     Q_OBJECT
     Q_PROPERTY(int status READ status NOTIFY statusChanged)
     Q_PROPERTY(QString statusTitle READ statusTitle NOTIFY statusChanged)
+    // Start acts only before a run: the button shows it.
+    Q_PROPERTY(bool startable READ startable NOTIFY statusChanged)
     Q_PROPERTY(QString header READ header NOTIFY textsChanged)
     Q_PROPERTY(QString targetSpeedLine READ targetSpeedLine NOTIFY textsChanged)
     Q_PROPERTY(QString currentSpeedLine READ currentSpeedLine NOTIFY speedChanged)
@@ -33,6 +35,7 @@ public:
     void didHide() override;
 
     int status() const { return m_status; }
+    bool startable() const { return m_status == 0; }
     QString statusTitle() const { return m_statusTitle; }
     QString header() const;
     QString targetSpeedLine() const;

@@ -33,7 +33,7 @@ const TrainerGo::LiveValue TrainerGo::kLiveValues[] = {
 
 TrainerGo::TrainerGo(AppContext& app)
     : SceneController(app, "trainerGo", "TrainerGo"),
-      m_ride(app, {RideKind::Trainer, false, "result_2"}, this),
+      m_ride(app, RideKind::Trainer, this),
       m_levelText(levelLabel(0)) {}
 
 TrainerGo::~TrainerGo() {
@@ -47,6 +47,7 @@ void TrainerGo::create() {
     s._menu2Load = 1;
     // The bar starts at 0 whatever the trainer reported before; nothing is sent.
     s.resisValue = 0;
+    s.trainerLoadLost = false;
     setLevel(0, 0);
     buildWheels();
     refresh();
@@ -54,6 +55,7 @@ void TrainerGo::create() {
     m_ride.tabSet(TabBar::Ride);
     s.ERG_SIM_back = [this](const std::string&) { ergSimReply(); };
     s.setResis = [this](int level) { setResisPic(level); };
+    s.trainerLinked_back = [this] { resendLoad(); };
     emit built();
 }
 
@@ -67,6 +69,8 @@ void TrainerGo::buildWheels() {
         o.height = s.H * 0.16;
         o.fontSize = s.H * 0.04;
         o.startIndex = kDigitZero;
+        // Built behind the RESIST panel: a drag as soon as ERG or SIM shows moves from 0.
+        o.glideIn = false;
         o.fontColor = WheelColor::of({1, 1, 1, 0.5});
         o.fontColorSelected = WheelColor::of({1, 1, 1, 1});
         o.columnColor = WheelColor::of({1, 1, 1, 0});
@@ -88,6 +92,7 @@ void TrainerGo::didShow() {
               "_SIM"});
     m_ride.setDialogTitle(text("_DO_YOU_WANT_TO_END_THIS_TRIP"));
     commands().send_to_modeSwitch(2);
+    if (s.trainerLoadLost) resendLoad();
     m_onScreen = true;
     // The workout time's title may be in another language by now.
     m_workoutTime.reformat();
@@ -132,13 +137,15 @@ void TrainerGo::setLevel(int level, int textLevel) {
 void TrainerGo::selectMode(int mode) {
     if (mode < 1 || mode > 3) return;
     const auto chosen = static_cast<TrainerMode>(mode);
-    if (chosen != m_mode) resetMode(m_mode);
     // Set also when the mode stays: the next reply then puts the level back to 0.
     m_modeSwitchMark = true;
-    if (chosen != m_mode) {
-        m_mode = chosen;
-        emit modeChanged();
-    }
+    if (chosen == m_mode) return;
+    resetMode(m_mode);
+    m_mode = chosen;
+    state().trainerMode = mode;
+    emit modeChanged();
+    // The mode entered takes over the trainer at once with what its wheels show.
+    sendModeRequest();
 }
 
 void TrainerGo::resetMode(TrainerMode mode) {
@@ -147,11 +154,14 @@ void TrainerGo::resetMode(TrainerMode mode) {
             resistReset();
             break;
         case TrainerMode::Erg:
+            // A change still pending would go out after the next mode's request and undo it.
+            m_ergPending = false;
             for (int i = 0; i < 3; ++i)
                 m_wheels.at(static_cast<std::size_t>(i))->setIndex(kDigitZero);
             commands().send_to_ERG_SIM(ergTargetText(0));
             break;
         case TrainerMode::Sim:
+            m_slopePending = m_windPending = false;
             for (int i = 3; i < 8; ++i)
                 m_wheels.at(static_cast<std::size_t>(i))->setIndex(kDigitZero);
             commands().send_to_ERG_SIM(simParametersText(0, 0));
@@ -211,9 +221,38 @@ void TrainerGo::sendSimParameters() {
 void TrainerGo::ergSimReply() {
     setDark(false, false, false);
     if (m_modeSwitchMark) {
-        resistReset();
         m_modeSwitchMark = false;
+        // The level request ends ERG and simulation on the trainer, so the mode on screen
+        // asks again for what it shows.
+        resistReset();
+        sendModeRequest();
     }
+}
+
+void TrainerGo::sendModeRequest() {
+    switch (m_mode) {
+        case TrainerMode::Resist:
+            break;
+        // A settled pending change goes out with the request, not once more after it.
+        case TrainerMode::Erg:
+            if (settled(0, 3)) m_ergPending = false;
+            // 0 W is no target: the trainer stays at the level it has.
+            if (const int watts = wheelNumber(0, 3); watts > 0)
+                commands().send_to_ERG_SIM(ergTargetText(watts));
+            break;
+        case TrainerMode::Sim:
+            if (settled(3, 5)) m_slopePending = m_windPending = false;
+            sendSimParameters();
+            break;
+    }
+}
+
+void TrainerGo::resendLoad() {
+    state().trainerLoadLost = false;
+    if (m_mode == TrainerMode::Resist)
+        commands().send_to_PWM(std::to_string(state().resisValue));
+    else
+        sendModeRequest();
 }
 
 void TrainerGo::setResisPic(int level) {
@@ -224,10 +263,12 @@ int TrainerGo::levelSlotAt(double x, double y) const {
     const double W = state().W;
     if (std::abs(y - state().H * kBarY) > W * 0.2 / 2) return -1;
     const double pitch = W * 0.8 / 100;
-    const int level = static_cast<int>(std::lround((x - W / 10) / pitch));
-    if (level < 0 || level > 100) return -1;
-    // The narrow gaps between slots belong to no level.
     const double slotWidth = W * 0.8 / 102;
+    // A finger beyond an end counts as that end: a quick drag skips the end slot.
+    if (x < W / 10 - slotWidth / 2) return 0;
+    if (x > W / 10 + 100 * pitch + slotWidth / 2) return 100;
+    const int level = static_cast<int>(std::lround((x - W / 10) / pitch));
+    // The narrow gaps between slots belong to no level.
     return std::abs(x - (W / 10 + level * pitch)) <= slotWidth / 2 ? level : -1;
 }
 

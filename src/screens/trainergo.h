@@ -93,8 +93,8 @@ public:
     QString heartRate() const { return m_heartRate.text(); }
     QString workoutTime() const;
 
-    // The level slot (0..100) under a point in window coordinates, or -1 between slots and
-    // off the bar.
+    // The level slot (0..100) under a point in window coordinates: 0 or 100 beyond the bar's
+    // ends, -1 between slots and above or below the bar.
     int levelSlotAt(double x, double y) const;
 
     // A touch ended on the tab of `mode` (1..3).
@@ -136,6 +136,12 @@ private:
     void setDark(bool erg, bool slope, bool wind);
     void sendTest();
     void sendSimParameters();
+    // The request of the mode on screen for what its wheels show: SIM's parameters, ERG's
+    // target once it is above 0; RESIST has none beyond its level.
+    void sendModeRequest();
+    // The whole load on screen again, the level in RESIST: after the trainer's link came up
+    // or something else changed its load.
+    void resendLoad();
     // `set_ERG_SIM_back` and `setResisPic_x`.
     void ergSimReply();
     void setResisPic(int level);

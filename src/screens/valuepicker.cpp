@@ -34,6 +34,29 @@ std::vector<WheelLabel> twoDigits(int from, int to) {
     return out;
 }
 
+int unitRow(UnitSystem units) {
+    return units == UnitSystem::Imperial ? 2 : 1;
+}
+
+// The birth date wheels: on the rows of a stored "YYYY / MM / DD" the wheels can show, else
+// on 1900 / 01 / 01, which Back then writes.
+std::vector<PickerColumn> birthColumns(const std::string& birth) {
+    std::vector<PickerColumn> columns{
+        {0.3, numbers(1900, 2017)}, {0.2, twoDigits(1, 12)}, {0.2, twoDigits(1, 31)}};
+    int parts[3] = {0, 0, 0};
+    char end = 0;
+    const bool read =
+        std::sscanf(birth.c_str(), "%d / %d / %d%c", &parts[0], &parts[1], &parts[2], &end) == 3;
+    const int first[3] = {1900, 1, 1};
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const int row = parts[i] - first[i] + 1;
+        const bool shown = read && row >= 1 && row <= static_cast<int>(columns[i].labels.size());
+        columns[i].openRow = shown ? row : 1;
+        columns[i].opensOnStored = shown;
+    }
+    return columns;
+}
+
 // The three unit switches always move together.
 void writeUnits(AppState& s, const std::vector<Picked>& picked) {
     SettingsEditor(s.decoded).setUnits(picked.at(0).index == 2 ? UnitSystem::Imperial
@@ -45,11 +68,7 @@ const std::vector<PickerMember>& members() {
         {.scene = "birthPick",
          .titleKey = "_BIRTHDAY",
          .separator = "/",
-         .columns =
-             [](const AppState&) {
-                 return std::vector<PickerColumn>{
-                     {0.3, numbers(1900, 2017)}, {0.2, twoDigits(1, 12)}, {0.2, twoDigits(1, 31)}};
-             },
+         .columns = [](const AppState& s) { return birthColumns(SettingsView(s.decoded).birth()); },
          // The day is not checked against the month or the year.
          .write =
              [](AppState& s, const std::vector<Picked>& p) {
@@ -61,37 +80,44 @@ const std::vector<PickerMember>& members() {
          .titleKey = "_GENDER",
          .columns =
              [](const AppState& s) {
-                 const bool female = SettingsView(s.decoded).gender() == "Female";
-                 return std::vector<PickerColumn>{{0.5, {"Male", "Female"}, female ? 2 : 1}};
+                 const std::string gender = SettingsView(s.decoded).gender();
+                 return std::vector<PickerColumn>{{0.5,
+                                                   {"Male", "Female"},
+                                                   gender == "Female" ? 2 : 1,
+                                                   gender == "Male" || gender == "Female"}};
              },
          .write =
              [](AppState& s, const std::vector<Picked>& p) {
                  SettingsEditor(s.decoded).setGender(p.at(0).value);
              },
          .next = "profile"},
-        // Both unit screens open on the metric row, whatever the current system.
+        // Each unit screen opens on the system of its own unit.
         {.scene = "cmPick",
          .titleKey = "_UNIT",
          .columns =
-             [](const AppState&) {
-                 return std::vector<PickerColumn>{{0.5, {"cm", "inch"}}};
+             [](const AppState& s) {
+                 return std::vector<PickerColumn>{
+                     {0.5, {"cm", "inch"}, unitRow(SettingsView(s.decoded).heightUnits())}};
              },
          .write = writeUnits,
          .next = "profile"},
         {.scene = "kgPick",
          .titleKey = "_UNIT",
          .columns =
-             [](const AppState&) {
-                 return std::vector<PickerColumn>{{0.5, {"kg", "lb"}}};
+             [](const AppState& s) {
+                 return std::vector<PickerColumn>{
+                     {0.5, {"kg", "lb"}, unitRow(SettingsView(s.decoded).weightUnits())}};
              },
          .write = writeUnits,
          .next = "profile"},
-        // Opens on the first tyre whatever is stored; "other" stores its table value.
+        // Opens on the stored tyre; choosing "other" stores its table value.
         {.scene = "cirPick",
          .fixedTitle = "Circumference",
          .columns =
-             [](const AppState&) {
-                 return std::vector<PickerColumn>{{0.5, tyreSizes()}};
+             [](const AppState& s) {
+                 const int stored = SettingsView(s.decoded).cirIndex();
+                 const bool shown = stored >= 1 && stored <= static_cast<int>(cir_str.size());
+                 return std::vector<PickerColumn>{{0.5, tyreSizes(), shown ? stored : 1, shown}};
              },
          .write =
              [](AppState& s, const std::vector<Picked>& p) {
@@ -102,7 +128,7 @@ const std::vector<PickerMember>& members() {
              },
          .next = "mainMenu_2"},
         // The row is the language number; `info` is built after the switch, so in the new
-        // language.
+        // language. It opens on the language in use, stored or not, and Back stores it.
         {.scene = "languagePick",
          .titleKey = "_LANGUAGE",
          .columns =
@@ -110,7 +136,8 @@ const std::vector<PickerMember>& members() {
                  return std::vector<PickerColumn>{
                      {0.5,
                       {"繁體中文", "EN", "NL", "FR", "DE", "IT", "JP", "KR", "PL", "ES", "簡中"},
-                      s._l}};
+                      s._l,
+                      false}};
              },
          .write =
              [](AppState& s, const std::vector<Picked>& p) {
@@ -165,6 +192,7 @@ void ValuePicker::create() {
         o.height = s.H / 2;
         o.fontSize = s.W / 10;
         o.startIndex = column.openRow;
+        m_openRows.push_back(column.opensOnStored ? column.openRow : 0);
         o.fontColor = WheelColor::of({0.3, 0.3, 0.3});
         o.fontColorSelected = WheelColor::of({1, 1, 1});
         o.columnColor = WheelColor::of({0, 0, 0, 0});
@@ -200,8 +228,14 @@ QVariantList ValuePicker::wheels() const {
 void ValuePicker::back() {
     // A wheel still coasting commits the row it last settled on.
     std::vector<Picked> picked;
-    for (const auto& w : m_wheels) picked.push_back({w->getValue(), w->getIndex()});
-    m_member.write(state(), picked);
+    bool moved = false;
+    for (std::size_t i = 0; i < m_wheels.size(); ++i) {
+        picked.push_back({m_wheels[i]->getValue(), m_wheels[i]->getIndex()});
+        moved = moved || picked.back().index != m_openRows[i];
+    }
+    // Wheels left on the rows they opened on keep the stored values exactly: a typed
+    // circumference, units stored apart, a birth date written otherwise.
+    if (moved) m_member.write(state(), picked);
     saveSettings(m_app.core);
     if (m_member.afterSave) m_member.afterSave(m_app.core);
     rt().scenes().gotoScene(std::string(m_member.next));

@@ -1,7 +1,8 @@
 // The value picker screens (`birthPick`, `genderPick`, `cmPick`, `kgPick`, `cirPick`, …): one
 // form of five-row picker wheels with a single Back tab that commits what the wheels show,
 // saves the settings document and goes on. The members differ only by a row of data: title,
-// wheels with their labels and opening rows, what Back writes and where it goes. (The
+// wheels with their labels and opening rows (the stored value's), what Back writes and where
+// it goes; Back with every wheel on the stored value it opened on writes nothing. (The
 // tyre-size row reads its labels from the tyre table and writes `cirIndex` and `circum`; a
 // language row opens on `_l` and calls `_setLanguage` in `afterSave`.)
 #pragma once
@@ -24,6 +25,9 @@ struct PickerColumn {
     double widthFraction;  // of the screen width
     std::vector<WheelLabel> labels;
     int openRow = 1;
+    // The row opened on shows the stored value, so Back leaving the wheel there writes
+    // nothing; otherwise Back writes whatever the wheel shows.
+    bool opensOnStored = true;
 };
 
 // What a wheel showed when Back was touched.
@@ -82,6 +86,8 @@ private:
     const PickerMember& m_member;
     QString m_title;
     std::vector<std::unique_ptr<PickerWheel>> m_wheels;
+    // Each wheel's row when the screen was built, 0 when that was no stored value.
+    std::vector<int> m_openRows;
 };
 
 }  // namespace sw

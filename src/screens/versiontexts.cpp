@@ -39,13 +39,11 @@ std::string hardwareText(const std::string& hw, const VersionContext& c) {
 
 std::string packagedFirmwareText(const std::string& powFw, const std::string& cycFw,
                                  const VersionContext& c) {
+    // Without a package there is nothing to name.
+    if ((c.trainer ? cycFw : powFw).empty()) return {};
     if (c.trainer) return "Brennaloft Firmware : " + cycFw;
     if (c.nowCheckingDevice == "vantorin") return "Vantorin Firmware : " + dotted(powFw, 1, 2, 3);
     return "Vantorin Firmware : " + characters(powFw, 2, 4);
-}
-
-bool firmwareIsLatest(const std::string& theFW, const std::string& powFw) {
-    return characters(theFW, 2, 4) == characters(powFw, 2, 4);
 }
 
 }  // namespace sw

@@ -1,6 +1,6 @@
 // The version texts of the device information screen: the firmware row, which shows both
-// units of a crank pair ("R… / L…", sides by the pair's model), the hardware row, the line of
-// the firmware the host holds for installation, and whether an update would change anything.
+// units of a crank pair ("R… / L…", sides by the pair's model), the hardware row and the line
+// of the firmware the host holds for installation.
 // Characters are counted from 1; a range past the end of a text gives what there is.
 #pragma once
 
@@ -26,10 +26,9 @@ std::string initialFirmwareText(bool trainer);
 std::string firmwareText(const std::string& fw, const VersionContext& c);
 // The hardware row for the hardware version `hw` (as the firmware check normalised it).
 std::string hardwareText(const std::string& hw, const VersionContext& c);
-// "Vantorin Firmware : …" or "Brennaloft Firmware : …" for the packages `powFw` and `cycFw`.
+// "Vantorin Firmware : …" or "Brennaloft Firmware : …" for the packages `powFw` and `cycFw`;
+// "" when the side has none.
 std::string packagedFirmwareText(const std::string& powFw, const std::string& cycFw,
                                  const VersionContext& c);
-// The linked unit already runs the power-meter package (compared without the first character).
-bool firmwareIsLatest(const std::string& theFW, const std::string& powFw);
 
 }  // namespace sw

@@ -60,12 +60,11 @@ TEST(DesktopWindow, ScalesTheScreenToFitAndTakesEscape) {
     app.runtime().advance(600);
     ASSERT_EQ(app.runtime().scenes().current(), "profile");
 
-    // Esc where there is no back control does nothing; nor while an alert is open (the
-    // dashboard's battery advice); on the history it goes back.
+    // Esc where there is no back control does nothing; nor while an alert is open; on the
+    // history it goes back.
     window->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    app.runtime().advance(1100);
-    ASSERT_TRUE(app.runtime().alerts().open());
+    app.runtime().alerts().show({"Message", "An open alert", {"OK"}, {}});
     app.runtime().scenes().gotoScene("recode");
     app.runtime().advance(600);
     app.sync();

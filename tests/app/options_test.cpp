@@ -82,6 +82,12 @@ TEST(Options, BadLinesSayWhy) {
         {{"--headless", "--script"}, "--script needs a value"},
         {{"--seed", "-1"}, "--seed takes a whole number"},
         {{"--clock", "2026-03-02 10:00"}, "--clock takes YYYY-MM-DDTHH:MM:SS"},
+        {{"--clock", "2024-02-30T09:00:00"}, "--clock: no such date and time: 2024-02-30T09:00:00"},
+        {{"--clock", "2023-02-29T09:00:00"}, "--clock: no such date and time: 2023-02-29T09:00:00"},
+        {{"--clock", "2024-13-01T09:00:00"}, "--clock: no such date and time: 2024-13-01T09:00:00"},
+        {{"--clock", "2024-01-01T24:00:00"}, "--clock: no such date and time: 2024-01-01T24:00:00"},
+        {{"--clock", "2024-01-01T09:61:00"}, "--clock: no such date and time: 2024-01-01T09:61:00"},
+        {{"--clock", "2024-01-01T09:00:60"}, "--clock: no such date and time: 2024-01-01T09:00:60"},
         {{"--headless"}, "--headless needs --script FILE"},
         {{"--script", "a.script"}, "--script needs --headless"},
     };

@@ -114,7 +114,8 @@ int links(Harness& h, const char* log) {
     h.command("crank", "");
     h.check(h.waitFor([&] { return h.has("calibration", "00AAF4FF"); }, 5000),
             "offset compensation answered as 00AA and the offset");
-    h.command("BLE_ver3", "");  // the trainer linked last
+    h.command("modeSwitch", "2");  // the trainer side: its trainer is asked
+    h.command("BLE_ver3", "");
     h.check(h.waitFor([&] { return h.has("BLE_ver3", "3.1.0"); }, 5000), "the trainer's firmware");
     // The strap goes; nothing of it follows its link-down.
     h.command("BLEclose", kStrap);

@@ -75,8 +75,9 @@ check({"mode": "BLEScan", "text": 5} in commands, "a scan of 5 s")
 for _, uid, _ in (METER, STRAP, TRAINER):
     check({"mode": "BLE_newConnant", "text": uid} in commands, "connect %s" % uid)
 check(modes.count("BLE_ver3") == 3, "a version request per link: %d" % modes.count("BLE_ver3"))
-# Only the meter's and the trainer's revisions are told, each resetting the trainer's load.
-check(modes.count("PWM") == 2, "PWM 0 per reported firmware: %d" % modes.count("PWM"))
+# The side's device answers each of them, the meter on the power-meter side, and each report
+# resets the trainer's load while no ride runs.
+check(modes.count("PWM") == 3, "PWM 0 per reported firmware: %d" % modes.count("PWM"))
 check("BLEStop" in modes and "GPS_start" in modes and "GPS_end" in modes, "stop, GPS commands")
 check("BLEclose" not in modes, "no disconnect asked: the device vanished by itself")
 

@@ -181,17 +181,15 @@ TEST(CatalogueTest, HostTextsFollowThePlatformOrderInEveryLanguage) {
     }
 }
 
-TEST(CatalogueTest, OnlyJapaneseKeepsTheFirmwareRotationHintInEnglish) {
+// The rotation hint opens the crank's firmware update on the device screen: every pack has
+// it in its own language (the Japanese pack once kept it in English).
+TEST(CatalogueTest, EveryPackTranslatesTheFirmwareRotationHint) {
     const Catalogue english = loaded("en");
     for (const LanguageRow& row : kLanguages) {
         if (row.code == "en") continue;
         SCOPED_TRACE(row.pack);
         const Catalogue catalogue = loaded(row.code);
-        if (row.code == "jp") {
-            EXPECT_EQ(catalogue.text("_FULLY_ROTATE"), english.text("_FULLY_ROTATE"));
-        } else {
-            EXPECT_NE(catalogue.text("_FULLY_ROTATE"), english.text("_FULLY_ROTATE"));
-        }
+        EXPECT_NE(catalogue.text("_FULLY_ROTATE"), english.text("_FULLY_ROTATE"));
     }
 }
 
@@ -221,7 +219,7 @@ TEST(CatalogueTest, NamesAndPlaceholdersSurviveTranslation) {
 
 TEST(CatalogueTest, EnglishKeepsItsOwnSpellings) {
     const std::pair<std::string_view, std::string_view> texts[] = {
-        {"_NORMALIZED_POWER", "Normailized Power"},
+        {"_NORMALIZED_POWER", "Normalized Power"},
         {"_HOME", "HOME"},
         {"_PLEASE_FILL_FTP", "Please fill FTP in User Information."},
         {"_PLEASE_SPEED_UP", "Please speed up over than 45Kph"},

@@ -1,7 +1,9 @@
 #include "core/devicelinks.h"
+#include "core/firmwarecheck.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,47 +59,54 @@ TEST(FirmwareCatalogue, EveryEventAppends) {
     EXPECT_EQ(h.state._nowCheckingDevice, "vantorin");
 }
 
-TEST(FirmwareCheck, NewerCatalogueVersionRaisesTheAlert) {
+// The report is the side's device's; it is older than its package only when its version,
+// read part by part as numbers, is smaller.
+TEST(FirmwareCheck, AnOlderDeviceThanItsPackageRaisesTheAlert) {
     struct Case {
         const char* catalogue;
-        const char* device;
+        int side;
+        const char* link;  // "name,uid,type"
         const char* reported;
         const char* checking;
         const char* normalised;
-        bool newer;
+        bool older;
     };
     const Case cases[] = {
-        {"VanFW_1.0.8.zip", "VanPM_0001", "1.0.7", "vantorin", "107", true},
-        {"VanFW_1.0.8.zip", "VanPM_0001", "1.0.8", "vantorin", "108", false},
-        {"VanFW_1.0.8.zip", "VanPM_0001", "1.0.9", "vantorin", "109", false},
-        {"LEFT_0123.zip", "R_Vantorin", "0122", "van", "0122", true},
-        {"LEFT_0123.zip", "R_Vantorin", "1.0", "van", "1.0", false},
-        {"BRE_FW_8001A20BCE.zip", "Brennaloft", "08-00-00-80-01-A2-0B-CD", "bre", "8001a20bcd",
-         true},
-        {"FOR_8001A20BCD.zip", "Forward T", "08-00-00-80-01-A2-0B-CD", "for", "8001a20bcd", false},
-        // Nothing ever matched: never newer.
-        {"BRE_FW_8001A20BCE.zip", "VanPM_0001", "0.0.1", "", "", false},
+        {"VanFW_1.0.8.zip", 1, "VanPM_0001,u1,b", "1.0.7", "vantorin", "107", true},
+        {"VanFW_1.0.8.zip", 1, "VanPM_0001,u1,b", "1.0.8", "vantorin", "108", false},
+        {"VanFW_1.0.8.zip", 1, "VanPM_0001,u1,b", "1.0.9", "vantorin", "109", false},
+        {"VanFW_1.0.8.zip", 1, "VanPM_0001,u1,b", "1.0.10", "vantorin", "101", false},
+        {"LEFT_0123.zip", 1, "R_Vantorin,u1,b", "0122", "van", "0122", true},
+        {"LEFT_0123.zip", 1, "R_Vantorin,u1,b", "0124", "van", "0124", false},
+        {"LEFT_0123.zip", 1, "R_Vantorin,u1,b", "2", "van", "2", true},
+        {"BRE_FW_8001A20BCE.zip", 2, "Brennaloft,u1,t", "08-00-00-80-01-A2-0B-CD", "bre",
+         "8001a20bcd", true},
+        {"FOR_8001A20BCD.zip", 2, "Forward T,u1,t", "08-00-00-80-01-A2-0B-CD", "for", "8001a20bcd",
+         false},
+        // A device with no package of its own is never told of another's.
+        {"BRE_FW_8001A20BCE.zip", 1, "VanPM_0001,u1,b", "0.0.1", "", "", false},
+        // The trainer's report while the power-meter side is in use, or an unreadable one.
+        {"BRE_FW_8001A20BCE.zip", 1, "Brennaloft,u1,t", "08-00", "bre", "0800", false},
+        {"VanFW_1.0.8.zip", 1, "VanPM_0001,u1,b", "v1.x", "vantorin", "v.", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.catalogue << " / " << c.device << " " << c.reported);
+        SCOPED_TRACE(testing::Message() << c.catalogue << " / " << c.link << " " << c.reported);
         CoreHarness h;
         std::vector<std::pair<int, std::string>> reports;
         h.state.BLEver_back = [&](int field, const std::string& text) {
             reports.emplace_back(field, text);
         };
         h.state._infoPageLoad = 1;
+        h.state.lang.initial("en");
+        h.state.nowMenu = c.side;
         h.event("zipName", c.catalogue);
-        h.event("BELConnant", std::string("ON,") + c.device + ",uid1,b");
+        h.event("BELConnant", std::string("ON,") + c.link);
         EXPECT_EQ(h.state._nowCheckingDevice, c.checking);
-        h.host.sent.clear();
         h.event("BLE_ver3", c.reported);
 
-        ASSERT_FALSE(h.host.sent.empty());
-        EXPECT_EQ(h.host.sent[0].mode, "PWM");
-        EXPECT_EQ(h.host.sent[0].text, nlohmann::json("0"));
-        EXPECT_EQ(h.state._bleVer_fwIn, c.newer ? 1 : 0);
-        ASSERT_EQ(h.effects.alerts.size(), c.newer ? 1u : 0u);
-        if (c.newer) {
+        EXPECT_EQ(h.state._bleVer_fwIn, c.older ? 1 : 0);
+        ASSERT_EQ(h.effects.alerts.size(), c.older ? 1u : 0u);
+        if (c.older) {
             EXPECT_EQ(h.effects.alerts[0].title, "Message");
             EXPECT_EQ(h.effects.alerts[0].text, "New firmware version can be updated.");
             EXPECT_EQ(h.effects.alerts[0].buttons, std::vector<std::string>{"OK"});
@@ -105,17 +114,90 @@ TEST(FirmwareCheck, NewerCatalogueVersionRaisesTheAlert) {
         EXPECT_EQ(reports, (std::vector<std::pair<int, std::string>>{{3, c.normalised}}));
 
         // The next link up clears the flag.
-        h.event("BELConnant", std::string("ON,") + c.device + ",uid2,b");
+        h.event("BELConnant", std::string("ON,") + c.link);
         EXPECT_EQ(h.state._bleVer_fwIn, 0);
     }
 }
 
-TEST(FirmwareCheck, ComparedByCharacterCode) {
+TEST(FirmwareCheck, VersionsCompareAsNumbersPartByPart) {
+    struct Case {
+        const char* a;
+        const char* b;
+        int base;
+        std::optional<int> order;
+    };
+    const Case cases[] = {
+        {"2", "10", 10, -1},
+        {"1.0.9", "1.0.8", 10, 1},
+        {"0124", "0123", 10, 1},
+        {"1.0", "1.0.0", 10, 0},
+        {"1-2", "1.3", 10, -1},
+        {"a0", "9f", 16, 1},
+        {"8001a20bcd", "8001A20BCE", 16, -1},
+        {"", "1", 10, std::nullopt},
+        {"1..2", "1", 10, std::nullopt},
+        {"1.x", "1", 10, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " vs " << c.b);
+        EXPECT_EQ(compareVersions(c.a, c.b, c.base), c.order);
+    }
+}
+
+// Once a run for each device: a relink or another visit's report does not repeat it, and a
+// strap linked after the crank brings none (the host answers for the crank).
+TEST(FirmwareCheck, ANewerPackageIsAnnouncedOncePerDevice) {
     CoreHarness h;
-    h.state._nowCheckingDevice = "van";
-    h.state._zipCheckVer = "2";
-    h.event("BLE_ver3", "10");
+    h.state.nowMenu = 1;
+    h.state.lang.initial("de");
+    h.event("zipName", "VanFW_1.0.8.zip,LEFT_0123.zip");
+    h.event("BELConnant", "ON,VanPM_0001,u1,b");
+    h.event("BLE_ver3", "1.0.7");
+    h.event("BELConnant", "ON,HRBand_3A91,u2,h");
+    h.event("BLE_ver3", "1.0.7");
+    h.event("BELConnant", "OFF,VanPM_0001,u1,b");
+    h.event("BELConnant", "ON,VanPM_0001,u1,b");
+    h.event("BLE_ver3", "1.0.7");
+    ASSERT_EQ(h.effects.alerts.size(), 1u);
+    EXPECT_EQ(h.effects.alerts[0].title, "Hinweis");
+    EXPECT_EQ(h.effects.alerts[0].text, "Eine neue Firmware-Version ist verfügbar.");
+    EXPECT_EQ(h.effects.alerts[0].buttons, std::vector<std::string>{"OK"});
     EXPECT_EQ(h.state._bleVer_fwIn, 1);
+    // Another device of the same kind is told of its own.
+    h.event("BELConnant", "OFF,VanPM_0001,u1,b");
+    h.event("BELConnant", "ON,R_Vantorin,u3,b");
+    h.event("BLE_ver3", "0122");
+    EXPECT_EQ(h.effects.alerts.size(), 2u);
+}
+
+// The trainer's load is dropped only when nothing holds it: no ride, and trainerGo not built
+// or in RESIST at level 0.
+TEST(FirmwareCheck, AVersionReportResetsTheTrainerOnlyWhenNoLoadIsShown) {
+    struct Case {
+        Playing playing;
+        int menu2Load;
+        int mode;
+        int level;
+        bool reset;
+    };
+    const Case cases[] = {
+        {Playing::Stopped, 0, 1, 0, true},  {Playing::Stopped, 0, 2, 40, true},
+        {Playing::Stopped, 1, 1, 0, true},  {Playing::Stopped, 1, 1, 60, false},
+        {Playing::Stopped, 1, 2, 0, false}, {Playing::Stopped, 1, 3, 0, false},
+        {Playing::Riding, 0, 1, 0, false},  {Playing::Paused, 1, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.playing) << " " << c.menu2Load << " "
+                                        << c.mode << " " << c.level);
+        CoreHarness h;
+        h.state._playing = c.playing;
+        h.state._menu2Load = c.menu2Load;
+        h.state.trainerMode = c.mode;
+        h.state.resisValue = c.level;
+        h.event("BLE_ver3", "1.0.7");
+        EXPECT_EQ(h.host.modes(),
+                  c.reset ? std::vector<std::string>{"PWM"} : std::vector<std::string>{});
+    }
 }
 
 TEST(FirmwareCheck, VersionReportsOnlyWhileTheInfoScreenIsThere) {

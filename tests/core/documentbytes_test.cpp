@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <tuple>
 
 #include "core/documentreader.h"
 #include "core/jsonencoder.h"
@@ -59,7 +60,11 @@ TEST(DocumentBytes, StoredRidesReadAsTheLibrarysRecordsRead) {
             const RideRecord expected = RideRecord::fromJson(list[i]);
             EXPECT_EQ(read[i].toJson(), expected.toJson());
             EXPECT_EQ(read[i].unknown, expected.unknown);
-            EXPECT_EQ((*doc->rides(kind))[i].start, rideStart(expected));
+            // The index the history's rows are made from, without decoding the record.
+            const StoredRide& index = (*doc->rides(kind))[i];
+            EXPECT_EQ(index.start, rideStart(expected));
+            EXPECT_EQ(std::tie(index.date, index.time, index.distance, index.avgSpeed),
+                      std::tie(expected.date, expected.time, expected.distance, expected.avgSpeed));
         }
     }
 }
@@ -101,9 +106,9 @@ TEST(DocumentBytes, EveryReaderReadsAsTheFullDecodeOrPassesTheTextOn) {
         R"({"myRecord":[nullnull]})",
         "{\"\":9\0}"s,
         R"({"":"":}})",
-        "{\"name\":\xEF\xBB\xBF9}",
+        "{\"name\":\xEF\xBB\xBF" "9}",
         "{\"myRecord\":[\xEF\xBB\xBF{\"time\":1}]}",
-        "{\"myRecord\":[{\"time\":\xEF\xBB\xBF1}]}",
+        "{\"myRecord\":[{\"time\":\xEF\xBB\xBF" "1}]}",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text);

@@ -194,9 +194,10 @@ TEST(EncodedDocument, RidesReadAsTheLibrarysRecordsRead) {
          {"distance", 31.4159},
          {"time", 3600},
          {"avgPower", 182.11},
+         {"avgSpeed", 31.3},
          {"zUnknown", {{"a", {1, 2.5, "x", nullptr}}}}},
         {{"dateTable", table}, {"date", 20260329023000}, {"distance", "12.5"}, {"time", -1e20}},
-        {{"dateTable", withoutFlag}, {"avgPower", 0.001}, {"time", 1.5e-07}},
+        {{"dateTable", withoutFlag}, {"avgPower", 0.001}, {"avgSpeed", "24"}, {"time", 1.5e-07}},
         {{"dateTable", partial}, {"distance", true}},
         {{"dateTable", textual}, {"date", nullptr}},
         {{"dateTable", "20200101"}},
@@ -251,6 +252,7 @@ TEST(EncodedDocument, RidesReadAsTheLibrarysRecordsRead) {
         EXPECT_EQ(rides[i].distance, expected.distance);
         EXPECT_EQ(rides[i].time, expected.time);
         EXPECT_EQ(rides[i].avgPower, expected.avgPower);
+        EXPECT_EQ(rides[i].avgSpeed, expected.avgSpeed);
         EXPECT_EQ(rides[i].date, expected.date);
     }
     // A document that is not all as the encoder writes it is left to the other readers.

@@ -65,6 +65,11 @@ TEST(HostEvents, DropsWhatTheAppDropsWhole) {
         {"BELConnant", "OFF,VanPM_0001,uid-1,b,extra", true},
         {"BELConnant", "on,VanPM_0001,uid-1,b", false},
         {"BELConnant", "ON,VanPM_0001,uid-1", false},
+        {"mailed", "OK,20240301110000-20240301120000.eml", true},
+        {"mailed", "NO,the name has \"..\": \"a,..csv\"", true},
+        {"mailed", "OK,", true},
+        {"mailed", "ok,x.eml", false},
+        {"mailed", "OK", false},
     };
     const std::map<std::string, bool (*)(const std::string&)> decoders = {
         {PowerSample::kMode, decodes<PowerSample>},
@@ -76,6 +81,7 @@ TEST(HostEvents, DropsWhatTheAppDropsWhole) {
         {SecondBatteryLevel::kMode, decodes<SecondBatteryLevel>},
         {ResistanceLevel::kMode, decodes<ResistanceLevel>},
         {LinkChange::kMode, decodes<LinkChange>},
+        {MailReport::kMode, decodes<MailReport>},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " \"" + c.kt + "\"");
@@ -148,6 +154,9 @@ TEST(HostEvents, EncodeThenDecodeGivesTheEventBack) {
         const LinkChange link{up, "VanPM_0001", "uid-1", "b"};
         EXPECT_EQ(LinkChange::decode(link.encode()), link);
     }
+    for (const MailReport& report :
+         {MailReport{true, "a-b.eml"}, MailReport{false, "no such file, or worse"}})
+        EXPECT_EQ(MailReport::decode(report.encode()), report);
     const FirmwarePackages packages{{"VanFW_1.0.8.zip", "LEFT_0123.zip"}};
     EXPECT_EQ(FirmwarePackages::decode(packages.encode()), packages);
 

@@ -134,6 +134,27 @@ TEST(PowerBlocks, ThirtyRidingSamplesMakeOneMean) {
     }
 }
 
+// The blocks take the power source of the side the ride was started on: the cranks on the
+// power-meter side, the trainer on the trainer side (both may be linked at once).
+TEST(PowerBlocks, TakeTheSamplesOfTheRidesSide) {
+    struct Case {
+        RideKind side;
+        std::vector<double> blocks;
+    };
+    for (const Case& c : {Case{RideKind::PowerMeter, {100}}, Case{RideKind::Trainer, {200}}}) {
+        SCOPED_TRACE(c.side == RideKind::Trainer ? "trainer" : "power meter");
+        CoreHarness h;
+        h.state._playing = Playing::Riding;
+        h.state.rideSide = c.side;
+        for (int i = 1; i <= 30; ++i) {
+            h.event("msg", "100,50,80," + std::to_string(i));
+            h.event("training", "200,0," + std::to_string(i) + "," + std::to_string(i * 2048));
+        }
+        EXPECT_EQ(h.state.table_30s_power, c.blocks);
+        EXPECT_TRUE(h.state.table_every30s_power.empty());
+    }
+}
+
 TEST(RideState, PausedSamplesGoOnlyToTheAlwaysTables) {
     CoreHarness h;
     startRideLog(h.ctx, "20190314162205");

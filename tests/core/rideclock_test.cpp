@@ -70,6 +70,21 @@ TEST(Watchdog, SpeedStaysZeroOnceQuiet) {
     EXPECT_EQ(h.state.lastSpeed_zero, -15);
 }
 
+// The trainer's own power and speed, shown on its screen, go quiet with the speed.
+TEST(Watchdog, TrainerPowerAndSpeedZeroWithTheSpeed) {
+    CoreHarness h;
+    h.state.resisPower = 210;
+    h.state.speedadada = h.state.liveSpeed = 30;
+    h.state.lastSpeed_zero = 5;
+    for (int tick = 1; tick <= 4; ++tick) rideTick(h.state, 0);
+    EXPECT_EQ(h.state.resisPower, 210);
+    EXPECT_EQ(h.state.speedadada, 30);
+    rideTick(h.state, 0);
+    EXPECT_EQ(h.state.liveSpeed, 0);
+    EXPECT_EQ(h.state.resisPower, 0);
+    EXPECT_EQ(h.state.speedadada, 0);
+}
+
 TEST(RideClock, StoppedOrPausedTicksLeaveTheClock) {
     for (const int playing : {2, 4}) {
         SCOPED_TRACE(playing);

@@ -82,7 +82,7 @@ TEST(RideControl, PlayStartsACleanRideWithItsOwnLog) {
     }
 }
 
-TEST(RideControl, PausesCountOnlyWhenCompleted) {
+TEST(RideControl, EveryPauseCountsAsPausedTime) {
     struct Case {
         const char* what;
         // Seconds riding and pausing in turn, starting with riding.
@@ -92,8 +92,8 @@ TEST(RideControl, PausesCountOnlyWhenCompleted) {
     };
     const Case cases[] = {
         {"pause after 10 s, resume after 20 s, end 30 s later", {10, 20, 30}, 20, 40},
-        {"ended during the pause: the running pause is left out", {10, 15}, 0, 10},
-        {"two pauses, the second still running", {5, 7, 5, 9}, 7, 10},
+        {"ended during the pause: the running pause counts", {10, 15}, 15, 10},
+        {"two pauses, the second still running", {5, 7, 5, 9}, 16, 10},
         {"no pause", {42}, 0, 42},
     };
     for (const Case& c : cases) {
@@ -296,8 +296,8 @@ TEST(RideControl, StartInATakenSecondTakesTheNextFreeOne) {
 }
 
 // The end writes the activity files beside the log, from the stored record and the log read
-// back, with the completed pauses on the start stamp's clock; a pause still running at the
-// end is none of them.
+// back, with the pauses on the start stamp's clock; a pause still running at the end lasts
+// to the end.
 TEST(RideControl, EndWritesTheActivityFilesWithThePausesKept) {
     ridefx::ScopedTimeZone zone("UTC");
     struct Case {
@@ -340,26 +340,85 @@ TEST(RideControl, EndWritesTheActivityFilesWithThePausesKept) {
             ridePause(h.ctx);
             ride(h, 7);
         }
-        const std::vector<PauseInterval> kept{{play + 10, play + 30}, {play + 35, play + 38}};
+        std::vector<PauseInterval> kept{{play + 10, play + 30}, {play + 35, play + 38}};
         ASSERT_EQ(h.state.pauseIntervals.size(), kept.size());
         for (std::size_t i = 0; i < kept.size(); ++i) {
             EXPECT_EQ(h.state.pauseIntervals[i].start, kept[i].start);
             EXPECT_EQ(h.state.pauseIntervals[i].end, kept[i].end);
         }
         ASSERT_TRUE(rideConfirmEnd(h.ctx, c.kind));
+        if (c.endPaused) kept.push_back({play + 43, play + 50});
 
         const RideRecord record = rideRecordAt(h.state.decoded, c.kind, 1);
+        EXPECT_EQ(record.pasueTime, c.endPaused ? 30 : 23);
         std::vector<PauseInterval> onStamp = kept;
         for (PauseInterval& p : onStamp) {
             p.start += c.secondTaken ? 1 : 0;
             p.end += c.secondTaken ? 1 : 0;
         }
         const std::string stem = h.dir.file(record.date);
-        const RideExport want =
-            storedRideExport(record, c.kind, readSampleLog(stem + ".csv").value(), onStamp);
+        const RideExport want = storedRideExport(
+            record, c.kind, readSampleLog(stem + ".csv").value(), {onStamp, 0, {}});
         EXPECT_EQ(want.samples.size(), 20u);
         EXPECT_EQ(corefx::readText(stem + ".fit"), encodeFitActivity(want));
         EXPECT_EQ(corefx::readText(stem + ".tcx"), encodeTcxActivity(want));
+    }
+}
+
+// The ride knows which of its lines came before its own first fix (they carry the fix of the
+// ride before) and which devices it was ridden with: those linked at Play and those linked
+// while it runs, with the versions they report; a device unlinked mid-ride stays in it.
+TEST(RideControl, RideKeepsItsFirstFixLineAndItsDevices) {
+    CoreHarness h;
+    h.state.lastGPS_lat = "25.03";  // the last ride's last fix
+    h.state.lastGPS_lon = "121.56";
+    h.event("BELConnant", "ON,VanR_1,uid1,b");
+    h.event("BLE_ver3", "");
+    ASSERT_TRUE(ridePlay(h.ctx, RideKind::PowerMeter));
+    for (int i = 0; i < 3; ++i) h.event("msg", "200,50,90," + std::to_string(i));
+    h.event("GPS", "24.15,120.68,0.01,25");
+    h.event("GPS", "24.16,120.68,0.01,25");
+    h.event("msg", "200,50,90,3");
+    h.event("BELConnant", "ON,Strap,uid2,h");
+    h.event("BLE_ver3", "107");
+    h.event("BELConnant", "OFF,VanR_1,uid1,b");
+    EXPECT_EQ(h.state.sampleLines, 4u);
+    EXPECT_EQ(h.state.firstFixLine, std::optional<std::size_t>(3));
+    std::vector<std::string> names;
+    for (const LinkedDevice& d : h.state.rideDevices) names.push_back(d.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"VanR_1", "Strap"}));
+    EXPECT_EQ(h.state.rideDevices[1].version, "107");
+    EXPECT_EQ(h.state.linkedDevices.size(), 1u);
+
+    ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter));
+    h.event("BELConnant", "ON,Trainer,uid3,t");
+    ASSERT_TRUE(ridePlay(h.ctx, RideKind::Trainer));
+    EXPECT_EQ(h.state.sampleLines, 0u);
+    EXPECT_FALSE(h.state.firstFixLine);
+    names.clear();
+    for (const LinkedDevice& d : h.state.rideDevices) names.push_back(d.name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Strap", "Trainer"}));
+}
+
+// An activity file that cannot be written (here a folder holds the TCX's name) is told once a
+// run; the ride itself is stored all the same.
+TEST(RideControl, FailedActivityFilesAreToldOnceARun) {
+    CoreHarness h;
+    h.state.lang.initial("en");
+    for (int ride = 1; ride <= 2; ++ride) {
+        SCOPED_TRACE(ride);
+        ASSERT_TRUE(ridePlay(h.ctx, RideKind::PowerMeter));
+        std::filesystem::create_directories(h.dir.file(h.state.startTime + ".tcx"));
+        h.effects.wall += 60;
+        h.effects.local = toLocalTime(h.effects.wall);
+        ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter));
+        EXPECT_EQ(h.state.decoded.member("myRecord").size(), static_cast<std::size_t>(ride));
+        EXPECT_TRUE(std::filesystem::exists(h.dir.file(h.state.startTime + ".fit")));
+        ASSERT_EQ(h.effects.alerts.size(), 1u);
+        EXPECT_EQ(h.effects.alerts[0].title, "Message");
+        EXPECT_EQ(h.effects.alerts[0].text,
+                  "The ride was stored, but its activity files could not be written.");
+        EXPECT_EQ(h.effects.alerts[0].buttons, std::vector<std::string>{"OK"});
     }
 }
 
@@ -383,7 +442,11 @@ TEST(RideControl, TrainerRideGoesToTheTrainerListWithItsMovingDistance) {
     EXPECT_EQ(formatNumber(record["distance"]), "0.5");  // 240 s at 7.5 km/h
     EXPECT_EQ(formatNumber(h.state.totalDistance), "0.5");
     EXPECT_EQ(formatNumber(record["avgPower"]), "120");
-    EXPECT_EQ(formatNumber(record["NormalizedPower"]), "0");  // trainer samples add no blocks
+    // The trainer's samples make the blocks: eight of 120 W.
+    EXPECT_EQ(formatNumber(record["NormalizedPower"]), "120");
+    EXPECT_EQ(formatNumber(record["IntensityFactor"]), "0.6");
+    // 240 s × 120 W × 0.6 × 100 / (200 W × 3600 s)
+    EXPECT_EQ(formatNumber(record["TrainingStressScore"]), "2.4");
     EXPECT_EQ(formatNumber(record["FTP"]), "200");
 }
 

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "corefixture.h"
 
@@ -56,6 +60,39 @@ TEST(SampleLog, AFailedAppendTellsTheRiderOnceARun) {
         EXPECT_FALSE(saveSettings(h.ctx));
         EXPECT_EQ(h.effects.alerts.size(), 1u);
     }
+}
+
+TEST(SampleLog, AKilledAppLosesNoLineWritten) {
+    CoreHarness h;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        startRideLog(h.ctx, "20190314162205");
+        h.state._playing = Playing::Riding;
+        h.event("msg", "200,48,90,10");
+        h.event("msg", "210,49,91,11");
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(readText(h.dir.file("20190314162205.csv")),
+              "secs,cad,hr,km,km/h,power,balance,lon,lat\n"
+              "10,90,0,0,0,200,48,,\n"
+              "11,91,0,0,0,210,49,,\n");
+}
+
+TEST(SampleLog, AFailedAppendOpensTheFileAgainForTheNextLine) {
+    CoreHarness h;
+    startRideLog(h.ctx, "20190314162205");
+    h.state._playing = Playing::Riding;
+    h.state._path = h.dir.file("later/ride.csv");
+    h.event("msg", "200,48,90,10");
+    ASSERT_EQ(h.effects.alerts.size(), 1u);
+    fs::create_directory(h.dir.file("later"));
+    h.event("msg", "210,49,91,11");
+    EXPECT_EQ(readText(h.dir.file("later/ride.csv")), "11,91,0,0,0,210,49,,\n");
+    EXPECT_EQ(h.effects.alerts.size(), 1u);
 }
 
 TEST(SampleLog, NoTargetWritesNothingAndTellsNothing) {

@@ -14,7 +14,7 @@ TEST(StateJson, MembersByTheirOwnNames) {
     s.nowPage = "blueConnect";
     s.table_power = {1, 2.5};
     s.batteryPic = {false, true, false};
-    s._zipName.push_back({"vantorin", "107"});
+    s._zipName.push_back({"vantorin", "107", "1.0.7"});
     s.startTime_table.year = 2019;
     s.decoded = {{"weight", "72"}};
     s.ble_listBack = [] {};

@@ -53,7 +53,7 @@ RideExport expected(const CoreHarness& h, const RideRecord& record, RideKind kin
                     std::vector<PauseInterval> pauses) {
     return storedRideExport(record, kind,
                             readSampleLog(h.dir.file(record.sampleFileName())).value(),
-                            std::move(pauses));
+                            {std::move(pauses), 0, {}});
 }
 
 TEST(StoredRideFiles, WrittenFromTheRecordAndTheSampleLogOnDisk) {
@@ -63,7 +63,8 @@ TEST(StoredRideFiles, WrittenFromTheRecordAndTheSampleLogOnDisk) {
     RideRecord record = storedRecord();
     record.pasueTime = 5;
     const std::vector<PauseInterval> pauses{{1552580528, 1552580533}};  // seconds 3 to 8
-    const RideFileSet written = writeStoredRideFiles(h.storage, record, RideKind::Trainer, pauses);
+    const RideFileSet written =
+        writeStoredRideFiles(h.storage, record, RideKind::Trainer, {pauses, 0, {}});
     EXPECT_TRUE(written.fit);
     EXPECT_TRUE(written.tcx);
     const RideExport ride = expected(h, record, RideKind::Trainer, pauses);
@@ -73,6 +74,32 @@ TEST(StoredRideFiles, WrittenFromTheRecordAndTheSampleLogOnDisk) {
 
 // A record of a damaged document names no file beside its log, and a ride without a log or
 // a start gets no files.
+// The power fixture's lines 1 and 2 have no position, 3 on have one. A line logged before the
+// ride's first fix carries an earlier ride's last fix; a trainer ride has no fix of its own.
+TEST(StoredRideFiles, PositionsOnlyFromTheRidesOwnFixes) {
+    const auto samples = readSampleLog(std::string(SW_TEST_DATA) + "/ride-power.csv").value();
+    struct Case {
+        const char* what;
+        RideKind kind;
+        std::size_t positionsFrom;
+        std::vector<bool> positioned;
+    };
+    const Case cases[] = {
+        {"not known: as logged", RideKind::PowerMeter, 0, {0, 0, 1, 1, 1, 1, 1}},
+        {"first fix after four lines", RideKind::PowerMeter, 4, {0, 0, 0, 0, 1, 1, 1}},
+        {"no fix in the ride", RideKind::PowerMeter, 7, {0, 0, 0, 0, 0, 0, 0}},
+        {"trainer", RideKind::Trainer, 0, {0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RideExport ride =
+            storedRideExport(storedRecord(), c.kind, samples, {{}, c.positionsFrom, {}});
+        std::vector<bool> positioned;
+        for (const ExportSample& sample : ride.samples) positioned.push_back(sample.hasPosition);
+        EXPECT_EQ(positioned, c.positioned);
+    }
+}
+
 TEST(StoredRideFiles, NothingIsWrittenForARecordThatCannotPlaceItsFiles) {
     CoreHarness h;
     copyFixture(h, "ride-power.csv", "..csv");
@@ -87,7 +114,8 @@ TEST(StoredRideFiles, NothingIsWrittenForARecordThatCannotPlaceItsFiles) {
          {storedRecord("."), storedRecord("2019031416220"), storedRecord("sub/20190314162205"),
           storedRecord(kStamp) /* no log */, undated}) {
         SCOPED_TRACE(record.date);
-        const RideFileSet written = makeAbsentRideFiles(h.storage, record, RideKind::PowerMeter);
+        const RideFileSet written =
+            writeStoredRideFiles(h.storage, record, RideKind::PowerMeter, {});
         EXPECT_FALSE(written.fit || written.tcx);
     }
     EXPECT_EQ(files(h), before);
@@ -134,6 +162,24 @@ TEST(StoredRideFiles, ShareMakesOnlyTheAbsentFilesThenMails) {
         EXPECT_EQ(readText(file(h, ".fit")), "kept");
         EXPECT_EQ(h.host.sent.size(), 2u);
     }
+}
+
+// Files that cannot be made on Share (the sample log is gone) are told, once a run; the mail
+// goes all the same, and the next Share tries them again.
+TEST(StoredRideFiles, ShareTellsFilesThatCannotBeMadeOnce) {
+    CoreHarness h;
+    h.state.lang.initial("de");
+    shareRide(h.ctx, storedRecord(), RideKind::PowerMeter);
+    shareRide(h.ctx, storedRecord(), RideKind::PowerMeter);
+    ASSERT_EQ(h.effects.alerts.size(), 1u);
+    EXPECT_EQ(h.effects.alerts[0].text,
+              "Die Fahrt wurde gespeichert, aber ihre Aktivitätsdateien konnten nicht geschrieben "
+              "werden.");
+    EXPECT_EQ(h.host.sent.size(), 2u);
+    copyFixture(h, "ride-power.csv", std::string(kStamp) + ".csv");
+    shareRide(h.ctx, storedRecord(), RideKind::PowerMeter);
+    EXPECT_TRUE(std::filesystem::exists(file(h, ".fit")));
+    EXPECT_TRUE(std::filesystem::exists(file(h, ".tcx")));
 }
 
 TEST(StoredRideFiles, ShareOfARecordWithoutADateSendsNothing) {

@@ -57,9 +57,10 @@ endif()
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "script failed (${result}):\n${out}\n${err}")
 endif()
-# QML warnings mean a view is broken even when every expectation held; so does a view that
-# asks for a catalogue key that does not exist.
-if(err MATCHES "qrc:/|no catalogue text")
+# A message of the QML engine (it names its source as file.qml:line) means a view is broken
+# even when every expectation held; so does a view that asks for a catalogue key that does not
+# exist, and a font lookup that fontconfig complains about.
+if(err MATCHES "[A-Za-z0-9_]\\.qml:[0-9]+|no catalogue text|Fontconfig warning")
     message(FATAL_ERROR "QML reported problems:\n${err}")
 endif()
 # A control that leads to a scene nobody registered leads nowhere.

@@ -150,10 +150,11 @@ TEST_F(ActivityFiles, SessionLapAndActivityCarryTheTotals) {
     EXPECT_DOUBLE_EQ(s["totalElapsedTime"].get<double>(), 10);  // riding 5 + paused 5
     EXPECT_DOUBLE_EQ(s["totalTimerTime"].get<double>(), 5);
     EXPECT_DOUBLE_EQ(s["totalDistance"].get<double>(), 5);  // 0.005 km
-    EXPECT_EQ(s["totalCalories"], 13);                      // 12.6 kcal
-    EXPECT_DOUBLE_EQ(s["avgSpeed"].get<double>(), 6.678);   // 24.04 km/h moving
-    EXPECT_DOUBLE_EQ(s["maxSpeed"].get<double>(), 7.083);   // 25.5 km/h
-    EXPECT_EQ(s["avgHeartRate"], 131);                      // 130.6
+    // The work, 155.07 W for 5 s: 0.78 kJ, spent as about 1 kcal (not `cal`, 12.6).
+    EXPECT_EQ(s["totalCalories"], 1);
+    EXPECT_DOUBLE_EQ(s["avgSpeed"].get<double>(), 6.678);  // 24.04 km/h moving
+    EXPECT_DOUBLE_EQ(s["maxSpeed"].get<double>(), 7.083);  // 25.5 km/h
+    EXPECT_EQ(s["avgHeartRate"], 131);                     // 130.6
     EXPECT_EQ(s["maxHeartRate"], 133);
     EXPECT_EQ(s["avgCadence"], 89);  // 88.71
     EXPECT_EQ(s["maxCadence"], 92);
@@ -208,6 +209,96 @@ TEST_F(ActivityFiles, TrainerRideWithoutFtp) {
          {"normalizedPower", "intensityFactor", "trainingStressScore", "thresholdPower"})
         EXPECT_FALSE(s.contains(absent)) << absent;
     EXPECT_FALSE(m["lapMesgs"][0].contains("normalizedPower"));
+}
+
+// With an FTP set, the trainer session carries the record's NP, IF and TSS; a ride without
+// Normalized Power (too short for a 30-sample block) leaves all three out, as FTP 0 does.
+TEST_F(ActivityFiles, TrainerRideWithFtpCarriesItsRatiosWhenItHasNp) {
+    struct Case {
+        double np;
+        bool ratios;
+    };
+    for (const Case& c : {Case{190, true}, Case{0, false}}) {
+        SCOPED_TRACE(c.np);
+        RideExport ride = trainerRide();
+        ride.totals.FTP = 250;
+        ride.totals.NormalizedPower = c.np;
+        ride.totals.IntensityFactor = c.ratios ? 0.76 : 0;
+        ride.totals.TrainingStressScore = c.ratios ? 10.03 : 0;
+        const json m = decoded(ride);
+        const json& s = m["sessionMesgs"][0];
+        EXPECT_EQ(s["thresholdPower"], 250);
+        EXPECT_EQ(s.contains("normalizedPower"), c.ratios);
+        EXPECT_EQ(s.contains("intensityFactor"), c.ratios);
+        EXPECT_EQ(s.contains("trainingStressScore"), c.ratios);
+        if (!c.ratios) continue;
+        EXPECT_EQ(s["normalizedPower"], 190);
+        EXPECT_DOUBLE_EQ(s["intensityFactor"].get<double>(), 0.76);
+        EXPECT_DOUBLE_EQ(s["trainingStressScore"].get<double>(), 10);  // 10.03 to tenths
+    }
+}
+
+// Each record's distance is its logged km scaled to the session's total, never going back,
+// the last the total: the trainer logs 0.03 km for a stored 42.0833 m; a power-meter log's
+// 0.29 km stands above its stored 283.33 m.
+TEST_F(ActivityFiles, RecordDistancesRunUpToTheSessionTotal) {
+    RideExport outdoor;
+    outdoor.start = ridefx::at(2019, 3, 14, 16, 22, 5);
+    for (const double km : {0.1, 0.2, 0.15, 0.29}) {
+        ExportSample s;
+        s.secs = static_cast<double>(outdoor.samples.size());
+        s.km = km;
+        outdoor.samples.push_back(s);
+    }
+    outdoor.totals.time = 4;
+    outdoor.totals.distance = 0.28333;
+    struct Case {
+        const char* what;
+        RideExport ride;
+        std::vector<double> metres;
+        double total;
+    };
+    const Case cases[] = {
+        // 0.01 km × 42.0833 / 30 is 14.0278 m, 0.02 km 28.0556 m, to whole cm.
+        {"trainer", trainerRide(), {14.03, 14.03, 28.06, 28.06, 42.08}, 42.08},
+        // × 0.97700: 97.70, 195.40, then 146.55 is below 195.40, then the total.
+        {"power meter above its total", outdoor, {97.7, 195.4, 195.4, 283.33}, 283.33},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const json m = decoded(c.ride);
+        std::vector<double> metres;
+        for (const json& r : m["recordMesgs"]) metres.push_back(r["distance"].get<double>());
+        ASSERT_EQ(metres.size(), c.metres.size());
+        for (std::size_t i = 0; i < metres.size(); ++i) EXPECT_NEAR(metres[i], c.metres[i], 1e-9);
+        EXPECT_NEAR(m["sessionMesgs"][0]["totalDistance"].get<double>(), c.total, 1e-9);
+    }
+    EXPECT_EQ(xpath(tcxPath(),
+                    "string((//*[local-name()='Trackpoint'])[last()]/"
+                    "*[local-name()='DistanceMeters'])"),
+              "283.33");
+}
+
+// One device_info for each sensor of the ride after the app's own, under the development
+// maker; a version goes in only when the device reported a number.
+TEST_F(ActivityFiles, EachSensorOfTheRideIsADeviceInfo) {
+    RideExport ride = powerRide();
+    ride.devices = {{"VanR_3A2F", "uid1", "107"},
+                    {"HRM Strap", "uid2", "v2.1"},
+                    {std::string(300, 'x'), "uid3", "1.5"}};
+    const json m = decoded(ride);
+    const json& infos = m["deviceInfoMesgs"];
+    ASSERT_EQ(infos.size(), 4u);
+    EXPECT_EQ(infos[0]["productName"], "Spokewise");
+    EXPECT_EQ(infos[1]["productName"], "VanR_3A2F");
+    EXPECT_EQ(infos[1]["manufacturer"], "development");
+    EXPECT_DOUBLE_EQ(infos[1]["softwareVersion"].get<double>(), 107);
+    EXPECT_EQ(infos[2]["productName"], "HRM Strap");
+    EXPECT_FALSE(infos[2].contains("softwareVersion"));
+    EXPECT_EQ(infos[3]["productName"], std::string(100, 'x'));  // cut to fit its field
+    EXPECT_DOUBLE_EQ(infos[3]["softwareVersion"].get<double>(), 1.5);
+    for (std::size_t i = 0; i < infos.size(); ++i)
+        EXPECT_EQ(infos[i]["deviceIndex"], i == 0 ? json("creator") : json(i));
 }
 
 // A ride stored before pauses were kept, without any readable sample: still a valid file.
@@ -268,7 +359,7 @@ TEST_F(ActivityFiles, TcxIsWellFormedAndReadsBack) {
         {"string(//*[local-name()='Lap']/@StartTime)", "2019-03-14T15:22:05Z"},
         {"string(//*[local-name()='Lap']/*[local-name()='TotalTimeSeconds'])", "5"},
         {"string(//*[local-name()='Lap']/*[local-name()='DistanceMeters'])", "5"},
-        {"string(//*[local-name()='Lap']/*[local-name()='Calories'])", "13"},
+        {"string(//*[local-name()='Lap']/*[local-name()='Calories'])", "1"},
         {"string(" + tp(1, "/*[local-name()='Time']") + ")", "2019-03-14T15:22:05Z"},
         {"count(" + tp(1, "/*[local-name()='HeartRateBpm']") + ")", "0"},
         {"count(" + tp(1, "/*[local-name()='Position']") + ")", "0"},

@@ -26,7 +26,8 @@ CLOCK = "2026-03-02T10:00:00"
 # name, script, history, sub sport, seeded files (data name: fixture), whether it paused
 RIDES = [
     ("power", "power-ride-pause.script", "myRecord", "generic", {}, True),
-    ("trainer", "trainer-ride-pause.script", "myTrainRecord", "indoorCycling", {}, True),
+    ("trainer", "trainer-ride-pause.script", "myTrainRecord", "indoorCycling",
+     {"qwerty": "qwerty-ftp.json"}, True),
     ("stored-before", "old-ride-share.script", "myRecord", "generic",
      {"qwerty": "qwerty-old.json", "20250101080000.csv": "ride-power.csv"}, False),
 ]
@@ -123,7 +124,8 @@ def check_fit(messages, record, csv_text, trainer, paused, sub_sport, name):
         "maxPower": whole(record.get("maxPower", 0)),
         "avgCadence": whole(record.get("avgCadence", 0)),
         "maxCadence": whole(record.get("maxCadence", 0)),
-        "totalCalories": whole(record.get("cal", 0)),
+        # Food energy spent: as many kcal as the work is kJ.
+        "totalCalories": whole(record.get("avgPower", 0) * record["time"] / 1000),
         "totalDistance": whole(record["distance"] * 100000) / 100,
         "maxSpeed": whole(record.get("maxSpeed", 0) / 3.6 * 1000) / 1000,
     }
@@ -131,16 +133,26 @@ def check_fit(messages, record, csv_text, trainer, paused, sub_sport, name):
         want["avgHeartRate"] = whole(record["avgHR"])
         want["maxHeartRate"] = whole(record["maxHR"])
     if ftp > 0:
-        want["normalizedPower"] = whole(record["NormalizedPower"])
         want["thresholdPower"] = ftp
+    if ftp > 0 and record.get("NormalizedPower", 0) > 0:
+        want["normalizedPower"] = whole(record["NormalizedPower"])
         want["intensityFactor"] = whole(record["IntensityFactor"] * 1000) / 1000
         want["trainingStressScore"] = whole(record["TrainingStressScore"] * 10) / 10
     for field, value in want.items():
         got = session.get(field)
         close = isinstance(value, float) and got is not None and abs(got - value) < 1e-9
         check(got == value or close, f"{name}: session {field} {got}, the record says {value}")
-    if ftp <= 0:
-        check("normalizedPower" not in session, f"{name}: NP without an FTP")
+    if "normalizedPower" not in want:
+        check("normalizedPower" not in session, f"{name}: NP without an FTP or blocks")
+
+    # The records' distances climb to the session's total; a trainer ride has no position.
+    distances = [r.get("distance", 0) for r in records]
+    check(distances == sorted(distances), f"{name}: record distances go back: {distances}")
+    if records:
+        check(abs(distances[-1] - session["totalDistance"]) < 0.011,
+              f"{name}: last record at {distances[-1]} m, the session {session['totalDistance']}")
+    if trainer:
+        check(not any("positionLat" in r for r in records), f"{name}: a trainer position")
     return len(records)
 
 
@@ -165,8 +177,7 @@ def ride(app, node, decoder, xmllint, work, entry):
         shutil.copy(HERE.parent / "data" / fixture, data / file)
     run = subprocess.run([app, "--headless", "--script", str(HERE / script), "--data-dir",
                           str(data), "--clock", CLOCK], cwd=folder, capture_output=True, text=True)
-    check(run.returncode == 0, f"{name}: script failed ({run.returncode}):\n{run.stderr}")
-    check("qrc:/" not in run.stderr, f"{name}: QML warnings:\n{run.stderr}")
+    mail_parse.check_run(run, name)
 
     record = json.loads((data / "qwerty").read_text())[history][0]
     csv = data / f"{record['date']}.csv"

@@ -8,6 +8,7 @@ usage: mail_parse.py APP SCRIPT WORKDIR
 import email
 import email.policy
 import email.utils
+import json
 import math
 import pathlib
 import re
@@ -32,6 +33,17 @@ def check(condition, message):
         fail(message)
 
 
+# What the end-to-end runs may not print: a message of the QML engine (it names its source as
+# file.qml:line) or a complaint of fontconfig.
+BROKEN_VIEW = re.compile(r"[A-Za-z0-9_]\.qml:\d+|Fontconfig warning")
+
+
+def check_run(run, what):
+    """A headless run that went to its end without a word from a broken view."""
+    check(run.returncode == 0, f"{what}: script failed ({run.returncode}):\n{run.stderr}")
+    check(not BROKEN_VIEW.search(run.stderr), f"{what}: QML or font messages:\n{run.stderr}")
+
+
 def time_text(seconds):
     s = int(seconds)
     return f"{s // 3600}:{s // 60 % 60:02d}:{s % 60:02d}"
@@ -40,6 +52,41 @@ def time_text(seconds):
 def km_text(km):
     hundredths = math.floor(round(km * 100, 9))
     return f"{hundredths // 100}.{hundredths % 100:02d}".rstrip("0").rstrip(".") + " km"
+
+
+def number_text(x):
+    """The shortest form of a stored number: 180, not 180.0."""
+    return str(int(x)) if float(x).is_integer() else repr(float(x))
+
+
+def history_date(stamp):
+    """The start as the history row writes it: 2019/03/14   4:22  p.m."""
+    hour = int(stamp[8:10])
+    shown, half = (hour - 12, "p.m") if hour > 12 else (hour, "a.m")
+    return f"{stamp[0:4]}/{stamp[4:6]}/{stamp[6:8]}   {shown}:{stamp[10:12]}  {half}"
+
+
+def stored_ride(data, stamp):
+    """The record of the ride that the sample file `stamp`.csv belongs to."""
+    document = json.loads((data / "qwerty").read_text())
+    for history in ("myRecord", "myTrainRecord"):
+        for record in document.get(history, []):
+            if record.get("date") == stamp:
+                return record
+    fail(f"no stored ride {stamp}")
+
+
+def ride_facts(record):
+    """The body's lines, in English and kilometres, from the stored record."""
+    ftp = record.get("FTP", 0) > 0
+    return [f"Date: {history_date(record['date'])}",
+            f"Distance: {km_text(record['distance'])}",
+            f"Time: {time_text(record['time'])}",
+            f"Paused: {time_text(record['pasueTime'])}",
+            f"Average power: {number_text(record['avgPower'])} W",
+            "Normalized Power: " + (number_text(record["NormalizedPower"]) + " W" if ftp
+                                    else "---"),
+            "TSS: " + (number_text(record["TrainingStressScore"]) if ftp else "---")]
 
 
 def check_message(path, csv_path, send_stamp):
@@ -68,10 +115,7 @@ def check_message(path, csv_path, send_stamp):
     body = parts[0]
     check(body.get_content_type() == "text/plain" and body.get_content_charset() == "utf-8",
           f"{path.name}: body is {body['Content-Type']}")
-    csv = csv_path.read_bytes()
-    last = csv.decode().rstrip("\n").split("\n")[-1].split(",")
-    facts = [stamp, f"Date: {date}", f"Distance: {km_text(float(last[3]))}",
-             f"Time: {time_text(float(last[0]))}"]
+    facts = [stamp] + ride_facts(stored_ride(csv_path.parent, stamp))
     text = body.get_content()
     for fact in facts:
         check(fact in text, f"{path.name}: body lacks {fact!r}:\n{text}")
@@ -98,7 +142,7 @@ def main():
     run = subprocess.run([app, "--headless", "--script", script, "--data-dir", str(data),
                           "--clock", "2026-03-02T10:00:00"],
                          cwd=work, capture_output=True, text=True)
-    check(run.returncode == 0, f"script failed ({run.returncode}):\n{run.stderr}")
+    check_run(run, "mail.script")
 
     rides = sorted(data.glob("*.csv"))
     check(len(rides) == 1, f"expected one ride file, found {rides}")

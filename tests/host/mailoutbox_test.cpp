@@ -83,6 +83,13 @@ TEST(MailOutbox, RefusesAnythingButAPlainFileOfTheDataDirectory) {
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         EXPECT_NE(err.find("mail not written: "), std::string::npos) << err;
         EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        // The app is told the reason too.
+        const auto reports = h.of("mailed");
+        ASSERT_FALSE(reports.empty());
+        const auto report = MailReport::decode(reports.back().kt);
+        ASSERT_TRUE(report);
+        EXPECT_FALSE(report->written);
+        EXPECT_NE(report->text.find(c.reason), std::string::npos) << report->text;
     }
     EXPECT_FALSE(std::filesystem::exists(h.dataDir / "outbox"));
     EXPECT_TRUE(h.runtime.openedUrls().empty());
@@ -132,13 +139,17 @@ TEST(MailOutbox, MailingARideTwiceKeepsBothMessages) {
                   "file://" + (outbox / "20240301110000-20240301120001.eml").string()}));
 
     const std::string first = readFile(outbox / "20240301110000-20240301120000.eml");
-    for (const char* part : {"Date: Fri, 01 Mar 2024 12:00:00 +0000\r\n",
-                             "Message-ID: <20240301110000-20240301120000@spokewise.invalid>\r\n",
-                             "Subject: Spokewise ride 2024-03-01 11:00:00\r\n",
-                             "Date: 2024-03-01 11:00:00\r\nDistance: 12.34 km\r\nTime: 0:10:05\r\n",
-                             "filename=\"20240301110000.csv\""}) {
+    for (const char* part :
+         {"Date: Fri, 01 Mar 2024 12:00:00 +0000\r\n",
+          "Message-ID: <20240301110000-20240301120000@spokewise.invalid>\r\n",
+          "Subject: Spokewise ride 2024-03-01 11:00:00\r\n", "filename=\"20240301110000.csv\""}) {
         EXPECT_NE(first.find(part), std::string::npos) << part << " in\n" << first;
     }
+    std::vector<std::string> reports;
+    for (const auto& e : h.of("mailed")) reports.push_back(e.kt);
+    EXPECT_EQ(reports, (std::vector<std::string>{"OK,20240301110000-20240301120000.eml",
+                                                 "OK,20240301110000-20240301120000-2.eml",
+                                                 "OK,20240301110000-20240301120001.eml"}));
     const std::string second = readFile(outbox / "20240301110000-20240301120000-2.eml");
     EXPECT_NE(second.find("<20240301110000-20240301120000-2@spokewise.invalid>"),
               std::string::npos);
@@ -183,30 +194,52 @@ TEST(MailOutbox, RideAttachmentsAddTheActivityFilesThatAreThere) {
     EXPECT_EQ(all[2].mimeType, "application/vnd.garmin.tcx+xml");
 }
 
-TEST(MailOutbox, BodyTakesTimeAndDistanceFromTheLastSample) {
+// The body's facts come from the stored ride, in the rider's units and language, never from
+// the sample file: a GPS-only ride logs no line, and a line's seconds count pauses too.
+TEST(MailOutbox, BodyGivesTheFactsOfTheStoredRide) {
     struct Case {
         const char* label;
-        std::string csv;
+        const char* language;
+        bool miles;
+        double ftp;
         const char* facts;
     };
     const Case cases[] = {
-        {"header only: a ride of no samples", kHeader, "Distance: 0 km\r\nTime: 0:00:00\r\n"},
-        {"empty file", "", "Distance: 0 km\r\nTime: 0:00:00\r\n"},
-        {"CRLF lines, brought down to 0.01 km", std::string(kHeader) + "3725,0,0,5.999,0,0,0,,\r\n",
-         "Distance: 5.99 km\r\nTime: 1:02:05\r\n"},
-        {"short last line", std::string(kHeader) + "61\n", "Distance: 0 km\r\nTime: 0:01:01\r\n"},
+        {"English", "en", false, 200,
+         "Date: 2024/03/01   11:00  a.m\r\nDistance: 0.25 km\r\nTime: 0:00:30\r\n"
+         "Paused: 0:00:20\r\nAverage power: 180 W\r\nNormalized Power: 190 W\r\n"
+         "TSS: 25.2\r\n"},
+        {"miles, no FTP", "en", true, 0,
+         "Distance: 0.15 mi\r\nTime: 0:00:30\r\nPaused: 0:00:20\r\nAverage power: 180 W\r\n"
+         "Normalized Power: ---\r\nTSS: ---\r\n"},
+        {"German", "de", false, 200,
+         "Datum: 2024/03/01   11:00  a.m\r\nDistanz: 0.25 km\r\nZeit: 0:00:30\r\n"
+         "Pausiert: 0:00:20\r\nDurchschnittsleistung: 180 W\r\n"
+         "Normalisierte Leistung: 190 W\r\nTSS: 25.2\r\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        const std::filesystem::path dir = freshDirectory("facts");
-        writeFile(dir / "notes.csv", c.csv);
-        const std::filesystem::path message =
-            MailOutbox(dir).send({{"notes.csv", "text/csv"}}, 1709294400);
-        ASSERT_FALSE(message.empty());
-        EXPECT_EQ(message.filename(), "notes-20240301120000.eml");
-        const std::string text = readFile(message);
-        EXPECT_NE(text.find("Subject: Spokewise ride notes\r\n"), std::string::npos) << text;
-        EXPECT_NE(text.find("Date: unknown\r\n"), std::string::npos) << text;
+        HostHarness h;
+        h.runtime.wallClock().setMs(kMarch1Noon);
+        writeFile(h.dataDir / "20240301110000.csv", kHeader);  // no power or trainer sample
+        RideMailView view;
+        view.record.date = "20240301110000";
+        view.record.time = 30;
+        view.record.pasueTime = 20;
+        view.record.distance = 0.25;
+        view.record.avgPower = 180;
+        view.record.NormalizedPower = 190;
+        view.record.TrainingStressScore = 25.2;
+        view.record.FTP = c.ftp;
+        view.miles = c.miles;
+        view.lang.initial(c.language);
+        h.host.setRideLookup([&](const std::string& file) -> std::optional<RideMailView> {
+            if (file == "20240301110000.csv") return view;
+            return std::nullopt;
+        });
+        h.send("mail", "20240301110000.csv");
+        const std::string text =
+            readFile(h.dataDir / "outbox" / "20240301110000-20240301120000.eml");
         EXPECT_NE(text.find(c.facts), std::string::npos) << text;
     }
 }
@@ -215,7 +248,8 @@ TEST(MailOutbox, NamesBeyondPlainAsciiAreEncodedInTheHeaders) {
     const std::filesystem::path dir = freshDirectory("utf8");
     const std::string name = "Fahrt \"\xC3\xBC\".csv";
     writeFile(dir / name, kHeader);
-    const std::filesystem::path message = MailOutbox(dir).send({{name, "text/csv"}}, 1709294400);
+    const std::filesystem::path message =
+        MailOutbox(dir).send({{name, "text/csv"}}, 1709294400).message;
     ASSERT_FALSE(message.empty());
     const std::string text = readFile(message);
     // Encoded words (RFC 2047) and parameter values (RFC 2231) as Python's email package

@@ -83,44 +83,58 @@ std::string reportedVersion(const std::string& reported, const std::string& pref
     return digits.size() > 10 ? digits.substr(digits.size() - 10) : digits;
 }
 
-TEST(SimulatedHost, VersionRepliesNameTheLastLinkedDevice) {
+// The side in use (`modeSwitch`) says which device is asked: the power meter or the trainer,
+// linked before or after a strap, never the strap itself.
+TEST(SimulatedHost, VersionRepliesNameTheDeviceOfTheSideInUse) {
     struct Case {
-        std::string device;
-        std::string package;  // catalogue kind prefix
-        bool newerPackage;    // the update alert shows
+        int side;
+        std::vector<std::string> linked;  // in this order
+        std::string device;               // the one that answers; empty: no answer
+        std::string package;              // catalogue kind prefix
+        bool newerPackage;                // the update alert shows
         bool extend;
     };
     const Case cases[] = {
-        {"R_V", "lef", false, true},        {"Vantorin_P", "van", true, true},
-        {"Vantorin_s", "van", true, false}, {"Bre", "bre", false, false},
-        {"HR", "", false, false},
+        {1, {"R_V", "HR"}, "R_V", "lef", false, true},
+        {1, {"HR", "Vantorin_P"}, "Vantorin_P", "van", true, true},
+        {1, {"Vantorin_s", "Bre"}, "Vantorin_s", "van", true, false},
+        {2, {"Vantorin_P", "Bre", "HR"}, "Bre", "bre", false, false},
+        {2, {"HR", "Vantorin_P"}, "", "", false, false},
+        {1, {"HR"}, "", "", false, false},
+        {0, {"Vantorin_P"}, "", "", false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.device);
+        SCOPED_TRACE(testing::Message() << c.side << " " << c.linked.back());
         HostHarness h;
         h.host.start();
-        const SimDevice& d = deviceNamed(c.device);
-        h.connect(d.uid);
+        h.send("modeSwitch", json(c.side));
+        for (const std::string& name : c.linked) h.connect(deviceNamed(name).uid);
         for (const char* mode : {"BLE_ver1", "BLE_ver2", "BLE_ver3", "BLE_ver4"}) h.send(mode);
         h.run(500);
+        if (c.device.empty()) {
+            for (const char* mode : {"BLE_ver1", "BLE_ver2", "BLE_ver3", "BLE_ver4", "extend"})
+                EXPECT_TRUE(h.of(mode).empty()) << mode;
+            continue;
+        }
+        const SimDevice& d = deviceNamed(c.device);
         ASSERT_EQ(h.of("BLE_ver1").size(), 1u);
         EXPECT_EQ(h.of("BLE_ver1")[0].kt, d.name);
         EXPECT_EQ(h.of("BLE_ver2")[0].kt, "Orvane");
         ASSERT_EQ(h.of("BLE_ver3").size(), 1u);
         const std::string firmware = h.of("BLE_ver3")[0].kt;
-        EXPECT_FALSE(h.of("BLE_ver4")[0].kt.empty());
+        EXPECT_EQ(firmware, d.firmware);
+        EXPECT_EQ(h.of("BLE_ver4")[0].kt, d.hardware);
         EXPECT_EQ(h.of("extend").size(), c.extend ? 1u : 0u);
-        if (!c.package.empty()) {
-            const std::string have = packageVersion(h.of("zipName")[0].kt, c.package);
-            const std::string own = reportedVersion(firmware, c.package);
-            EXPECT_EQ(have > own, c.newerPackage) << have << " vs " << own;
-            EXPECT_TRUE(c.newerPackage || have == own) << have << " vs " << own;
-        }
+        const std::string have = packageVersion(h.of("zipName")[0].kt, c.package);
+        const std::string own = reportedVersion(firmware, c.package);
+        EXPECT_EQ(have > own, c.newerPackage) << have << " vs " << own;
+        EXPECT_TRUE(c.newerPackage || have == own) << have << " vs " << own;
     }
 }
 
 TEST(SimulatedHost, OlderPairExtendGivesTheLeftUnitsVersion) {
     HostHarness h;
+    h.send("modeSwitch", json(1));
     h.connect(deviceNamed("R_V").uid);
     h.send("BLE_ver3");
     h.run(300);
@@ -245,6 +259,7 @@ TEST(SimulatedHost, LinkComesUpAfterARealisticDelay) {
 
 TEST(SimulatedHost, CloseAndCleanDropLinks) {
     HostHarness h;
+    h.send("modeSwitch", json(1));
     const SimDevice& pm = deviceNamed("Vantorin_P");
     const SimDevice& trainer = deviceNamed("Bre");
     const SimDevice& hr = deviceNamed("HR");
@@ -556,12 +571,16 @@ TEST(SimulatedHost, FirmwareUpdateInstallsThePackage) {
         std::string device;  // empty: nothing ever linked
         std::string result;
     };
+    // The target is the side's device linked last, so a strap linked after it changes nothing.
     const Case cases[] = {
         {"Vantorin_P", "1"}, {"Bre", "1"}, {"HR", "0"}, {"Vantorin_s", "0"}, {"", "0"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.device);
         HostHarness h;
+        const bool trainer = c.device == "Bre";
+        h.send("modeSwitch", json(trainer ? 2 : 1));
         if (!c.device.empty()) h.connect(deviceNamed(c.device).uid);
+        h.connect(deviceNamed("HR").uid);
         h.send("BLEClean");
         h.send("DFU");
         h.run(7000);
@@ -572,6 +591,7 @@ TEST(SimulatedHost, FirmwareUpdateInstallsThePackage) {
     }
 
     HostHarness h;
+    h.send("modeSwitch", json(1));
     const SimDevice& pm = deviceNamed("Vantorin_P");
     h.connect(pm.uid);
     h.send("BLEClean");

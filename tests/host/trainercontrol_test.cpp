@@ -53,6 +53,19 @@ TEST(TrainerControl, SimulationEndsErgAndLevelsAreClamped) {
     EXPECT_EQ(t.load().resistance, 0);
 }
 
+// A resistance level ends ERG and simulation, as a Fitness Machine's Set Target Resistance
+// Level does: the trainer then rides its bare flywheel at that level.
+TEST(TrainerControl, ResistanceLevelEndsErgAndSimulation) {
+    for (const char* request : {"05C800", "11D90AF4010000"}) {
+        SCOPED_TRACE(request);
+        TrainerControl t;
+        t.controlPoint(request);
+        t.setLevel("0");
+        EXPECT_FALSE(t.load().ergWatts.has_value());
+        EXPECT_FALSE(t.load().simulation);
+    }
+}
+
 TEST(TrainerControl, SpindownAnswersEachCoastWithTheLevelItRanAt) {
     struct Step {
         std::string command;

@@ -46,15 +46,17 @@ TEST_F(CrankCalibrationTest, OffsetWaitsUnderTheOverlayUntilTheTimeOut) {
     EXPECT_FALSE(rt.alerts().open());
 }
 
+// Every success row ends the wait, so no "does not respond" follows a "Success!"; only an
+// offset reply fills the bar; an unmatched reply waits on.
 TEST_F(CrankCalibrationTest, RepliesByTheTable) {
     struct Case {
         std::string reply;
-        bool endsWait;
         bool success;
+        bool fills;
     };
     const Case cases[] = {
         {"00AA2E01", true, true},  {"00aa", true, true},        {"aa77", true, true},
-        {"02640000", false, true}, {"WTF", false, true},        {"0AA1", false, false},
+        {"02640000", true, false}, {"WTF", true, false},        {"0AA1", false, false},
         {"AA00", false, false},    {"026400001", false, false}, {"00EE2E01", false, false},
     };
     for (const Case& c : cases) {
@@ -66,35 +68,54 @@ TEST_F(CrankCalibrationTest, RepliesByTheTable) {
         wait(20);
         EXPECT_EQ(cal->message(), QString::fromStdString(c.reply));
         EXPECT_EQ(successShown(), c.success);
-        EXPECT_EQ(overlayUp(), !c.endsWait);
-        EXPECT_EQ(cal->percent(), c.endsWait ? "100%" : "0%");
+        EXPECT_EQ(overlayUp(), !c.success);
+        EXPECT_EQ(cal->percent(), c.fills ? "100%" : "0%");
         while (rt.alerts().open()) rt.alerts().press("OK");
-        // Only an offset reply ends the wait; otherwise the time-out still comes.
         wait(9100);
         EXPECT_FALSE(overlayUp());
-        EXPECT_EQ(cal->message(), c.endsWait ? QString::fromStdString(c.reply)
-                                             : QString("Device does not respond."));
+        EXPECT_EQ(cal->message(), c.success ? QString::fromStdString(c.reply)
+                                            : QString("Device does not respond."));
         cal->close();
         EXPECT_EQ(rt.scenes().current(), "info");
     }
 }
 
-TEST_F(CrankCalibrationTest, TheTimeOutOutlivesTheScreenAndLateRepliesAreIgnored) {
+// Close ends the wait: the overlay does not hang over the device screen, and a late reply
+// or time-out finds nothing to do.
+TEST_F(CrankCalibrationTest, CloseEndsTheWaitAndLateRepliesAreIgnored) {
     open()->offset();
     wait(2000);
     scene<CrankCalibration>("calibration")->close();
     EXPECT_EQ(rt.scenes().current(), "info");
     EXPECT_EQ(scene<CrankCalibration>("calibration"), nullptr);
     EXPECT_EQ(state.inCalibration, 0);
-    EXPECT_TRUE(overlayUp()) << "the overlay stays over info";
+    EXPECT_FALSE(overlayUp());
 
     event("calibration", "00AA2E01");
     EXPECT_FALSE(rt.alerts().open());
-    EXPECT_TRUE(overlayUp());
-    wait(7900);
-    EXPECT_TRUE(overlayUp());
-    wait(200);
-    EXPECT_FALSE(overlayUp()) << "10 s after the request";
+    wait(9000);
+    EXPECT_FALSE(overlayUp());
+    EXPECT_FALSE(rt.alerts().open());
+}
+
+// In another language every text the screen sets is that language's; the English ones stay.
+TEST_F(CrankCalibrationTest, MessagesInTheLanguageShown) {
+    state.lang.initial("de");
+    CrankCalibration* cal = open();
+    cal->offset();
+    EXPECT_EQ(cal->message(), "Bitte warten...");
+    wait(10100);
+    EXPECT_EQ(cal->message(), "Das Gerät antwortet nicht.");
+    for (const char* key : {"RESULT", "_OFFSET", "_CLOSE"})
+        EXPECT_NE(cal->texts().value(key).toString(), "") << key;
+    EXPECT_EQ(cal->texts().value("RESULT").toString(), "Ergebnis");
+    EXPECT_EQ(cal->texts().value("_CLOSE").toString(), "Schließen");
+    cal->offset();
+    event("calibration", "WTF");
+    ASSERT_TRUE(rt.alerts().open());
+    EXPECT_EQ(rt.alerts().top()->title, "Hinweis");
+    EXPECT_EQ(rt.alerts().top()->text, "Erfolgreich!");
+    EXPECT_EQ(rt.alerts().top()->buttons, std::vector<std::string>{"OK"});
 }
 
 TEST_F(CrankCalibrationTest, EachOffsetHasItsOwnTimeOutAndAnOffsetReplyEndsThemAll) {

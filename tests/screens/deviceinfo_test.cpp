@@ -111,48 +111,153 @@ TEST_F(DeviceInfoTest, RepliesAfterTheScreenHasGoneAreDropped) {
     EXPECT_EQ(info->updateStatus(), "");
 }
 
+// An update is offered only for a linked device of the side older than its package, never
+// during a ride, and the trainer's asks first; every other answer sends nothing.
 TEST_F(DeviceInfoTest, FirmwareUpdateFlow) {
     struct Case {
         const char* label;
-        bool newerPair;
-        bool trainer;
-        std::string alert;                // "" for none
-        std::vector<std::string> atOnce;  // sent on the button
-        std::vector<std::string> onOk;    // sent when the alert is closed with OK
+        int side;
+        const char* catalogue;  // "" for none
+        const char* link;       // "name,uid,type", "" for none
+        const char* reported;   // "BLE_ver3", "" for none
+        Playing playing;
+        std::string alert;
+        std::vector<std::string> buttons;
+        std::vector<std::string> onFirst;  // sent when the first button closes the alert
     };
+    const std::vector<std::string> ok{"OK"};
+    const std::vector<std::string> okCancel{"OK", "Cancel"};
+    const std::vector<std::string> update{"BLEClean", "DFU"};
+    const char* const rotate = "Fully rotate the crank arms five (5) times before firmware update";
+    const char* const latest = "No need to update the latest version";
     const Case cases[] = {
-        {"no device, nothing packaged",
-         false,
-         false,
-         "No need to update the latest version",
-         {},
+        {"no device",
+         1,
+         "VanFW_1.0.8.zip",
+         "",
+         "",
+         Playing::Stopped,
+         "No device connected.",
+         ok,
          {}},
-        {"newer pair with a newer package",
-         true,
-         false,
-         "Fully rotate the crank arms five (5) times before firmware update",
-         {},
-         {"BLEClean", "DFU"}},
-        {"trainer: no question", false, true, "", {"BLEClean", "DFU"}, {}},
+        {"trainer side, crank linked",
+         2,
+         "Brennaloft_8001A20BCE.zip",
+         "Vantorin_P2041,U1,b",
+         "1.0.7",
+         Playing::Stopped,
+         "No device connected.",
+         ok,
+         {}},
+        {"no package",
+         1,
+         "",
+         "Vantorin_P2041,U1,b",
+         "1.0.7",
+         Playing::Stopped,
+         "No firmware package for this device.",
+         ok,
+         {}},
+        {"older pair", 1, "VanFW_1.0.8.zip", "Vantorin_P2041,U1,b", "1.0.7", Playing::Stopped,
+         rotate, ok, update},
+        {"same version",
+         1,
+         "VanFW_1.0.8.zip",
+         "Vantorin_P2041,U1,b",
+         "1.0.8",
+         Playing::Stopped,
+         latest,
+         ok,
+         {}},
+        {"newer device",
+         1,
+         "VanFW_1.0.8.zip",
+         "Vantorin_P2041,U1,b",
+         "1.0.9",
+         Playing::Stopped,
+         latest,
+         ok,
+         {}},
+        {"older right unit newer",
+         1,
+         "LEFT_0123.zip",
+         "R_Vantorin0417,U1,b",
+         "0124",
+         Playing::Stopped,
+         latest,
+         ok,
+         {}},
+        {"trainer asks first", 2, "Brennaloft_8001A20BCE.zip", "Brennaloft_T2,U2,t",
+         "08-00-00-80-01-A2-0B-CD", Playing::Stopped,
+         "Update the trainer's firmware? Keep the trainer powered until it finishes.", okCancel,
+         update},
+        {"trainer up to date",
+         2,
+         "Brennaloft_8001A20BCD.zip",
+         "Brennaloft_T2,U2,t",
+         "08-00-00-80-01-A2-0B-CD",
+         Playing::Stopped,
+         latest,
+         ok,
+         {}},
+        {"crank during a ride",
+         1,
+         "VanFW_1.0.8.zip",
+         "Vantorin_P2041,U1,b",
+         "1.0.7",
+         Playing::Riding,
+         "Stop the ride before updating the firmware.",
+         ok,
+         {}},
+        {"trainer during a pause",
+         2,
+         "Brennaloft_8001A20BCE.zip",
+         "Brennaloft_T2,U2,t",
+         "08-00-00-80-01-A2-0B-CD",
+         Playing::Paused,
+         "Stop the ride before updating the firmware.",
+         ok,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        state.nowMenu = c.trainer ? 2 : 1;
-        if (c.newerPair) linkNewerPair();
+        static_cast<DeviceLinkState&>(state) = DeviceLinkState{};
+        state.nowMenu = c.side;
+        if (*c.catalogue) event("zipName", c.catalogue);
+        if (*c.link) event("BELConnant", std::string("ON,") + c.link);
+        if (*c.reported) event("BLE_ver3", c.reported);
+        while (rt.alerts().open()) rt.alerts().press("OK");
+        state._playing = c.playing;
         DeviceInfo* info = open();
         wait(500);
-        if (c.newerPair) event("BLE_ver3", "1.0.7");
-        while (rt.alerts().open()) rt.alerts().press("OK");
 
-        std::size_t before = host.sent.size();
-        info->updateFirmware();
-        EXPECT_EQ(modesSince(before), c.atOnce);
-        EXPECT_EQ(alertText(), c.alert);
-        before = host.sent.size();
-        if (rt.alerts().open()) rt.alerts().press("OK");
-        EXPECT_EQ(modesSince(before), c.onOk);
+        for (const std::string& answer : {c.buttons.back(), c.buttons.front()}) {
+            std::size_t before = host.sent.size();
+            info->updateFirmware();
+            EXPECT_EQ(modesSince(before), std::vector<std::string>{}) << "nothing at once";
+            ASSERT_TRUE(rt.alerts().open());
+            EXPECT_EQ(rt.alerts().top()->title, "Message");
+            EXPECT_EQ(alertText(), c.alert);
+            EXPECT_EQ(rt.alerts().top()->buttons, c.buttons);
+            rt.alerts().press(answer);
+            const bool first = answer == c.buttons.front();
+            EXPECT_EQ(modesSince(before), first ? c.onFirst : std::vector<std::string>{}) << answer;
+        }
         go("elsewhere");
     }
+}
+
+TEST_F(DeviceInfoTest, LongValuesShowWholeOnATapAndNoPackageNamesNothing) {
+    DeviceInfo* info = open();
+    wait(500);
+    EXPECT_EQ(info->packagedFirmware(), "") << "no package: not a bare \"Firmware :\"";
+    const std::string name = "Vantorin_P2041 with a name far too long for its row";
+    event("BLE_ver1", name);
+    info->showValue(1);
+    ASSERT_TRUE(rt.alerts().open());
+    EXPECT_EQ(rt.alerts().top()->title, "Device Name");
+    EXPECT_EQ(alertText(), name);
+    EXPECT_EQ(rt.alerts().top()->buttons, std::vector<std::string>{"OK"});
 }
 
 TEST_F(DeviceInfoTest, UpdateResultSetsTheStatus) {

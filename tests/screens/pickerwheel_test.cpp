@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -106,24 +107,38 @@ TEST_F(PickerWheelTest, BuildingSelectsTheStartRowAndGlidesItIntoPlace) {
     EXPECT_DOUBLE_EQ(w->offset(), -120);
 }
 
-TEST_F(PickerWheelTest, ATouchDuringItsOwnGlideDragsFromTheRowItWasGlidingTo) {
-    // Early and late alike: two rows down from row 10 is row 8, in both variants.
+TEST_F(PickerWheelTest, ATouchStopsTheOpeningGlideWhereItIsAndATapTakesTheRowUnderTheFinger) {
+    // The row drawn just below the centre, 0 ms and 100 ms into the glide from row 1 to 10.
     for (const PickerVariant variant : {PickerVariant::Five, PickerVariant::Three}) {
         for (const int early : {0, 6}) {
             SCOPED_TRACE(early);
             PickerWheelOptions o = labels(10);
             o.startIndex = 10;
             auto w = make(o, variant);
-            frames(early);  // none, or 100 ms into the 300 ms glide into place
+            frames(early);
             const double h = w->rowHeight();
-            press(*w, 0);
-            EXPECT_DOUBLE_EQ(w->offset(), -9 * h) << "on the start row";
-            w->touchCancelled(0, 0);
-            drag(*w, 2 * h, 5);  // held still before the lift: no coasting
-            frames(60);
-            EXPECT_EQ(w->getIndex(), 8);
+            const double shown = w->offset();
+            const int row = static_cast<int>(std::floor(-shown / h + 0.5)) + 2;
+            const double finger = h * (row - 1) + shown;  // that row's centre in the box
+            press(*w, finger);
+            frames(3);
+            EXPECT_DOUBLE_EQ(w->offset(), shown) << "stopped where it was";
+            release(*w, finger);
+            EXPECT_EQ(w->getIndex(), row);
         }
     }
+}
+
+TEST_F(PickerWheelTest, AWheelBuiltWithoutGlideIsAtRestAndDragsFromItsStartRow) {
+    PickerWheelOptions o = labels(10);
+    o.startIndex = 10;
+    o.glideIn = false;
+    auto w = make(o, PickerVariant::Three);
+    const double h = w->rowHeight();
+    EXPECT_DOUBLE_EQ(w->offset(), -9 * h);
+    drag(*w, 2 * h, 5);  // held still before the lift: no coasting
+    frames(60);
+    EXPECT_EQ(w->getIndex(), 8);
 }
 
 TEST_F(PickerWheelTest, NumberLabelsAreShownAndReturnedAsText) {

@@ -351,11 +351,24 @@ TEST_F(PowerDashboardTest, SimulatedRideMovesThePies) {
     EXPECT_GE(pictures.size(), 5u) << "the pies change during the minute";
 }
 
-TEST_F(PowerDashboardTest, FirstRunOpensTheProfileAndTheAdviceStillComesASecondAfterBuild) {
+TEST_F(PowerDashboardTest, BatteryAdviceComesASecondAfterTheFirstShowingWithTheProfileClosed) {
     state.decoded["firstOpen"] = 1;
     go("mainMenu");
     EXPECT_EQ(rt.scenes().current(), "profile");
     EXPECT_EQ(state.nowPage, "mainMenu") << "the dashboard finished showing first";
+    wait(3000);
+    EXPECT_FALSE(rt.alerts().open()) << "never over the profile";
+
+    // Done of the first run, then away from the dashboard before the second is over: the
+    // advice waits for the next showing.
+    state.decoded["firstOpen"] = 0;
+    go("mainMenu");
+    wait(900);
+    go("titleMenu");
+    wait(3000);
+    EXPECT_FALSE(rt.alerts().open()) << "never over the screen the rider went on to";
+
+    go("mainMenu");
     wait(980);
     EXPECT_FALSE(rt.alerts().open());
     wait(40);
@@ -365,11 +378,10 @@ TEST_F(PowerDashboardTest, FirstRunOpensTheProfileAndTheAdviceStillComesASecondA
     EXPECT_EQ(rt.alerts().top()->buttons, std::vector<std::string>{"OK"});
     rt.alerts().press("OK");
 
-    go("mainMenu");
     go("titleMenu");
     go("mainMenu");
     wait(3000);
-    EXPECT_FALSE(rt.alerts().open()) << "once per build";
+    EXPECT_FALSE(rt.alerts().open()) << "once a run";
     EXPECT_EQ(rt.scenes().current(), "mainMenu") << "the profile only opens at the build";
 }
 
@@ -422,7 +434,7 @@ TEST_F(PowerDashboardTest, RideRunsThroughPlayPauseResumeStopNoAndYes) {
     EXPECT_EQ(state.decoded.member("myRecord").size(), 1u) << "a second Yes stores nothing";
 }
 
-TEST_F(PowerDashboardTest, PausedRideEndsWithoutTheRunningPause) {
+TEST_F(PowerDashboardTest, PausedRideEndsWithTheRunningPauseCounted) {
     auto* dash = open();
     swipeToPage(dash, 2);
     dash->ride()->play();
@@ -431,7 +443,7 @@ TEST_F(PowerDashboardTest, PausedRideEndsWithoutTheRunningPause) {
     wait(7000);
     dash->ride()->stop();
     dash->ride()->confirmEnd();
-    EXPECT_EQ(state.decoded.member("myRecord")[0]["pasueTime"], 0);
+    EXPECT_EQ(state.decoded.member("myRecord")[0]["pasueTime"], 7);
     EXPECT_EQ(state._playing, Playing::Stopped);
 }
 

@@ -213,6 +213,7 @@ TEST_F(ProfileTest, TypingInMetricStoresTheTextAndImperialShowsItConverted) {
 
 TEST_F(ProfileTest, OnlyTheFtpFieldLiftsTheScreenAndEndingInputSlidesItBack) {
     Profile* p = open();
+    p->keyboardShown(true);
     const double lift = Profile::kFtpLift;
     p->fieldBegan("name");
     wait(500);
@@ -241,6 +242,7 @@ TEST_F(ProfileTest, OnlyTheFtpFieldLiftsTheScreenAndEndingInputSlidesItBack) {
 TEST_F(ProfileTest, ATouchEndingAnywhereEndsInputAndDoneStillRuns) {
     state.decoded["name"] = "Kim";
     Profile* p = open();
+    p->keyboardShown(true);
     p->fieldBegan("ftp");
     rt.focus().set("ftpField");
     wait(500);
@@ -253,6 +255,28 @@ TEST_F(ProfileTest, ATouchEndingAnywhereEndsInputAndDoneStillRuns) {
     EXPECT_LT(p->lift(), Profile::kFtpLift);
     p->done();
     EXPECT_EQ(rt.scenes().current(), "mainMenu");
+}
+
+TEST_F(ProfileTest, TheFtpFieldLiftsTheScreenOnlyWhileAnOnScreenKeyboardIsShown) {
+    Profile* p = open();
+    p->fieldBegan("ftp");
+    wait(500);
+    EXPECT_EQ(p->lift(), 0) << "a desktop opens no on-screen keyboard";
+
+    // The keyboard comes up during the edit, and goes while it goes on.
+    p->keyboardShown(true);
+    wait(500);
+    EXPECT_DOUBLE_EQ(p->lift(), Profile::kFtpLift);
+    p->keyboardShown(false);
+    wait(500);
+    EXPECT_EQ(p->lift(), 0);
+
+    // Once the edit ended, a keyboard shown for another field lifts nothing.
+    p->fieldEnded("ftp", "200");
+    p->fieldBegan("name");
+    p->keyboardShown(true);
+    wait(500);
+    EXPECT_EQ(p->lift(), 0);
 }
 
 TEST_F(ProfileTest, AKeyboardFromAnotherScreenIsDismissedWhenTheScreenIsBuilt) {

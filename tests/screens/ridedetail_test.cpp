@@ -48,7 +48,7 @@ TEST_F(RideDetailTest, ShowsTheRideTheHistoryChoseAndMailsItsFile) {
     EXPECT_EQ(shown.at("timeValue"), "1:01:00");
     EXPECT_EQ(shown.at("pedalBalanceValue"), "52.5 % L");
     EXPECT_EQ(shown.at("pedalBalanceRightValue"), "47.5 % R");
-    // The detail's energy is the work itself: 150 W for 3600 s, not cal × 4.186 (540.24).
+    // The energy is the work itself: 150 W for 3600 s, as on the result.
     EXPECT_EQ(shown.at("powerValue"), "540 kJ");
     EXPECT_EQ(shown.at("caloriesValue"), "129.06 Kcal");
 

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "core/ridelists.h"
 #include "screenfixture.h"
+#include "screens/ridedetail.h"
 
 namespace sw::test {
 namespace {
@@ -71,6 +73,50 @@ TEST_F(RideHistoryTest, RowsShowEachRideInListOrderInTheUnitsChosen) {
         EXPECT_EQ(row(*screen, 1), c.first);
         EXPECT_EQ(row(*screen, 2), c.second);
     }
+}
+
+TEST_F(RideHistoryTest, RowsAreMadeFromTheIndexWithoutDecodingARecord) {
+    // Bytes that decode as no record, beside index values read when the ride was loaded.
+    auto bytes = std::make_shared<const std::string>(paddedString("{}"));
+    StoredRide stored;
+    stored.owner = bytes;
+    stored.bytes = *bytes;
+    stored.date = "20190314162205";
+    stored.time = 3725;
+    stored.distance = 10;
+    stored.avgSpeed = 25;
+    HistoryRows rows;
+    rows.show(StoredRideList({stored}), false);
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_EQ(rows.data(rows.index(0), HistoryRows::TimeRole).toString(), "1:02:05");
+    EXPECT_EQ(rows.data(rows.index(0), HistoryRows::SpeedRole).toString(), "25 km/h");
+}
+
+TEST_F(RideHistoryTest, BackFromADetailTheRowsAreKeptUntilTheListChanges) {
+    state.decoded.set("myRecord", {ride("20260302100000"), ride("20260301100000")});
+    RideHistory* screen = open();
+    HistoryRows* rows = screen->rowModel();
+    int resets = 0;
+    QObject::connect(rows, &QAbstractItemModel::modelReset, [&] { ++resets; });
+    screen->openRow(2);
+    ASSERT_EQ(rt.scenes().current(), "recode_detail");
+    scene<RideDetail>("recode_detail")->home();
+    screen = scene<RideHistory>("recode");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->rowModel(), rows);
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(dates(*screen),
+              (std::vector<std::string>{"2026/03/02   10:00  a.m", "2026/03/01   10:00  a.m"}));
+
+    // A ride stored meanwhile, or other units, and the rows are made anew.
+    go("titleMenu");
+    insertRideRecord(state.decoded, RideKind::PowerMeter,
+                     RideRecord::fromJson(ride("20260303100000")));
+    EXPECT_EQ(open()->rowModel()->rowCount(), 3);
+    go("titleMenu");
+    state.decoded["switchKmMi"] = 2;
+    EXPECT_EQ(row(*open(), 1)[2], "6.2 mi");
+    EXPECT_EQ(resets, 2);
 }
 
 TEST_F(RideHistoryTest, EachListShowsItsOwnRidesAndADamagedOneNone) {
@@ -209,6 +255,35 @@ TEST_F(RideHistoryTest, BackReturnsToTheDashboardOfTheSideInUse) {
         open(c.scene)->goBack();
         EXPECT_EQ(rt.scenes().current(), c.target);
     }
+}
+
+TEST_F(RideHistoryTest, TheScrollHandleShowsTheMonthOfTheRowItBringsToTheTop) {
+    state.decoded.set("myRecord", {ride("20260227173000"), ride("20260102090000"),
+                                   ride("20251231235959"), ride("bad"), ride("2019")});
+    RideHistory* screen = open();
+    EXPECT_FALSE(screen->scrollMonthShown());
+
+    const std::pair<int, const char*> rows[] = {
+        {1, "2026/02"}, {2, "2026/01"}, {3, "2025/12"}, {4, ""}, {5, ""}, {6, ""}, {0, ""}};
+    for (const auto& [top, month] : rows) {
+        screen->scrollHandleMoved(top);
+        EXPECT_EQ(screen->scrollMonth().toStdString(), month) << top;
+        EXPECT_TRUE(screen->scrollMonthShown());
+    }
+
+    // Let go, the month stays a second; held again in that second, it stays on.
+    screen->scrollHandleMoved(3);
+    screen->scrollHandleReleased();
+    wait(900);
+    screen->scrollHandleMoved(2);
+    wait(500);
+    EXPECT_TRUE(screen->scrollMonthShown());
+    screen->scrollHandleReleased();
+    wait(900);
+    EXPECT_TRUE(screen->scrollMonthShown());
+    wait(200);
+    EXPECT_FALSE(screen->scrollMonthShown());
+    EXPECT_EQ(screen->scrollMonth(), "2026/01");
 }
 
 }  // namespace

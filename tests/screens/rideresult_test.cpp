@@ -94,7 +94,7 @@ TEST_F(RideResultTest, ShowsTheNewestRecordInSectionsInOrder) {
         {"intensityFactorValue", "0.91"},
         {"trainingStressScoreValue", "82.91"},
         {"ftpValue", "200 watts"},
-        {"powerValue", "540.24 kJ"},
+        {"powerValue", "540 kJ"},
         {"avgCadenceValue", "88.25 rpm"},
         {"maxCadenceValue", "112 rpm"},
         {"avgHrValue", "131.5 bpm"},
@@ -104,10 +104,12 @@ TEST_F(RideResultTest, ShowsTheNewestRecordInSectionsInOrder) {
     EXPECT_EQ(values(*screen), wantValues);
 
     const auto t = titles(*screen);
-    EXPECT_EQ(t.at("normalizedPowerValue"), "Normailized Power®");
+    EXPECT_EQ(t.at("normalizedPowerValue"), "Normalized Power®");
     EXPECT_EQ(t.at("intensityFactorValue"), "Intensity Factor®(IF®)");
     EXPECT_EQ(t.at("trainingStressScoreValue"), "Training Stress Score®");
     EXPECT_EQ(t.at("pedalBalanceRightValue"), "");
+    // The row shows `pasueTime`, and says so.
+    EXPECT_EQ(t.at("elapsedTimeValue"), "Paused Time");
     EXPECT_EQ(t.at("powerValue"), "Power");
     EXPECT_FALSE(screen->values()->ftpTipShown());
 }
@@ -157,10 +159,10 @@ TEST_F(RideResultTest, ValueTextsFollowTheRecordAndUnits) {
          {{"distance", 1.6399}},
          2,
          {{"distanceValue", "0.9 mi"}}},
-        {"energy from cal",
-         {{"cal", 129.06}, {"avgPower", 1}, {"time", 1}},
+        {"energy is the work, as on the detail, whatever cal says",
+         {{"cal", 129.06}, {"avgPower", 155.07}, {"time", 718}},
          1,
-         {{"powerValue", "540.24 kJ"}, {"caloriesValue", "129.06 Kcal"}}},
+         {{"powerValue", "111.34 kJ"}, {"caloriesValue", "129.06 Kcal"}}},
         {"zero ride",
          {{"time", 0}, {"pasueTime", 0}, {"distance", 0}, {"cal", 0}},
          1,
@@ -218,10 +220,10 @@ TEST_F(RideResultTest, WithoutFtpTheRatiosShowDashesAndTheTip) {
         }
         // The rest of the power section is unaffected.
         EXPECT_EQ(shown.at("avgPowerValue"), "150 watts");
-        EXPECT_EQ(shown.at("powerValue"), "540.24 kJ");
+        EXPECT_EQ(shown.at("powerValue"), "540 kJ");
         EXPECT_EQ(screen->values()->ftpTip(), "Please fill FTP in User Information.");
         EXPECT_EQ(screen->values()->ftpTipFields(),
-                  "Normailized Power,Intensity Factor,Training Stress Score");
+                  "Normalized Power,Intensity Factor,Training Stress Score");
     }
 }
 
@@ -238,7 +240,7 @@ TEST_F(RideResultTest, TrainerResultReadsTrainerListAndLeavesBalanceAtZero) {
     EXPECT_EQ(shown.at("pedalBalanceValue"), "0");
     EXPECT_EQ(shown.at("pedalBalanceRightValue"), "0");
     EXPECT_EQ(shown.at("avgPowerValue"), "210 watts");
-    EXPECT_EQ(shown.at("powerValue"), "540.24 kJ");
+    EXPECT_EQ(shown.at("powerValue"), "756 kJ");  // 210 W for 3600 s
 
     host.sent.clear();
     screen->share();
@@ -345,18 +347,8 @@ TEST_F(RideResultTest, TitlesComeInTheLanguageShown) {
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->valueList().sections.front().title.toStdString(), "Dauer");
     EXPECT_EQ(titles(*screen).at("normalizedPowerValue"), "Normalisierte Leistung®");
+    EXPECT_EQ(titles(*screen).at("elapsedTimeValue"), "Pausenzeit");
     EXPECT_EQ(screen->texts().value("_SHARE").toString(), "Teilen");
-}
-
-TEST(RideValueList, RideDetailDerivesEnergyFromWork) {
-    Catalogue lang;
-    lang.initial("en");
-    ValueListOptions options;
-    options.energyFromCal = false;
-    const auto list = buildValueList(RideRecord::fromJson(sampleRecord()), lang, options);
-    const auto& power = list.sections.at(1).rows;
-    ASSERT_EQ(power.back().name, "powerValue");
-    EXPECT_EQ(power.back().value, "540 kJ");  // 150 W for 3600 s
 }
 
 }  // namespace

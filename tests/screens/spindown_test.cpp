@@ -115,7 +115,9 @@ TEST_F(SpindownTest, AnswersMoveByTheirFirstFourCharacters) {
         {6, "c21e0b02", 6, "Successfully", {}},
         {6, "c200", 6, "Successfully", {}},
         {3, "c200ff", 4, "Please speed up over than 45Kph", {"AB0401C20064"}},
-        {0, "c200", 4, "Please speed up over than 45Kph", {"AB0401C20064"}},
+        // No run is going on: a late answer starts nothing and is no failure.
+        {0, "c200", 0, "Spindown", {}},
+        {0, "C200", 0, "Spindown", {}},
         {3, "C200", 3, "Fail(C200)", {}},
         {3, "c21e0b02", 3, "Fail(c21e0b02)", {}},
         {2, "", 2, "Fail()", {}},

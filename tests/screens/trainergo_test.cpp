@@ -127,13 +127,19 @@ TEST_F(TrainerGoTest, LevelDragSendsOneLevelWhenTheTouchEnds) {
               barY() + state.W * 0.15);
     EXPECT_EQ(sentTexts("PWM"), std::vector<std::string>{"100"}) << "never on a slot";
     host.sent.clear();
-    dragLevel(screen, {levelX(62), gap, state.W}, barY());
+    dragLevel(screen, {levelX(62), gap}, barY());
     EXPECT_EQ(sentTexts("PWM"), std::vector<std::string>{"62"});
 
     // A touch that never leaves the cursor sends the unchanged level.
     host.sent.clear();
     dragLevel(screen, {}, barY());
     EXPECT_EQ(sentTexts("PWM"), std::vector<std::string>{"62"});
+
+    // A finger beyond an end counts as that end, though a quick drag skipped the end slot.
+    host.sent.clear();
+    dragLevel(screen, {levelX(97), state.W}, barY());
+    dragLevel(screen, {levelX(3), 0}, barY());
+    EXPECT_EQ(sentTexts("PWM"), (std::vector<std::string>{"100", "0"}));
 }
 
 TEST_F(TrainerGoTest, TrainerLevelReportsMoveTheDisplayAndOthersLeaveItAlone) {
@@ -178,11 +184,18 @@ TEST_F(TrainerGoTest, LeavingAModeResetsItAndTheNextReplyPutsTheLevelBackToZero)
     event("ERG_SIM", "800501");
     EXPECT_EQ(sentTexts("PWM").size(), 2u) << "the mark was cleared";
 
+    // Entering SIM asks for what its wheels show at once, and again after the reply's level
+    // request, which ends simulation on the trainer.
     host.sent.clear();
     screen->selectMode(3);
-    EXPECT_EQ(host.sent, (std::vector<HostCommand>{{"ERG_SIM", "050000"}}));
+    EXPECT_EQ(host.sent,
+              (std::vector<HostCommand>{{"ERG_SIM", "050000"}, {"ERG_SIM", "11000000000000"}}));
+    host.sent.clear();
     event("ERG_SIM", "800501");
-    EXPECT_EQ(sentTexts("PWM"), std::vector<std::string>{"0"});
+    EXPECT_EQ(host.sent, (std::vector<HostCommand>{{"PWM", "0"}, {"ERG_SIM", "11000000000000"}}));
+    host.sent.clear();
+    event("ERG_SIM", "801101");
+    EXPECT_TRUE(host.sent.empty()) << "the mark was cleared";
 
     host.sent.clear();
     screen->selectMode(1);
@@ -195,7 +208,27 @@ TEST_F(TrainerGoTest, LeavingAModeResetsItAndTheNextReplyPutsTheLevelBackToZero)
     EXPECT_TRUE(host.sent.empty());
     EXPECT_TRUE(screen->modeSwitchMark());
     event("ERG_SIM", "801101");
-    EXPECT_EQ(sentTexts("PWM"), std::vector<std::string>{"0"});
+    EXPECT_EQ(host.sent, (std::vector<HostCommand>{{"PWM", "0"}}));
+}
+
+// After the level request of a mode switch, ERG asks for its target again, once it is above
+// 0, and the tab of the current mode does the same.
+TEST_F(TrainerGoTest, ErgAsksForItsTargetAgainAfterTheLevelRequestOfAReply) {
+    auto* screen = open();
+    screen->selectMode(2);
+    dragWheel(screen->wheel(1), 2);
+    dragWheel(screen->wheel(2), 5);
+    frames(24);
+    ASSERT_EQ(sentTexts("ERG_SIM"), std::vector<std::string>{"05FA00"});
+    host.sent.clear();
+    event("ERG_SIM", "800501");
+    EXPECT_EQ(host.sent, (std::vector<HostCommand>{{"PWM", "0"}, {"ERG_SIM", "05FA00"}}));
+    host.sent.clear();
+    event("ERG_SIM", "800501");
+    EXPECT_TRUE(host.sent.empty());
+    screen->selectMode(2);
+    event("ERG_SIM", "800501");
+    EXPECT_EQ(host.sent, (std::vector<HostCommand>{{"PWM", "0"}, {"ERG_SIM", "05FA00"}}));
 }
 
 TEST_F(TrainerGoTest, ErgTargetGoesOutWithinTwelveFramesOfTheLastWheelSettling) {
@@ -251,7 +284,9 @@ TEST_F(TrainerGoTest, WindAloneGoesOutWithTheSlopeShown) {
     EXPECT_EQ(sentTexts("ERG_SIM"), std::vector<std::string>{"11D90A26020000"});
 }
 
-TEST_F(TrainerGoTest, PendingErgChangeHoldsBackSimAndSurvivesTheReset) {
+// A pending ERG change holds a SIM one back; a mode reset drops the pending changes of the
+// mode it resets, which would otherwise go out after the next mode's request and undo it.
+TEST_F(TrainerGoTest, PendingErgChangeHoldsBackSimAndAResetDropsItsModesPendingChanges) {
     auto* screen = open();
     screen->selectMode(2);
     // A touch that neither moves nor ends on a row leaves the wheel unsettled.
@@ -264,14 +299,52 @@ TEST_F(TrainerGoTest, PendingErgChangeHoldsBackSimAndSurvivesTheReset) {
 
     host.sent.clear();
     screen->selectMode(3);
-    EXPECT_EQ(sentTexts("ERG_SIM"), std::vector<std::string>{"050000"});
-    frames(12);
-    EXPECT_EQ(sentTexts("ERG_SIM"), (std::vector<std::string>{"050000", "050000"}))
-        << "the pending change, read from the reset wheels";
-    frames(12);
-    EXPECT_EQ(sentTexts("ERG_SIM"),
-              (std::vector<std::string>{"050000", "050000", "110000E8030000"}))
-        << "then the slope of 10.0 %";
+    EXPECT_EQ(sentTexts("ERG_SIM"), (std::vector<std::string>{"050000", "110000E8030000"}))
+        << "the reset, then the slope of 10.0 % the wheels show";
+    EXPECT_FALSE(screen->ergPending());
+    frames(36);
+    EXPECT_EQ(sentTexts("ERG_SIM").size(), 2u) << "nothing left over";
+
+    // A slope wheel still held when ERG takes over: its change is dropped with the reset.
+    screen->wheel(4).touchBegan(0, 0);
+    host.sent.clear();
+    screen->selectMode(2);
+    screen->wheel(4).touchEnded(0, 0, 0, 1e6);
+    EXPECT_FALSE(screen->slopePending());
+    dragWheel(screen->wheel(1), 2);
+    frames(36);
+    EXPECT_EQ(sentTexts("ERG_SIM"), (std::vector<std::string>{"11000000000000", "05C800"}));
+}
+
+// The trainer's link coming up, on any screen, and a show after its load was changed from
+// elsewhere ask for the load on screen again: the level in RESIST, the mode's request else.
+TEST_F(TrainerGoTest, ALinkUpAndAShowAfterALostLoadAskForTheLoadAgain) {
+    auto* screen = open();
+    dragLevel(screen, {levelX(40)}, barY());
+    go("mainMenu_2");
+    host.sent.clear();
+    event("BELConnant", "ON,Brennaloft_T2,E2:15:6B:0A:77:C2,t");
+    EXPECT_EQ(sentTexts("PWM"), std::vector<std::string>{"40"});
+    event("BELConnant", "ON,HRBand_3A91,AA:BB,h");
+    EXPECT_EQ(sentTexts("PWM").size(), 1u) << "a strap's link is no trainer's";
+
+    go("trainerGo");
+    screen->selectMode(2);
+    dragWheel(screen->wheel(1), 2);
+    frames(24);
+    go("mainMenu_2");
+    host.sent.clear();
+    event("BLE_ver3", "");
+    EXPECT_TRUE(sentTexts("PWM").empty()) << "a version report leaves the ERG load alone";
+    EXPECT_FALSE(state.trainerLoadLost);
+    state.trainerLoadLost = true;  // as a spin-down run leaves it
+    go("trainerGo");
+    EXPECT_EQ(sentTexts("ERG_SIM"), std::vector<std::string>{"05C800"});
+    EXPECT_FALSE(state.trainerLoadLost);
+    go("mainMenu_2");
+    host.sent.clear();
+    go("trainerGo");
+    EXPECT_TRUE(sentTexts("ERG_SIM").empty()) << "only once";
 }
 
 TEST_F(TrainerGoTest, LiveValuesFollowTheTrainerAndTheUnits) {

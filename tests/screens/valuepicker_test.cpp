@@ -1,5 +1,6 @@
 #include "screens/valuepicker.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -91,27 +92,35 @@ TEST_F(ValuePickerTest, EveryMemberSharesTheFormAndOpensOnItsRow) {
     }
 }
 
-TEST_F(ValuePickerTest, UnitScreensOpenOnMetricAndBackSetsAllThreeSwitches) {
+// Each unit screen opens on the system of its own unit; Back on that row keeps all three
+// switches as they were, even apart, and another row sets all three.
+TEST_F(ValuePickerTest, UnitScreensOpenOnTheirUnitsSystemAndOnlyAChoiceSetsAllThreeSwitches) {
     struct Case {
         const char* scene;
-        int before;
+        std::array<int, 3> before;  // switchKG, switchCM, switchKmMi
+        int openRow;
         int tapRow;  // 0 for untouched
-        int system;
+        std::array<int, 3> after;
     };
     const Case cases[] = {
-        {"cmPick", 2, 0, 1}, {"kgPick", 2, 0, 1}, {"cmPick", 1, 1, 2}, {"kgPick", 1, 1, 2}};
+        {"cmPick", {2, 2, 2}, 2, 0, {2, 2, 2}}, {"kgPick", {2, 2, 2}, 2, 0, {2, 2, 2}},
+        {"cmPick", {1, 2, 1}, 2, 0, {1, 2, 1}}, {"kgPick", {1, 2, 1}, 1, 0, {1, 2, 1}},
+        {"cmPick", {1, 1, 1}, 1, 1, {2, 2, 2}}, {"kgPick", {2, 2, 2}, 2, -1, {1, 1, 1}}};
+    const char* keys[] = {"switchKG", "switchCM", "switchKmMi"};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.scene) + " from " + std::to_string(c.before));
-        setUnits(c.before);
+        SCOPED_TRACE(std::string(c.scene) + " from " + std::to_string(c.before[0]) +
+                     std::to_string(c.before[1]) + std::to_string(c.before[2]));
+        for (std::size_t i = 0; i < 3; ++i) state.decoded[keys[i]] = c.before[i];
         ValuePicker* picker = open(c.scene);
         ASSERT_NE(picker, nullptr);
-        EXPECT_EQ(picker->wheel(0).getIndex(), 1) << "whatever the current system";
+        EXPECT_EQ(picker->wheel(0).getIndex(), c.openRow);
+        wait(400);  // the glide onto the row opened on
         if (c.tapRow) tapRowBelow(picker->wheel(0), c.tapRow);
         picker->back();
         EXPECT_EQ(rt.scenes().current(), "profile");
-        for (const char* key : {"switchKG", "switchCM", "switchKmMi"}) {
-            EXPECT_EQ(state.decoded[key], c.system) << key;
-            EXPECT_EQ(saved()[key], c.system) << key;
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(state.decoded[keys[i]], c.after[i]) << keys[i];
+            EXPECT_EQ(saved()[keys[i]], c.after[i]) << keys[i];
         }
     }
 }
@@ -138,22 +147,25 @@ TEST_F(ValuePickerTest, GenderOpensOnTheStoredLabelAndBackStoresTheSelectedText)
     }
 }
 
-// The tyre picker opens on row 1 whatever is stored; "other" stores its table value, not the
-// circumference typed before.
-TEST_F(ValuePickerTest, TyreSizeStoresTheIndexAndItsCircumference) {
+// The tyre picker opens on the stored tyre, and Back there keeps a typed circumference;
+// choosing "other" stores its table value, not the circumference typed before.
+TEST_F(ValuePickerTest, TyreSizeOpensOnTheStoredTyreAndStoresTheIndexAndItsCircumference) {
     struct Case {
+        int stored;
+        int openRow;
         int row;  // 0 leaves the wheel untouched
         int cirIndex;
         double circum;
     };
-    const Case cases[] = {{0, 1, 2090}, {7, 7, 2096}, {14, 14, 2200}, {15, 15, 2096}};
+    const Case cases[] = {{15, 15, 0, 15, 2345}, {9, 9, 0, 9, 2345},   {0, 1, 0, 1, 2090},
+                          {9, 9, 7, 7, 2096},    {9, 9, 14, 14, 2200}, {9, 9, 15, 15, 2096}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.row);
-        state.decoded["cirIndex"] = 9;
+        SCOPED_TRACE(std::to_string(c.stored) + " to " + std::to_string(c.row));
+        state.decoded["cirIndex"] = c.stored;
         state.decoded["circum"] = 2345;
         ValuePicker* picker = open("cirPick");
         ASSERT_NE(picker, nullptr);
-        EXPECT_EQ(picker->wheel(0).getIndex(), 1);
+        EXPECT_EQ(picker->wheel(0).getIndex(), c.openRow);
         if (c.row) picker->wheel(0).setIndex(c.row);
         picker->back();
         EXPECT_EQ(rt.scenes().current(), "mainMenu_2");
@@ -174,6 +186,7 @@ TEST_F(ValuePickerTest, BirthJoinsYearMonthAndDayWithoutCheckingTheDay) {
         {0, 0, 0, "1900 / 01 / 01"}, {118, 2, 31, "2017 / 02 / 31"}, {101, 9, 0, "2000 / 09 / 01"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.birth);
+        state.decoded.erase("birth");
         ValuePicker* picker = open("birthPick");
         const int rows[] = {c.year, c.month, c.day};
         for (std::size_t i = 0; i < 3; ++i)
@@ -182,6 +195,32 @@ TEST_F(ValuePickerTest, BirthJoinsYearMonthAndDayWithoutCheckingTheDay) {
         EXPECT_EQ(rt.scenes().current(), "profile");
         EXPECT_EQ(state.decoded["birth"], c.birth);
         EXPECT_EQ(saved()["birth"], c.birth);
+    }
+}
+
+// A stored date opens the wheels on its rows and Back there keeps it exactly; one the wheels
+// cannot show opens on 1900 / 01 / 01.
+TEST_F(ValuePickerTest, BirthOpensOnTheStoredDateAndBackThereKeepsIt) {
+    struct Case {
+        std::string stored;
+        std::array<int, 3> rows;
+        int day;  // the day row chosen, 0 for untouched
+        std::string after;
+    };
+    const Case cases[] = {{"1985 / 07 / 14", {86, 7, 14}, 0, "1985 / 07 / 14"},
+                          {"1985 / 07 / 14", {86, 7, 14}, 20, "1985 / 07 / 20"},
+                          {"2017 / 12 / 31", {118, 12, 31}, 0, "2017 / 12 / 31"},
+                          {"1850 / 07 / 14", {1, 7, 14}, 0, "1900 / 07 / 14"},
+                          {"soon", {1, 1, 1}, 0, "1900 / 01 / 01"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        state.decoded["birth"] = c.stored;
+        ValuePicker* picker = open("birthPick");
+        for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(picker->wheel(i).getIndex(), c.rows[i]);
+        if (c.day) picker->wheel(2).setIndex(c.day);
+        picker->back();
+        EXPECT_EQ(state.decoded["birth"], c.after);
+        EXPECT_EQ(saved()["birth"], c.after);
     }
 }
 
@@ -255,6 +294,7 @@ TEST_F(ValuePickerTest, AfterALanguageSwitchNewScreensSpeakItAndAKeptDashboardUn
 }
 
 TEST_F(ValuePickerTest, BackWhileAWheelCoastsCommitsTheRowItLastSettledOn) {
+    state.decoded.erase("birth");
     ValuePicker* picker = open("birthPick");
     PickerWheel& year = picker->wheel(0);
     wait(500);
@@ -280,7 +320,7 @@ TEST_F(ValuePickerTest, EachVisitIsBuiltAnewAndItsWheelsStopListeningOnceItHasGo
     EXPECT_EQ(rt.frames().count(), listeners);
 
     picker = open("birthPick");
-    EXPECT_EQ(picker->wheel(2).getIndex(), 1) << "opens on row 1 again";
+    EXPECT_EQ(picker->wheel(2).getIndex(), 5) << "opens on the day just stored";
 }
 
 }  // namespace

@@ -52,29 +52,15 @@ TEST(VersionTexts, HardwareRowAndPackagedLine) {
 
     EXPECT_EQ(packagedFirmwareText("0123", "8001a20bcd", kOlderPair), "Vantorin Firmware : 123");
     EXPECT_EQ(packagedFirmwareText("108", "8001a20bcd", kNewerPair), "Vantorin Firmware : 1.0.8");
-    EXPECT_EQ(packagedFirmwareText("", "", kNewerPair), "Vantorin Firmware : ..");
-    EXPECT_EQ(packagedFirmwareText("", "", kNothing), "Vantorin Firmware : ");
+    // Without a package for the side the line is empty, not a bare "Firmware :".
+    EXPECT_EQ(packagedFirmwareText("", "8001a20bcd", kNewerPair), "");
+    EXPECT_EQ(packagedFirmwareText("", "", kNothing), "");
+    EXPECT_EQ(packagedFirmwareText("108", "", kTrainer), "");
     EXPECT_EQ(packagedFirmwareText("108", "8001a20bcd", kTrainer),
               "Brennaloft Firmware : 8001a20bcd");
 }
 
-TEST(VersionTexts, LatestComparesFromTheSecondCharacter) {
-    struct Case {
-        std::string theFW, powFw;
-        bool latest;
-    };
-    const Case cases[] = {
-        {"0", "", true},          // nothing linked, nothing packaged: both parts empty
-        {"0", "0123", false},     // nothing linked, a package held
-        {"107", "108", false},    //
-        {"108", "108", true},     //
-        {"0123", "1123", true},   // the first character does not count
-        {"01234", "0123", true},  // nor anything after the fourth
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.theFW + " vs " + c.powFw);
-        EXPECT_EQ(firmwareIsLatest(c.theFW, c.powFw), c.latest);
-    }
+TEST(VersionTexts, CharactersCountFromOne) {
     EXPECT_EQ(characters("abcdef", 2, 4), "bcd");
     EXPECT_EQ(characters("ab", 2, 4), "b");
     EXPECT_EQ(characters("a", 2, 4), "");

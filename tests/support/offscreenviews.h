@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/timedguiapplication.h"
 
 namespace sw::support {
 
@@ -25,7 +26,7 @@ private:
     int m_argc = 1;
     char m_name[10] = "app_tests";
     char* m_argv[2] = {m_name, nullptr};
-    QGuiApplication m_app;
+    TimedGuiApplication m_app;
 };
 
 // A headless run without host behaviour over the documents in `dataDir`.

@@ -48,7 +48,8 @@ int main(int argc, char** argv) {
         const auto kind = i % 2 ? sw::RideKind::Trainer : sw::RideKind::PowerMeter;
         sw::support::rideAndStore(core, core.effects, kind, 300);
         const std::string sample = sw::rideRecordAt(core.state.decoded, kind, 1).sampleFileName();
-        if (outbox.send(outbox.rideAttachments(sample), core.effects.wall).empty()) return 1;
+        if (outbox.send(outbox.rideAttachments(sample), core.effects.wall).message.empty())
+            return 1;
         sw::startSampleLog(core.ctx);
         if (!core.effects.alerts.empty()) return 1;
     }

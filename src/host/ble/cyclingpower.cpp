@@ -69,8 +69,8 @@ Decoded<CyclingPowerMeasurement> decodeCyclingPowerMeasurement(ByteView value) {
     for (const Field& f : fields) {
         if (flags & f.flag) f.read(r, m);
     }
-    if (r.ok() && m.pedalBalance && *m.pedalBalance > 100)
-        return DecodeError{"pedal power balance above 100 %"};
+    // No pedal gives more than all of it: the power stands, the balance is none.
+    if (m.pedalBalance && *m.pedalBalance > 100) m.pedalBalance.reset();
     return r.result(m);
 }
 

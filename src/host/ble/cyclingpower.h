@@ -18,6 +18,7 @@ struct ForcePair {
 struct CyclingPowerMeasurement {
     std::int16_t power = 0;  // W
     // Percent, 0.5 steps; the left pedal's share when balanceIsLeft, else of an unknown pedal.
+    // None when the sensor gives a share above 100 %.
     std::optional<double> pedalBalance;
     bool balanceIsLeft = false;
     std::optional<double> accumulatedTorque;  // Nm

@@ -53,7 +53,11 @@ Decoded<std::string> decodeGattText(ByteView value) {
     while (end < value.size() && value[end] != 0) ++end;
     const ByteView text = value.first(end);
     if (!isUtf8(text)) return DecodeError{"a text that is not UTF-8"};
-    return std::string(text.begin(), text.end());
+    // A line feed or another control character has no place in a name shown on one line.
+    std::string out;
+    for (const std::uint8_t b : text)
+        if (b >= 0x20 && b != 0x7F) out += static_cast<char>(b);
+    return out;
 }
 
 }  // namespace sw::ble

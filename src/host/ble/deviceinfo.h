@@ -11,6 +11,7 @@ namespace sw::ble {
 // Percent, 0..100.
 Decoded<int> decodeBatteryLevel(ByteView value);
 // UTF-8, up to the first zero byte: some devices send a text in a fixed, zero-padded buffer.
+// Control characters are left out.
 Decoded<std::string> decodeGattText(ByteView value);
 
 }  // namespace sw::ble

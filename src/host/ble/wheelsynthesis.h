@@ -11,15 +11,15 @@
 namespace sw::ble {
 
 struct WheelSample {
-    std::uint32_t revolutions = 0;
+    std::uint64_t revolutions = 0;  // never wraps: the app does not wrap it
     std::uint16_t eventTime = 0;
 };
 
 class WheelSynthesis {
 public:
     // The counters after a sample of `speedKmh` taken `elapsedSeconds` after the previous one.
-    // Below 0.1 km/h, and below the slowest speed one revolution in 65535 ticks can express,
-    // the counters stand still, which the app reads as 0 km/h.
+    // Below 0.1 km/h, below the slowest speed one revolution in 65535 ticks can express, and
+    // on a wheel too small to count, the counters stand still, which the app reads as 0 km/h.
     WheelSample next(double speedKmh, double circumferenceMm, double elapsedSeconds);
 
 private:

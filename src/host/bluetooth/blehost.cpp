@@ -12,7 +12,6 @@
 #include "host/ble/ftmsstatus.h"
 #include "host/bluetooth/devicetype.h"
 #include "host/hostcommand.h"
-#include "host/ridemail.h"
 #include "host/trainercontrol.h"
 
 namespace sw {
@@ -51,13 +50,17 @@ constexpr Subscription kSubscriptions[] = {
 struct VersionRead {
     const char* mode;
     std::uint16_t characteristic;
-    bool revision;  // told only for a power meter or a trainer
 };
 constexpr VersionRead kVersionReads[] = {
-    {"BLE_ver2", uuid::manufacturerName, false},
-    {"BLE_ver3", uuid::firmwareRevision, true},
-    {"BLE_ver4", uuid::hardwareRevision, true},
+    {"BLE_ver2", uuid::manufacturerName},
+    {"BLE_ver3", uuid::firmwareRevision},
+    {"BLE_ver4", uuid::hardwareRevision},
 };
+
+// The type code of the device the side in use (`modeSwitch`) rides with; none on side 0.
+const char* sideType(int side) {
+    return side == 1 ? ble::kPowerMeterType : side == 2 ? ble::kTrainerType : nullptr;
+}
 
 constexpr std::uint8_t kCpsResponse = 0x20;
 
@@ -81,7 +84,7 @@ BleHost::BleHost(std::unique_ptr<ble::Transport> transport, Runtime& runtime,
                  std::filesystem::path dataDir, std::function<double()> circumferenceMm)
     : m_transport(std::move(transport)),
       m_runtime(runtime),
-      m_outbox(std::move(dataDir)),
+      m_mailer(std::move(dataDir)),
       m_circumference(std::move(circumferenceMm)) {
     m_transport->setListener(this);
 }
@@ -92,22 +95,31 @@ BleHost::~BleHost() {
 
 const std::map<std::string, BleHost::Handler>& BleHost::handlers() {
     static const std::map<std::string, Handler> table{
-        {"app_ver", &BleHost::appVer},   {"BLEScan", &BleHost::scan},
-        {"BLEStop", &BleHost::stopScan}, {"BLE_newConnant", &BleHost::connect},
-        {"BLEclose", &BleHost::close},   {"BLEClean", &BleHost::clean},
-        {"BLEList", &BleHost::list},     {"BLE_ver1", &BleHost::version},
-        {"BLE_ver2", &BleHost::version}, {"BLE_ver3", &BleHost::version},
-        {"BLE_ver4", &BleHost::version}, {"PWM", &BleHost::resistance},
-        {"ERG_SIM", &BleHost::ergSim},   {"spindown", &BleHost::spindown},
-        {"crank", &BleHost::crank},      {"DFU", &BleHost::dfu},
-        {"mail", &BleHost::mail},        {"allback", &BleHost::allback},
+        {"app_ver", &BleHost::appVer},
+        {"BLEScan", &BleHost::scan},
+        {"BLEStop", &BleHost::stopScan},
+        {"BLE_newConnant", &BleHost::connect},
+        {"BLEclose", &BleHost::close},
+        {"BLEClean", &BleHost::clean},
+        {"BLEList", &BleHost::list},
+        {"BLE_ver1", &BleHost::version},
+        {"BLE_ver2", &BleHost::version},
+        {"BLE_ver3", &BleHost::version},
+        {"BLE_ver4", &BleHost::version},
+        {"PWM", &BleHost::resistance},
+        {"ERG_SIM", &BleHost::ergSim},
+        {"spindown", &BleHost::spindown},
+        {"crank", &BleHost::crank},
+        {"DFU", &BleHost::dfu},
+        {"mail", &BleHost::mail},
+        {"allback", &BleHost::allback},
+        {"modeSwitch", &BleHost::modeSwitch},
     };
     return table;
 }
 
 json BleHost::command(const std::string& mode, const std::optional<json>& text) {
-    // GPS, the pedal calibration, the language texts and the side in use ask nothing of a
-    // standard device.
+    // GPS, the pedal calibration and the language texts ask nothing of a standard device.
     const auto& table = handlers();
     const auto it = table.find(mode);
     if (it == table.end()) return nullptr;
@@ -225,7 +237,7 @@ void BleHost::linkUp(const std::string& uid, const std::vector<GattRef>& charact
                      .emplace(uid, Link{seen->second.advert.name,
                                         type,
                                         {characteristics.begin(), characteristics.end()},
-                                        ble::SensorFeed(type),
+                                        ble::SensorFeed(type, m_trainerStream),
                                         {},
                                         {},
                                         false})
@@ -313,20 +325,23 @@ void BleHost::operationFailed(const std::string& uid, GattRef ref, const std::st
 
 // --- device information ----------------------------------------------------------------------
 
+json BleHost::modeSwitch(const std::string&, const std::optional<json>& text) {
+    m_side = static_cast<int>(numberOr(commandText(text), 0));
+    return nullptr;
+}
+
 json BleHost::version(const std::string& mode, const std::optional<json>&) {
-    if (m_order.empty()) return nullptr;  // nobody to ask
-    const std::string& uid = m_order.back();
-    const Link& link = m_links.at(uid);
+    const char* type = sideType(m_side);
+    std::string uid;
+    const Link* link = type ? linkOfType(type, &uid) : nullptr;
+    if (!link) return nullptr;  // nobody to ask
     if (mode == "BLE_ver1") {
-        send(mode, link.name);
+        send(mode, link->name);
         return nullptr;
     }
-    const bool revisionsTold = link.type == ble::kPowerMeterType || link.type == ble::kTrainerType;
     for (const VersionRead& v : kVersionReads) {
         const GattRef ref{uuid::deviceInformation, v.characteristic};
-        if (mode != v.mode || (v.revision && !revisionsTold) || !link.characteristics.count(ref))
-            continue;
-        m_transport->read(uid, ref);
+        if (mode == v.mode && link->characteristics.count(ref)) m_transport->read(uid, ref);
     }
     return nullptr;
 }
@@ -471,7 +486,8 @@ json BleHost::dfu(const std::string&, const std::optional<json>&) {
 }
 
 json BleHost::mail(const std::string&, const std::optional<json>& text) {
-    mailRide(m_outbox, m_runtime, commandText(text));
+    const MailReport report = m_mailer.mail(m_runtime, commandText(text));
+    send(MailReport::kMode, report.encode());
     return nullptr;
 }
 

@@ -3,12 +3,13 @@
 // the same commands and events as the simulated host.
 //
 // A scan lists the devices that advertise a known profile (devicetype.h), strongest first.
-// Once linked, a device's measurements are turned into events by its SensorFeed; the trainer's
-// load commands ("PWM", "ERG_SIM", "spindown") go to its Fitness Machine Control Point through
-// one request queue, and the power meter's offset compensation ("crank") to its Cycling Power
-// Control Point. Version requests read the Device Information of the device linked last, and
-// only a power meter's or a trainer's revisions are told (every version report resets the
-// trainer's load). GPS, firmware updates and the standard-less events ("pie", "zipName",
+// Once linked, a device's measurements are turned into events by its SensorFeed, the trainer's
+// samples through one TrainerStream for every link, so a reconnect goes on where it was. The
+// trainer's load commands ("PWM", "ERG_SIM", "spindown") go to its Fitness Machine Control Point
+// through one request queue, and the power meter's offset compensation ("crank") to its Cycling
+// Power Control Point. Version requests read the Device Information of the side's device: the
+// power meter after "modeSwitch" 1, the trainer after 2, never a strap or a speed/cadence
+// sensor. GPS, firmware updates and the standard-less events ("pie", "zipName",
 // "extend") are not available; mail goes to the simulated outbox.
 #pragma once
 
@@ -27,7 +28,7 @@
 #include "host/bluetooth/sensorfeed.h"
 #include "host/bluetooth/spindownbridge.h"
 #include "host/bluetooth/transport.h"
-#include "host/mailoutbox.h"
+#include "host/ridemail.h"
 #include "runtime/runtime.h"
 
 namespace sw {
@@ -42,6 +43,9 @@ public:
 
     nlohmann::json command(const std::string& mode,
                            const std::optional<nlohmann::json>& text) override;
+    void setRideLookup(RideMailLookup lookup) override {
+        m_mailer.setRideLookup(std::move(lookup));
+    }
 
     // Uids of the devices linked, in the order their links came up.
     std::vector<std::string> linkedUids() const { return m_order; }
@@ -73,6 +77,7 @@ private:
     nlohmann::json close(const std::string&, const std::optional<nlohmann::json>&);
     nlohmann::json clean(const std::string&, const std::optional<nlohmann::json>&);
     nlohmann::json list(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json modeSwitch(const std::string&, const std::optional<nlohmann::json>&);
     nlohmann::json version(const std::string&, const std::optional<nlohmann::json>&);
     nlohmann::json resistance(const std::string&, const std::optional<nlohmann::json>&);
     nlohmann::json ergSim(const std::string&, const std::optional<nlohmann::json>&);
@@ -102,15 +107,18 @@ private:
 
     std::unique_ptr<ble::Transport> m_transport;
     Runtime& m_runtime;
-    MailOutbox m_outbox;
+    RideMailer m_mailer;
     std::function<double()> m_circumference;
     std::map<std::string, Seen> m_seen;  // by uid, every device a scan found
     std::set<std::string> m_connecting;
+    // Before the links, whose feeds hand the trainer's samples to it.
+    ble::TrainerStream m_trainerStream;
     std::map<std::string, Link> m_links;  // by uid, links that are up
     std::vector<std::string> m_order;
     ble::SpindownBridge m_spindown;
     std::set<std::string> m_logged;
     bool m_scanning = false;
+    int m_side = 0;  // "modeSwitch": 1 power meter, 2 trainer
 };
 
 }  // namespace sw

@@ -13,6 +13,8 @@ namespace sw::ble {
 namespace {
 
 constexpr double kEvenBalance = 50;
+constexpr double kMostSpeedKmh = 150;
+constexpr double kMostCadence = 180;
 
 template <typename Event>
 BridgeEvent bridge(const Event& event) {
@@ -25,7 +27,7 @@ FeedResult SensorFeed::value(std::uint16_t characteristic, ByteView value, doubl
                              double circumferenceMm) {
     switch (characteristic) {
         case uuid::powerMeasurement:
-            return power(value, now);
+            return power(value, now, circumferenceMm);
         case uuid::indoorBikeData:
             return indoorBike(value, now, circumferenceMm);
         case uuid::heartRateMeasurement:
@@ -37,32 +39,31 @@ FeedResult SensorFeed::value(std::uint16_t characteristic, ByteView value, doubl
     }
 }
 
-FeedResult SensorFeed::power(ByteView value, double now) {
+std::vector<BridgeEvent> SensorFeed::trainerSample(double power, std::optional<double> speedKmh,
+                                                   double now, double circumferenceMm) {
+    if (!speedKmh || *speedKmh > kMostSpeedKmh || !m_trainer->due(now)) return {};
+    const WheelSample w = m_trainer->wheel(*speedKmh, circumferenceMm, now);
+    return {bridge(TrainerSample{
+        power, 0.0, static_cast<double>(w.revolutions), static_cast<double>(w.eventTime), {}, {}})};
+}
+
+FeedResult SensorFeed::power(ByteView value, double now, double circumferenceMm) {
     const auto m = decodeCyclingPowerMeasurement(value);
     if (!m) return {{}, m.error()};
     if (m_type == kTrainerType) {
         if (!m->wheel) return {};
         m_realWheel = true;
-        return {{bridge(TrainerSample{static_cast<double>(m->power),
-                                      m->accumulatedTorque.value_or(0),
-                                      static_cast<double>(m->wheel->cumulative),
-                                      static_cast<double>(m->wheel->lastEventTime),
-                                      {},
-                                      {}})},
-                {}};
+        const auto rpm = m_wheel.update(m->wheel->cumulative, m->wheel->lastEventTime, now);
+        const auto speed = rpm ? std::optional(wheelSpeedKmh(*rpm, circumferenceMm)) : rpm;
+        return {trainerSample(m->power, speed, now, circumferenceMm), {}};
     }
     if (m_type != kPowerMeterType) return {};
-    if (!m_firstPowerAt) m_firstPowerAt = now;
     // A share of an unknown pedal says nothing about the left one.
     const double balance = m->pedalBalance && m->balanceIsLeft ? *m->pedalBalance : kEvenBalance;
-    double cadence = 0;
-    double timePosition = now - *m_firstPowerAt;
-    if (m->crank) {
-        cadence = m_crank.update(m->crank->cumulative, m->crank->lastEventTime, now).value_or(0);
-        timePosition = m_crank.elapsedSeconds();
-    }
-    return {{bridge(PowerSample{static_cast<double>(m->power), balance, cadence, timePosition})},
-            {}};
+    const double cadence =
+        m->crank ? m_crank.update(m->crank->cumulative, m->crank->lastEventTime, now).value_or(0)
+                 : 0;
+    return {{bridge(PowerSample{static_cast<double>(m->power), balance, cadence, now})}, {}};
 }
 
 FeedResult SensorFeed::indoorBike(ByteView value, double now, double circumferenceMm) {
@@ -70,19 +71,10 @@ FeedResult SensorFeed::indoorBike(ByteView value, double now, double circumferen
     if (!d) return {{}, d.error()};
     FeedResult out;
     if (d->power) m_trainerPower = *d->power;
-    if (d->cadence)
-        out.events.push_back(bridge(TrainerCadence{formatNumber(*d->cadence), *d->cadence}));
-    if (d->speed && !m_realWheel) {
-        const double elapsed = m_lastBikeDataAt ? now - *m_lastBikeDataAt : 0;
-        m_lastBikeDataAt = now;
-        const WheelSample w = m_wheel.next(*d->speed, circumferenceMm, elapsed);
-        out.events.insert(out.events.begin(),
-                          bridge(TrainerSample{m_trainerPower,
-                                               0.0,
-                                               static_cast<double>(w.revolutions),
-                                               static_cast<double>(w.eventTime),
-                                               {},
-                                               {}}));
+    if (!m_realWheel) out.events = trainerSample(m_trainerPower, d->speed, now, circumferenceMm);
+    if (d->cadence) {
+        const double rpm = *d->cadence <= kMostCadence ? *d->cadence : 0;
+        out.events.push_back(bridge(TrainerCadence{formatNumber(rpm), rpm}));
     }
     return out;
 }
@@ -90,6 +82,7 @@ FeedResult SensorFeed::indoorBike(ByteView value, double now, double circumferen
 FeedResult SensorFeed::heartRate(ByteView value) const {
     const auto m = decodeHeartRateMeasurement(value);
     if (!m) return {{}, m.error()};
+    if (m->contact && !*m->contact) return {};
     return {{bridge(HeartRate{static_cast<double>(m->bpm)})}, {}};
 }
 

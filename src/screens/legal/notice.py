@@ -6,9 +6,11 @@ contains.
       writes a C++ source that holds the notice text: the list's own paragraphs, one entry per
       component (version, copyright holders from its Debian copyright file, licence) and the
       licence texts, each once, from /usr/share/common-licenses or the Debian copyright file.
-  notice.py check LIST --qt-modules "Core;Gui;..." --qml-dir DIR
-      fails unless the Qt modules the list names are those the build links, and its QML
-      modules those the views import.
+  notice.py check LIST --qt-modules "Core;Gui;..." --qml-dir DIR --binary FILE
+      fails unless the Qt modules the list names are those the build links, its QML
+      modules those the views import, and every shared library the executable FILE needs is
+      one it names (a component's, or one of the system's it names apart; how many a build
+      needs depends on its link flags, so a named one may be missing).
 """
 import argparse
 import json
@@ -154,6 +156,15 @@ def generate(args):
         encoding="utf-8")
 
 
+def needed(binary):
+    """The shared libraries an ELF executable names as NEEDED (readelf, of binutils)."""
+    result = subprocess.run(["readelf", "--dynamic", "--wide", binary],
+                            capture_output=True, text=True)
+    if result.returncode != 0:
+        fail(f"readelf could not read {binary}: {result.stderr.strip()}")
+    return set(re.findall(r"\(NEEDED\)\s+Shared library: \[([^\]]+)\]", result.stdout))
+
+
 def check(args):
     listing = json.loads(pathlib.Path(args.list).read_text(encoding="utf-8"))
     listed = {m for c in listing["components"] for m in c.get("modules", [])}
@@ -163,6 +174,8 @@ def check(args):
     for view in pathlib.Path(args.qml_dir).rglob("*.qml"):
         imported |= set(re.findall(r"^import\s+(Qt[\w.]*)", view.read_text(encoding="utf-8"),
                                    re.MULTILINE))
+    listed_libraries = {l for c in listing["components"] for l in c.get("libraries", [])}
+    listed_libraries |= set(listing["systemLibraries"]["libraries"])
     problems = []
     for what, want, have in (("Qt modules linked", linked, listed),
                              ("QML modules imported", imported, listed_qml)):
@@ -170,9 +183,14 @@ def check(args):
             problems.append(f"{what} but not in the notice: {sorted(want - have)}")
         if have - want:
             problems.append(f"in the notice but not {what.split()[-1]}: {sorted(have - want)}")
+    libraries = needed(args.binary)
+    unnamed = libraries - listed_libraries
+    if unnamed:
+        problems.append(f"libraries needed but not in the notice: {sorted(unnamed)}")
     if problems:
         fail("; ".join(problems))
-    print(f"notice lists the {len(linked)} linked Qt modules and {len(imported)} QML imports")
+    print(f"notice lists the {len(linked)} linked Qt modules, {len(imported)} QML imports and "
+          f"the {len(libraries)} libraries the executable needs")
 
 
 def main():
@@ -186,6 +204,7 @@ def main():
     c.add_argument("list")
     c.add_argument("--qt-modules", required=True)
     c.add_argument("--qml-dir", required=True)
+    c.add_argument("--binary", required=True)
     args = parser.parse_args()
     generate(args) if args.command == "generate" else check(args)
 

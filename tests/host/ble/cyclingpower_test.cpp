@@ -67,6 +67,8 @@ TEST(CyclingPowerMeasurement, HandMadeValues) {
         {"crank-based torque", "0C 00 2C 01 40 00", 300, std::nullopt, false, true, false},
         {"offset compensation under way", "00 10 00 00", 0, std::nullopt, false, false, true},
         {"a full 100 % balance", "01 00 00 00 C8", 0, 100, false, false, false},
+        {"a balance above 100 %: the power without it", "01 00 C8 00 FF", 200, std::nullopt, false,
+         false, false},
         {"unknown trailing bytes", "00 00 FA 00 99", 250, std::nullopt, false, false, false},
     };
     for (const Case& c : cases) {
@@ -92,7 +94,6 @@ TEST(CyclingPowerMeasurement, MalformedValuesAreRefusedWithAReason) {
         {"00 00 FA", "instantaneous power"},
         {"20 00 C8 00 0A 00 00", "crank revolution data"},
         {"30 00 C8 00 01 00 00 00 00", "wheel revolution data"},
-        {"01 00 C8 00 C9", "above 100 %"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bytes);

@@ -16,7 +16,7 @@ TEST(BatteryLevel, PercentZeroToHundred) {
     EXPECT_FALSE(decodeBatteryLevel(hex("")));
 }
 
-TEST(GattText, Utf8UpToTheFirstZero) {
+TEST(GattText, Utf8UpToTheFirstZeroWithoutControlCharacters) {
     struct Case {
         const char* bytes;
         std::optional<std::string> text;
@@ -28,6 +28,8 @@ TEST(GattText, Utf8UpToTheFirstZero) {
         {"", ""},
         {"43 61 66 C3 A9", "Caf\xC3\xA9"},
         {"F0 9F 9A B2", "\xF0\x9F\x9A\xB2"},
+        {"4F 72 76 0A 61 6E 65 0D", "Orvane"},  // control characters left out
+        {"09 31 2E 30 7F 1B", "1.0"},
         {"43 C3", std::nullopt},     // cut inside a character
         {"C0 80", std::nullopt},     // overlong
         {"ED A0 80", std::nullopt},  // a surrogate

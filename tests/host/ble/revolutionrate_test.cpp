@@ -48,7 +48,6 @@ TEST(RevolutionRate, BothCountersWrap) {
                       {65535, 65024, 0, std::nullopt},
                       {1, 512, 1, 120},  // 2 turns, 1024 ticks across both wraps
                   });
-    EXPECT_DOUBLE_EQ(cadence.elapsedSeconds(), 1.0);
 
     RevolutionRate wheel(cpsWheelCounter, 3, 2000);
     play(wheel, {
@@ -58,15 +57,48 @@ TEST(RevolutionRate, BothCountersWrap) {
     EXPECT_NEAR(wheelSpeedKmh(3 * 60 * 2048.0 / 736, 2096), 62.99, 0.005);
 }
 
-TEST(RevolutionRate, ElapsedTimeAndReset) {
-    RevolutionRate cadence(crankCounter, 3, 250);
-    cadence.update(0, 60000, 0);
-    cadence.update(1, 61024, 1);
-    cadence.update(2, 512, 2);  // across the wrap: 4512 + 512 ticks
-    EXPECT_DOUBLE_EQ(cadence.elapsedSeconds(), (1024 + 5024) / 1024.0);
-    cadence.reset();
-    EXPECT_DOUBLE_EQ(cadence.elapsedSeconds(), 0);
-    EXPECT_FALSE(cadence.update(3, 1536, 3));
+// Whatever the counters did meanwhile, the host's clock tells a gap or a restarted sensor: the
+// sample after it is a new base with no rate, the next one has the rate again.
+TEST(RevolutionRate, StartsAgainFromANewBase) {
+    const std::uint16_t after65s = (1024 + 66 * 1024) % 65536;
+    const std::uint16_t after100s = (1024 + 100 * 1024) % 65536;
+    const struct {
+        const char* label;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"65 s at a standstill, then pedalling once a second",
+         {{0, 0, 0, std::nullopt},
+          {1, 1024, 1, 60},
+          {1, 1024, 30, 0},
+          {1, 1024, 66, 0},
+          {2, after65s, 67, std::nullopt},  // not 60 rpm: 66 s went by, the time wrapped
+          {3, static_cast<std::uint16_t>(after65s + 1024), 68, 60}}},
+        {"a 100 s dropout at 60 rpm",
+         {{0, 0, 0, std::nullopt},
+          {1, 1024, 1, 60},
+          {101, after100s, 101, std::nullopt},  // not 167 rpm
+          {102, static_cast<std::uint16_t>(after100s + 1024), 102, 60}}},
+        {"switched off and on: the count goes back",
+         {{1000, 5000, 0, std::nullopt},
+          {1002, 6024, 1, 120},
+          {3, 1024, 2, std::nullopt},
+          {5, 2048, 3, 120}}},
+        {"the event time goes back: further on than the clock",
+         {{10, 30000, 0, std::nullopt},
+          {11, 31024, 1, 60},
+          {12, 1000, 2, std::nullopt},
+          {13, 2024, 3, 60}}},
+        {"a count that moved without a new event time",
+         {{10, 1024, 0, std::nullopt},
+          {11, 2048, 1, 60},
+          {12, 2048, 2, std::nullopt},
+          {13, 3072, 3, 60}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        RevolutionRate cadence(crankCounter, 3, 250);
+        play(cadence, c.steps);
+    }
 }
 
 TEST(RevolutionRate, CscWheelTicksInMilliseconds) {

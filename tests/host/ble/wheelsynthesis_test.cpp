@@ -61,8 +61,17 @@ TEST(WheelSynthesis, StandstillAndNonsenseKeepTheCounters) {
         double speed, circumference, interval;
     };
     const Case cases[] = {
-        {0, 2096, 1},  {0.09, 2096, 1}, {0.1, 2096, 1},  // under one turn in 65535 ticks
-        {-5, 2096, 1}, {nan, 2096, 1},  {20, 0, 1},     {20, nan, 1},
+        {0, 2096, 1},
+        {0.09, 2096, 1},
+        {0.1, 2096, 1},  // under one turn in 65535 ticks
+        {-5, 2096, 1},
+        {nan, 2096, 1},
+        {20, 0, 1},
+        {20, nan, 1},
+        // Too small a wheel, too high a speed: more turns than a count should take.
+        {20, 1e-6, 1},
+        {20, 1e-300, 1},
+        {1e300, 2096, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.speed << " km/h, " << c.circumference << " mm");

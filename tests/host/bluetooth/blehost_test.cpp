@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/hostevents.h"
 #include "host/ble/blebytes.h"
 #include "host/bluetooth/scriptedtransport.h"
 #include "runtime/runtime.h"
@@ -182,29 +183,46 @@ TEST_F(BleHostTest, CrankCalibrationAnswersAsTheScreenReads) {
               (std::vector<Event>{{"calibration", "00AAF4FF"}, {"calibration", "200C04"}}));
 }
 
-TEST_F(BleHostTest, VersionsAreReadFromTheDeviceLinkedLastOnlyForMetersAndTrainers) {
+// The side in use says which device is asked, whichever linked last; a strap never is.
+TEST_F(BleHostTest, VersionsAreReadFromTheDeviceOfTheSideInUse) {
     linkAll();
+    host->command("BLE_ver3", "");
+    EXPECT_TRUE(transport->calls.empty()) << "no side chosen yet";
+    host->command("modeSwitch", 2);
     host->command("BLE_ver3", "");
     host->command("BLE_ver1", "");
     EXPECT_EQ(transport->calls, (std::vector<Call>{{"read", kTrainer, kFirmware, {}}}));
     transport->device().valueRead(kTrainer, kFirmware, hex("33 2E 31 2E 30"));
     EXPECT_EQ(events, (std::vector<Event>{{"BLE_ver1", "Trainer"}, {"BLE_ver3", "3.1.0"}}));
-    // The strap, linked last now, gives its name but no revision.
+
+    // The strap, linked last now, is not asked: the power meter of side 1 is.
     host->command("BLEclose", kStrap);
-    transport->calls.clear();
-    events.clear();
     host->command("BLE_newConnant", kStrap);
     transport->linkUp(kStrap, {kHr, kFirmware});
+    host->command("modeSwitch", 1);
     transport->calls.clear();
+    events.clear();
+    host->command("BLE_ver1", "");
     host->command("BLE_ver3", "");
     host->command("BLE_ver4", "");
+    EXPECT_EQ(events, (std::vector<Event>{{"BLE_ver1", "PM Crank"}}));
+    EXPECT_EQ(transport->calls, (std::vector<Call>{{"read", kMeter, kFirmware, {}},
+                                                   {"read", kMeter, kHardware, {}}}));
+
+    // With no device of the side linked there is no answer.
+    host->command("BLEclose", kMeter);
+    transport->calls.clear();
+    events.clear();
+    host->command("BLE_ver1", "");
+    host->command("BLE_ver3", "");
+    EXPECT_TRUE(events.empty());
     EXPECT_TRUE(transport->calls.empty());
 }
 
 TEST_F(BleHostTest, WhatStandardDevicesDoNotOffer) {
     linkAll();
     EXPECT_EQ(host->command("DFU", ""), nullptr);
-    for (const char* mode : {"GPS_start", "GPS_end", "GPS_close", "calibration", "modeSwitch"})
+    for (const char* mode : {"GPS_start", "GPS_end", "GPS_close", "calibration"})
         host->command(mode, "");
     EXPECT_EQ(events, (std::vector<Event>{{"DFU", "0"}}));
     EXPECT_TRUE(transport->calls.empty());
@@ -221,6 +239,38 @@ TEST_F(BleHostTest, MeasurementsBecomeEventsAndMalformedOnesNone) {
     EXPECT_EQ(events[1], (Event{"battery", "87"}));
     EXPECT_EQ(events[2].mode, "training");
     EXPECT_EQ(events[3], (Event{"otherRpm", "86"}));
+}
+
+// The app keeps the trainer's counters of the last sample it saw, whichever link sent it.
+TEST_F(BleHostTest, TheTrainersCountersGoOnOverAReconnect) {
+    linkAll();
+    const auto ride = [&](double from, double to) {
+        for (double at = from; at < to; ++at)
+            transport->device().valueChanged(kTrainer, kBikeData, hex("44 00 EA 0B AC 00 B4 00"),
+                                             at);
+    };
+    ride(0, 20);
+    transport->device().linkDown(kTrainer, true, "");
+    host->command("BLE_newConnant", kTrainer);
+    transport->linkUp(kTrainer, {kBikeData, kControl, kStatus, kFeature});
+    ride(25, 30);
+    double revolutions = 0;
+    for (const Event& e : eventsOf("training")) {
+        const auto sample = TrainerSample::decode(e.kt);
+        ASSERT_TRUE(sample);
+        EXPECT_GT(sample->revolutions, revolutions) << e.kt;
+        revolutions = sample->revolutions;
+    }
+    EXPECT_EQ(eventsOf("training").size(), 25u);
+}
+
+// Mail goes to the simulated outbox with this host too, and the app hears what came of it.
+TEST_F(BleHostTest, MailReportsWhatCameOfIt) {
+    ::testing::internal::CaptureStderr();
+    host->command("mail", "../20240301110000.csv");
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(eventsOf("mailed"),
+              (std::vector<Event>{{"mailed", "NO,the name has a path separator"}}));
 }
 
 }  // namespace

@@ -29,17 +29,18 @@ TEST(SensorFeed, PowerMeterSampleMindsTheBalanceReference) {
         const char* label;
         const char* first;
         const char* second;
-        const char* wantFirst;  // no cadence before a second crank event
+        const char* wantFirst;  // no cadence before a second crank event; the host's clock
         const char* wantSecond;
     } cases[] = {
-        {"left reference", "23 00 C8 00 68 0A 00 00 04", "23 00 C8 00 68 0B 00 AA 06", "200,52,0,0",
-         "200,52,90.087976539589,0.666015625"},
+        {"left reference", "23 00 C8 00 68 0A 00 00 04", "23 00 C8 00 68 0B 00 AA 06",
+         "200,52,0,10", "200,52,90.087976539589,10.7"},
         {"unknown reference: even", "21 00 C8 00 68 0A 00 00 04", "21 00 C8 00 68 0B 00 AA 06",
-         "200,50,0,0", "200,50,90.087976539589,0.666015625"},
+         "200,50,0,10", "200,50,90.087976539589,10.7"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        SensorFeed feed("b");
+        TrainerStream trainer;
+        SensorFeed feed("b", trainer);
         EXPECT_EQ(feed.value(0x2A63, hex(c.first), 10, 2096).events,
                   (std::vector<BridgeEvent>{{"msg", c.wantFirst}}));
         EXPECT_EQ(feed.value(0x2A63, hex(c.second), 10.7, 2096).events,
@@ -48,13 +49,13 @@ TEST(SensorFeed, PowerMeterSampleMindsTheBalanceReference) {
 }
 
 TEST(SensorFeed, TrainerSpeedComesBackThroughTheAppsFormula) {
-    SensorFeed feed("t");
+    TrainerStream trainer;
+    SensorFeed feed("t", trainer);
     const double circumference = 2096;
     double lastRevs = 0, lastTime = 0;
     for (int i = 0; i < 3; ++i) {
         // More data clear, speed 30.55 km/h (0B EF), cadence 86 rpm (AC 00), power 180 W.
-        const FeedResult r =
-            feed.value(0x2AD2, hex("44 00 EF 0B AC 00 B4 00"), i * 0.5, circumference);
+        const FeedResult r = feed.value(0x2AD2, hex("44 00 EF 0B AC 00 B4 00"), i, circumference);
         ASSERT_EQ(r.events.size(), 2u);
         EXPECT_EQ(r.events[1], (BridgeEvent{"otherRpm", "86"}));
         const auto sample = TrainerSample::decode(r.events[0].kt);
@@ -82,21 +83,22 @@ TEST(SensorFeed, WhatEachDeviceGives) {
         {"power meter battery", "b", 0x2A19, "57", {{"battery", "87"}}},
         {"strap battery: no icon of its own", "h", 0x2A19, "40", {}},
         {"trainer cycling power without wheel data", "t", 0x2A63, "00 00 C8 00", {}},
-        {"trainer cycling power wheel data as it is",
+        {"trainer cycling power wheel data: the first is the base of the next",
          "t",
          0x2A63,
          "10 00 C8 00 64 00 00 00 00 08",
-         {{"training", "200,0,100,2048"}}},
+         {}},
         {"power meter wheel data: only the power sample",
          "b",
          0x2A63,
          "10 00 C8 00 64 00 00 00 00 08",
-         {{"msg", "200,50,0,0"}}},
+         {{"msg", "200,50,0,1"}}},
         {"speed and cadence sensor: nothing", "c", 0x2A5B, "02 0A 00 00 04", {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        SensorFeed feed(c.type);
+        TrainerStream trainer;
+        SensorFeed feed(c.type, trainer);
         const FeedResult r = feed.value(c.characteristic, hex(c.value), 1, 2096);
         EXPECT_EQ(r.events, c.want);
         EXPECT_EQ(r.error, "");
@@ -116,7 +118,8 @@ TEST(SensorFeed, MalformedValuesGiveAReasonAndNoEvent) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value);
-        SensorFeed feed(c.type);
+        TrainerStream trainer;
+        SensorFeed feed(c.type, trainer);
         const FeedResult r = feed.value(c.characteristic, hex(c.value), 1, 2096);
         EXPECT_TRUE(r.events.empty());
         EXPECT_NE(r.error, "");
