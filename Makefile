@@ -2,13 +2,14 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+KILLS ?= 1000
 JOBS ?= $(shell nproc)
 # Every finding fails the run; only Qt's and fontconfig's own leaks at exit are left out.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: run test sanitize fuzz build deps clean
+.PHONY: run test sanitize fuzz kill-test build deps clean
 
 deps:
 	@scripts/install-deps.sh
@@ -34,14 +35,20 @@ sanitize: deps
 	@$(SANITIZER_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
+# The kill tests at length: KILLS kills of the settings save and as many of ride ends (the
+# suite runs a few dozen of each).
+kill-test: build
+	cd $(BUILD) && SPOKEWISE_KILLS=$(KILLS) TZ=UTC tests/core_tests --gtest_filter='KillDuring*'
+
 # Each fuzz target for FUZZ_SECONDS with a worker per core, built by clang with libFuzzer in
 # its own tree (see fuzz/run.sh for the figures and the findings).
 fuzz: deps
 	@scripts/install-deps.sh fuzz
 	@cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	    -DSPOKEWISE_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_events fuzz_settings fuzz_script fuzz_ble
-	@status=0; for t in events settings script ble; do \
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_events fuzz_settings fuzz_readers \
+	    fuzz_script fuzz_ble
+	@status=0; for t in events settings readers script ble; do \
 	    fuzz/run.sh $(FUZZ_BUILD) $$t $(FUZZ_SECONDS) $(JOBS) || status=1; done; exit $$status
 
 clean:

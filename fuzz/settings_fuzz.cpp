@@ -9,34 +9,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/ridecontrol.h"
 #include "core/settings.h"
 #include "fuzzcore.h"
+#include "support/shortride.h"
 
 namespace sw::fuzz {
 namespace {
-
-void deliver(FuzzCore& core, const char* mode, const char* payload) {
-    NativeEvent event;
-    event.mode = mode;
-    event.kt = payload;
-    core.dispatcher.handlePause(event);
-}
-
-// A short ride of `kind` with samples of every kind, ended and stored.
-void ride(FuzzCore& core, RideKind kind) {
-    const bool trainer = kind == RideKind::Trainer;
-    ridePlay(core.ctx, kind);
-    for (int second = 1; second <= 3; ++second) {
-        core.effects.wall += 1;
-        deliver(core, "msg", "180,51,88,1.5");
-        deliver(core, "training", trainer ? "160,0,12,4096" : "160,0,9,2048");
-        deliver(core, "HR", "141");
-        deliver(core, "GPS", "31.2304,121.4737,0.008,28.8");
-        deliver(core, "pie", "10,20,30,40,50,60,60,50,40,30,20,10");
-    }
-    rideConfirmEnd(core.ctx, kind);
-}
 
 // The list `field` of `saved` is the one of `kept` with one record before it. A member that
 // was no list is rebuilt from the records it held, which the ride tests cover.
@@ -65,8 +43,8 @@ void run(std::string_view input) {
         if (loaded.created)
             require(readText(loaded.setAsidePath) == input, "the kept-aside copy differs");
         kept = core.state.decoded.toJson();
-        ride(core, RideKind::PowerMeter);
-        ride(core, RideKind::Trainer);
+        support::rideAndStore(core, core.effects, RideKind::PowerMeter, 3);
+        support::rideAndStore(core, core.effects, RideKind::Trainer, 3);
         saved = core.state.decoded.toJson();
         require(core.effects.alerts.empty(), "a save failed");
     }

@@ -2,6 +2,7 @@
 // the mail outbox both need a file that is either the old one or the whole new one.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,5 +22,16 @@ bool writeFileAtomically(const std::string& path, const std::vector<std::string_
 // `produce` returns false when it could not hand them all.
 bool writeFileAtomically(const std::string& path,
                          const std::function<bool(const ByteSink&)>& produce);
+
+// The same for a file that must not replace one, and is then appended to: false, and
+// nothing changed, when `path` exists already or the file cannot be written; true once it is
+// in place, the folder flushed or not.
+bool createFileAtomically(const std::string& path, std::string_view bytes);
+
+// Removes from `folder` the temporaries of writes that were stopped before their rename: the
+// regular files "<name>.saving" of the names `ours` takes, untouched for a minute (a write
+// of another running app is younger). Nothing else is removed.
+void removeStaleTemporaries(const std::string& folder,
+                            const std::function<bool(std::string_view name)>& ours);
 
 }  // namespace sw

@@ -100,6 +100,10 @@ bool readRides(od::array array, const std::shared_ptr<const std::string>& text, 
 // The fast reader; nullopt when the text needs the library's decoder, which also decides
 // whether a text too deep for the fast reader is too deep for the app.
 std::optional<SettingsDocument> readFast(const std::shared_ptr<const std::string>& text) {
+    // The on-demand parser validates only what it reads, and not as the library does (a
+    // letter after a number, a byte-order mark before a value): a text the library refuses
+    // is left to it.
+    if (!nlohmann::json::accept(*text)) return std::nullopt;
     od::parser parser;
     od::document doc;
     od::object top;
@@ -158,20 +162,41 @@ std::optional<SettingsDocument> readFast(const std::shared_ptr<const std::string
     return out;
 }
 
-}  // namespace
-
-std::optional<SettingsDocument> readDocument(std::string text) {
+std::shared_ptr<const std::string> padded(std::string text) {
     text.reserve(text.size() + simdjson::SIMDJSON_PADDING);
-    auto shared = std::make_shared<const std::string>(std::move(text));
-    if (auto encoded = readEncodedDocument(shared)) return encoded;
-    if (auto fast = readFast(shared)) return fast;
-    nlohmann::json doc = parseOutsideJson(*shared);
+    return std::make_shared<const std::string>(std::move(text));
+}
+
+std::optional<SettingsDocument> readFull(const std::string& text) {
+    nlohmann::json doc = parseOutsideJson(text);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     return SettingsDocument(doc);
 }
 
+}  // namespace
+
+std::optional<SettingsDocument> readDocument(std::string text) {
+    auto shared = padded(std::move(text));
+    if (auto encoded = readEncodedDocument(shared)) return encoded;
+    if (auto fast = readFast(shared)) return fast;
+    return readFull(*shared);
+}
+
+std::optional<SettingsDocument> readDocumentBy(DocumentReader reader, std::string text) {
+    auto shared = padded(std::move(text));
+    switch (reader) {
+        case DocumentReader::Encoded:
+            return readEncodedDocument(shared);
+        case DocumentReader::Fast:
+            return readFast(shared);
+        case DocumentReader::Full:
+            break;
+    }
+    return readFull(*shared);
+}
+
 // The one symbol a kernel's build shows the rest of the app.
 [[gnu::visibility("default")]] extern const JsonKernel kernel{
-    SIMDJSON_STRINGIFY(SIMDJSON_BUILTIN_IMPLEMENTATION), readDocument, readRecord};
+    SIMDJSON_STRINGIFY(SIMDJSON_BUILTIN_IMPLEMENTATION), readDocument, readDocumentBy, readRecord};
 
 }  // namespace sw::SW_JSON_KERNEL_NS

@@ -15,4 +15,10 @@ namespace sw {
 // kMaxJsonDepth or is not an object.
 std::optional<SettingsDocument> readSettingsDocument(std::string text);
 
+// The readers that readSettingsDocument tries in this order, each on its own so that each
+// can be held to the full decode: a fast reader either reads a text exactly as the full
+// decode does or passes it on (nullopt), never taking a text the full decode refuses.
+enum class DocumentReader { Encoded, Fast, Full };
+std::optional<SettingsDocument> readSettingsDocument(DocumentReader reader, std::string text);
+
 }  // namespace sw

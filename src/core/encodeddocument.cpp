@@ -464,7 +464,9 @@ std::optional<SettingsDocument> readEncodedDocument(
         }
         // Within the document.
         const char* end = valueEnd(p, kMaxJsonDepth - 1);
-        if (!end) return false;
+        // The decoder skips a byte-order mark at the start of what it is given, which is
+        // no longer the start of the document here.
+        if (!end || static_cast<unsigned char>(*p) == 0xEF) return false;
         nlohmann::json value = nlohmann::json::parse(p, end, nullptr, false);
         if (value.is_discarded()) return false;
         out.set(std::string(key), value);

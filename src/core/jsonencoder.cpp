@@ -47,7 +47,10 @@ void appendJsonNumber(std::string& out, std::uint64_t value) {
 }
 
 void appendJsonNumber(std::string& out, double value) {
-    if (std::isfinite(value))
+    // -0 would read back as the integer 0 and be saved as "0": one form for both from the start.
+    if (value == 0)
+        out += '0';
+    else if (std::isfinite(value))
         appendNumber(out, value);
     else
         out += "null";

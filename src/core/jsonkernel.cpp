@@ -43,4 +43,8 @@ std::optional<SettingsDocument> readSettingsDocument(std::string text) {
     return jsonKernel().readDocument(std::move(text));
 }
 
+std::optional<SettingsDocument> readSettingsDocument(DocumentReader reader, std::string text) {
+    return jsonKernel().readDocumentBy(reader, std::move(text));
+}
+
 }  // namespace sw

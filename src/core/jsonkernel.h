@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/documentreader.h"
 #include "core/riderecord.h"
 #include "core/settingsdocument.h"
 
@@ -21,6 +22,8 @@ struct JsonKernel {
     const char* name;  // simdjson's name of the kernel
     // readSettingsDocument (documentreader.h) on this kernel.
     std::optional<SettingsDocument> (*readDocument)(std::string text);
+    // readSettingsDocument(reader, text) on this kernel.
+    std::optional<SettingsDocument> (*readDocumentBy)(DocumentReader reader, std::string text);
     // The record encoded in `bytes`, with `room` bytes readable from their start; false when
     // the bytes are not one record as the fast reader takes it.
     bool (*readRecord)(std::string_view bytes, std::size_t room, RideRecord& record);

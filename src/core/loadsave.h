@@ -8,13 +8,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/datafile.h"
 #include "core/settingsdocument.h"
 
 namespace sw {
 
 // Far beyond any document the app writes (ten thousand rides take a few megabytes): a larger
 // file is not one of ours and is not read.
-inline constexpr std::int64_t kMaxDocumentBytes = std::int64_t{1} << 30;
+inline constexpr std::int64_t kMaxDocumentBytes = kMaxDataFileBytes;
 
 enum class Location { Documents, Caches, Temporary };
 
@@ -37,7 +38,8 @@ public:
                    Location where = Location::Documents) const;
     // The decoded document; nullopt when the file cannot be opened, is not a regular file
     // (a FIFO, a device, a link to one), is larger than kMaxDocumentBytes, is not valid JSON
-    // or nests deeper than kMaxJsonDepth.
+    // (found out at its first byte that cannot be, without reading further) or nests deeper
+    // than kMaxJsonDepth.
     // Throws std::invalid_argument("Attempted to load a table from an invalid location").
     std::optional<nlohmann::json> loadTable(const std::string& file,
                                             Location where = Location::Documents) const;

@@ -76,8 +76,10 @@ double roundHalfUp(double x) {
 }
 
 std::string timeText(double seconds) {
-    const long long total =
-        std::isfinite(seconds) && seconds > 0 ? static_cast<long long>(std::floor(seconds)) : 0;
+    // No duration is negative, and from 2^53 on a double holds no longer every whole second
+    // (and far on, none that an integer holds): such a value is damaged, not a time.
+    if (!std::isfinite(seconds) || seconds < 0 || seconds >= 0x1p53) return kNoValueText;
+    const auto total = static_cast<long long>(std::floor(seconds));
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%lld:%02lld:%02lld", total / 3600, total / 60 % 60,
                   total % 60);

@@ -29,7 +29,11 @@ double inMiles(double km);
 // Rounding half up: floor(x + 0.5).
 double roundHalfUp(double x);
 
-// Seconds as H:MM:SS: whole hours without leading zeros (3725 gives "1:02:05").
+// What a screen shows for a value that cannot be shown.
+inline constexpr const char* kNoValueText = "---";
+
+// Seconds as H:MM:SS: whole hours without leading zeros (3725 gives "1:02:05"); kNoValueText
+// for a negative or non-finite number or one of 2^53 or more.
 std::string timeText(double seconds);
 
 // Splits at every `separator`, keeping empty pieces ("1,2,,4" gives four pieces; "" one).

@@ -1,5 +1,7 @@
 #include "core/outsidejson.h"
 
+#include <cstring>
+
 namespace sw {
 
 namespace {
@@ -31,7 +33,25 @@ bool nestsWithin(std::string_view text, int bound) {
     return true;
 }
 
+bool startsJsonValue(char c) {
+    return std::string_view("{[\"-0123456789tfn").find(c) != std::string_view::npos;
+}
+
 }  // namespace
+
+bool JsonTextStart::operator()(std::string_view piece) {
+    std::size_t i = 0;
+    for (; !m_started && i < piece.size(); ++i) {
+        const auto c = static_cast<unsigned char>(piece[i]);
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xEF || c == 0xBB || c == 0xBF)
+            continue;
+        if (!startsJsonValue(piece[i])) return false;
+        m_started = true;
+    }
+    // NUL stands nowhere in JSON and fills a sparse file; memchr finds it at the speed the
+    // file is read. Any other byte is left to the decoder.
+    return std::memchr(piece.data() + i, '\0', piece.size() - i) == nullptr;
+}
 
 bool withinJsonDepth(std::string_view text, int enclosing) {
     return nestsWithin(text, kMaxJsonDepth - enclosing);

@@ -23,4 +23,17 @@ nlohmann::json parseOutsideJson(std::string_view text);
 // it).
 bool withinJsonDepth(std::string_view text, int enclosing = 0);
 
+// Whether the pieces of a text, given in order, may still be JSON: false from a first byte
+// (past white space and a byte-order mark) that cannot start it, and from a NUL anywhere,
+// which JSON never holds. A file of zeros, sparse or not, fails at its first piece, so it is
+// found out without reading it whole.
+class JsonTextStart {
+public:
+    bool operator()(std::string_view piece);
+
+private:
+    // Past the white space and byte-order mark that may come before the value.
+    bool m_started = false;
+};
+
 }  // namespace sw

@@ -1,7 +1,9 @@
 #include "core/recordjson.h"
 
+#include <charconv>
 #include <cstddef>
 #include <string_view>
+#include <system_error>
 #include <utility>
 
 #include "core/jsonencoder.h"
@@ -29,11 +31,20 @@ bool appendNumber(od::value& value, std::string& out, Scalar& scalar) {
         case od::number_type::unsigned_integer:
             appendJsonNumber(out, number.get_uint64());
             break;
-        case od::number_type::floating_point_number:
+        case od::number_type::floating_point_number: {
             // "-0" and integers past 64 bits are integers to the other decoder.
             if (isIntegerToken(token)) return false;
-            appendJsonNumber(out, number.get_double());
-            break;
+            // Read from the text, rounded as the library rounds it: the parser reads numbers
+            // of more than 19 digits wrongly.
+            double value = 0;
+            token = token.substr(0, token.find_last_not_of(" \t\n\r") + 1);
+            const auto [end, error] = std::from_chars(token.begin(), token.end(), value);
+            if (error != std::errc{} || end != token.end()) return false;
+            appendJsonNumber(out, value);
+            scalar.kind = Scalar::Kind::Number;
+            scalar.number = value;
+            return true;
+        }
     }
     scalar.kind = Scalar::Kind::Number;
     scalar.number = number.as_double();

@@ -52,4 +52,12 @@ RideFileSet absentRideFiles(const LoadSave& storage, const std::string& stamp) {
     return absent;
 }
 
+bool isRideFileName(std::string_view name) {
+    for (const RideFileKind& kind : kRideFileKinds) {
+        const std::string_view extension = kind.extension;
+        if (name.size() > extension.size() && name.ends_with(extension)) return true;
+    }
+    return false;
+}
+
 }  // namespace sw

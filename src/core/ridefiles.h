@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/loadsave.h"
 #include "core/rideexport.h"
@@ -25,5 +26,8 @@ RideFileSet writeRideFiles(const LoadSave& storage, const std::string& stamp,
 // The files of the ride that are not in the documents directory at all. Anything in their
 // place (a link, a folder) counts as there: it is not ours to replace.
 RideFileSet absentRideFiles(const LoadSave& storage, const std::string& stamp);
+
+// Whether `name` is one of a ride's activity files.
+bool isRideFileName(std::string_view name);
 
 }  // namespace sw

@@ -2,40 +2,34 @@
 
 #include <cstdio>
 
+#include "core/atomicfile.h"
 #include "core/numbers.h"
 #include "core/settings.h"
 
 namespace sw {
 
-namespace {
-
-// Creates the file at `_path` anew with `text`.
-void createWith(SampleLogParts parts, const std::string& text) {
+void startSampleLog(SampleLogParts parts) {
+    parts.ride._path = parts.storage.pathOf(std::string(kStartupFile));
     // Whatever was open before is not the file made now.
     parts.ride.logFile.close();
-    std::FILE* file = std::fopen(parts.ride._path.c_str(), "wb");
-    bool written = file != nullptr;
-    if (file) {
-        written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-        // A full disk may show only when the buffer is flushed at the close.
-        written = std::fclose(file) == 0 && written;
-    }
-    if (!written) reportSaveFailure(parts.settings, parts.effects);
+    // Replaced whole, as every file the app writes anew: a full disk or a kill leaves the last
+    // launch's file, never an empty or half-written one.
+    if (!writeFileAtomically(parts.ride._path, "QAQ1\nQAQ2\nQAQ3\n"))
+        reportSaveFailure(parts.settings, parts.effects);
 }
 
-}  // namespace
-
-void startSampleLog(SampleLogParts parts) {
-    parts.ride._path = parts.storage.pathOf("QAQ");
-    createWith(parts, "QAQ1\nQAQ2\n");
-    writeFile(parts, "QAQ3\n");
+bool isSampleLogName(std::string_view name) {
+    return name.size() > 4 && name.ends_with(".csv");
 }
 
 void startRideLog(SampleLogParts parts, const std::string& stamp) {
     parts.ride._path = parts.storage.pathOf(stamp + ".csv");
     parts.ride.logFile.close();
     parts.ride.rideSamples.clear();
-    writeFile(parts, std::string(kSampleLogHeader) + "\n");
+    // Created with its header in one step, so a kill never leaves a log without one; a log
+    // of the same stamp that is there already is only added to, never replaced.
+    const std::string header = std::string(kSampleLogHeader) + "\n";
+    if (!createFileAtomically(parts.ride._path, header)) writeFile(parts, header);
 }
 
 void writeFile(SampleLogParts parts, const std::string& text) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/context.h"
 
@@ -22,10 +23,16 @@ struct SampleLogParts {
     CoreEffects& effects;
 };
 
+// The start-up file, the sample log's target until a ride starts.
+inline constexpr std::string_view kStartupFile = "QAQ";
+
+// Whether `name` is a ride's sample log, "<stamp>.csv".
+bool isSampleLogName(std::string_view name);
+
 // Creates "QAQ" anew with its three lines and points `_path` at it.
 void startSampleLog(SampleLogParts parts);
-// Points `_path` at "<stamp>.csv" in the documents directory, appends the header line and
-// empties `rideSamples`.
+// Points `_path` at "<stamp>.csv" in the documents directory, created with its header line
+// (appended to when the file is there already), and empties `rideSamples`.
 void startRideLog(SampleLogParts parts, const std::string& stamp);
 // Appends `text` to the file at `_path` (nothing while it is empty); a failed write is
 // reported as a failed save, and the next one opens the file again.

@@ -2,9 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
+#include "core/datafile.h"
 #include "core/numbers.h"
 
 namespace sw {
@@ -56,11 +55,9 @@ std::vector<ExportSample> parseSampleLog(std::string_view text) {
 }
 
 std::optional<std::vector<ExportSample>> readSampleLog(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return parseSampleLog(buffer.str());
+    const std::optional<std::string> text = readDataFile(path);
+    if (!text) return std::nullopt;
+    return parseSampleLog(*text);
 }
 
 }  // namespace sw

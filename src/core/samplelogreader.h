@@ -20,7 +20,7 @@ std::vector<ExportSample> parseSampleLog(std::string_view text);
 // parseSampleLog skips.
 std::optional<ExportSample> parseSampleLine(std::string_view line);
 
-// parseSampleLog of the file at `path`; nullopt when it cannot be read.
+// parseSampleLog of the file at `path`; nullopt when it cannot be read or is no regular file.
 std::optional<std::vector<ExportSample>> readSampleLog(const std::string& path);
 
 }  // namespace sw

@@ -7,8 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/atomicfile.h"
 #include "core/keptaside.h"
 #include "core/numbers.h"
+#include "core/ridefiles.h"
+#include "core/samplelog.h"
 #include "core/state.h"
 
 namespace sw {
@@ -97,6 +100,11 @@ SettingsLoadResult loadSettings(SettingsParts parts, std::string_view localeId,
                                 const std::string& stamp) {
     SettingsState& state = parts.settings;
     const LoadSave& storage = parts.storage;
+    // What saves of earlier runs left when they were stopped, before this run saves anything.
+    removeStaleTemporaries(storage.directories().documents, [&](std::string_view name) {
+        return name == state.mySave || name == kStartupFile || isRideFileName(name) ||
+               isSampleLogName(name);
+    });
     SettingsLoadResult result;
     auto loaded = storage.loadDocument(state.mySave, Location::Documents);
     if (loaded) {
@@ -104,7 +112,8 @@ SettingsLoadResult loadSettings(SettingsParts parts, std::string_view localeId,
     } else {
         const std::string path = storage.pathOf(state.mySave);
         std::error_code error;
-        if (std::filesystem::exists(path, error)) {
+        // The name itself: a link that leads nowhere (or round in a loop) is kept aside too.
+        if (std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
             // Keep the rides of a file we cannot read: move it aside, never overwrite it.
             std::string aside = path + ".unreadable-" + stamp;
             for (int n = 2; std::filesystem::exists(aside, error); ++n)

@@ -1,15 +1,14 @@
 #include "host/mailoutbox.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "core/atomicfile.h"
+#include "core/datafile.h"
 #include "core/localtime.h"
 #include "host/mimemessage.h"
 
@@ -50,14 +49,6 @@ OutboxResult refused(const std::string& name, const std::string& reason) {
     return {{}, reason};
 }
 
-std::optional<std::string> readAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return bytes;
-}
-
 // "20190314162205" as "2019-03-14 16:22:05"; nullopt for anything but fourteen digits.
 std::optional<std::string> stampDate(std::string_view stamp) {
     if (stamp.size() != kStampDigits ||
@@ -79,7 +70,11 @@ std::string bodyText(const std::string& stamp, const std::string& facts,
 
 }  // namespace
 
-MailOutbox::MailOutbox(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)) {}
+MailOutbox::MailOutbox(std::filesystem::path dataDir) : m_dataDir(std::move(dataDir)) {
+    // Messages whose writing an earlier run did not finish, before this run sends any.
+    removeStaleTemporaries(folder().string(),
+                           [](std::string_view name) { return name.ends_with(".eml"); });
+}
 
 std::optional<std::string> MailOutbox::refusal(const std::string& name) const {
     for (const NameRule& rule : kNameRules) {
@@ -129,7 +124,7 @@ OutboxResult MailOutbox::send(const std::vector<MailAttachment>& attachments, st
     MimeMessage message;
     for (const MailAttachment& a : attachments) {
         if (const auto reason = refusal(a.file)) return refused(a.file, *reason);
-        auto bytes = readAll(m_dataDir / a.file);
+        auto bytes = readDataFile((m_dataDir / a.file).string());
         if (!bytes) return refused(a.file, "the file cannot be read");
         message.attachments.push_back({a.file, a.mimeType, std::move(*bytes)});
     }

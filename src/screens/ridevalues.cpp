@@ -40,7 +40,7 @@ std::string rightBalance(const Source& r) {
 }
 
 // Rows that need an FTP to mean anything show this while the record has none.
-constexpr const char* noFtp = "---";
+constexpr const char* noFtp = kNoValueText;
 
 struct RowSpec {
     const char* key;  // catalogue key of the title; "" for the untitled row

@@ -33,10 +33,8 @@ TEST(DocumentBytes, AVariedDocumentIsSavedAsTheEncoderAlwaysWroteIt) {
         const SettingsLoadResult loaded = loadSettings(h.ctx, "en_US", "20260302100000");
         ASSERT_FALSE(loaded.created);
         ASSERT_TRUE(saveSettings(h.ctx));
-        // The encoder's own output may read back as another document ("-0" is an integer
-        // zero): what counts is that it is written as the encoder writes what it read.
-        const std::string saved = corefx::readText(h.dir.file("qwerty"));
-        EXPECT_EQ(saved, text == &kVaried ? kSaved : encodeJson(nlohmann::json::parse(kSaved)));
+        // The encoder's own output reads back as a document it writes the same.
+        EXPECT_EQ(corefx::readText(h.dir.file("qwerty")), kSaved);
         EXPECT_EQ(h.state.decoded, nlohmann::json::parse(*text)) << "the same document in memory";
     }
     // Saved once, the rides are views into the text they were read from.
@@ -68,6 +66,53 @@ TEST(DocumentBytes, StoredRidesReadAsTheLibrarysRecordsRead) {
             EXPECT_EQ(std::tie(index.date, index.time, index.distance, index.avgSpeed),
                       std::tie(expected.date, expected.time, expected.distance, expected.avgSpeed));
         }
+    }
+}
+
+// Every reader on its own reads a text to the document the full decode gives, the rides'
+// overviews included, or passes it on; none takes a text the full decode refuses.
+void expectReadAsTheFullDecode(const std::string& text) {
+    const auto full = readSettingsDocument(DocumentReader::Full, text);
+    for (const DocumentReader reader : {DocumentReader::Encoded, DocumentReader::Fast}) {
+        SCOPED_TRACE(reader == DocumentReader::Encoded ? "encoded" : "fast");
+        const auto read = readSettingsDocument(reader, text);
+        if (!read) continue;
+        ASSERT_TRUE(full) << "a text the full decode refuses";
+        EXPECT_EQ(read->encode(), full->encode());
+        for (const RideKind kind : {RideKind::PowerMeter, RideKind::Trainer}) {
+            if (!full->rides(kind)) continue;
+            ASSERT_TRUE(read->rides(kind));
+            for (std::size_t i = 0; i < full->rides(kind)->size(); ++i) {
+                const StoredRide& a = (*read->rides(kind))[i];
+                const StoredRide& b = (*full->rides(kind))[i];
+                EXPECT_EQ(a.avgPower, b.avgPower);
+                EXPECT_EQ(a.time, b.time);
+                EXPECT_EQ(a.start, b.start);
+            }
+        }
+    }
+}
+
+TEST(DocumentBytes, EveryReaderReadsAsTheFullDecodeOrPassesTheTextOn) {
+    using namespace std::string_literals;
+    const std::string cases[] = {
+        // More than 19 significant digits.
+        R"({"myRecord":[{"":20.30000000000004025}]})",
+        R"({"myRecord":[{"avgPower":150.00000000000000000001,"time":3600.0000000000000000001}]})",
+        // Not JSON.
+        R"({"myRecord":[09]})",
+        R"({"myRecord":[1x]})",
+        R"({"myRecord":[truex]})",
+        R"({"myRecord":[nullnull]})",
+        "{\"\":9\0}"s,
+        R"({"":"":}})",
+        "{\"name\":\xEF\xBB\xBF" "9}",
+        "{\"myRecord\":[\xEF\xBB\xBF{\"time\":1}]}",
+        "{\"myRecord\":[{\"time\":\xEF\xBB\xBF" "1}]}",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        expectReadAsTheFullDecode(text);
     }
 }
 
@@ -104,6 +149,7 @@ TEST(DocumentBytes, TextsTheFastReaderLeavesAloneReadAsBefore) {
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text.substr(0, 80));
+        expectReadAsTheFullDecode(text);
         const nlohmann::json before = parseOutsideJson(text);
         const auto read = readSettingsDocument(text);
         if (before.is_discarded() || !before.is_object()) {

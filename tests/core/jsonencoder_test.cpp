@@ -27,6 +27,15 @@ TEST(JsonEncoder, ReadsBackToAnEqualDocument) {
     EXPECT_EQ(encodeJson({{"a", {1, 2.5, "x"}}, {"b", nullptr}}), R"({"a":[1,2.5,"x"],"b":null})");
 }
 
+// What is written reads back as a document that is written the same, so that two saves in a
+// row never differ: -0 would read back as the integer 0.
+TEST(JsonEncoder, ASecondSaveWritesTheSameBytes) {
+    const nlohmann::json doc = {{"z", -0.0}, {"list", {-0.0, 0.0, 1e300, 2.5}}};
+    const std::string once = encodeJson(doc);
+    EXPECT_EQ(once, R"({"list":[0,0,1e+300,2.5],"z":0})");
+    EXPECT_EQ(encodeJson(nlohmann::json::parse(once)), once);
+}
+
 TEST(JsonEncoder, NeverWritesInvalidJson) {
     const nlohmann::json doc = {{"nan", std::nan("")},
                                 {"inf", std::numeric_limits<double>::infinity()},

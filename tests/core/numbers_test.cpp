@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/localtime.h"
 
 namespace sw {
@@ -60,6 +62,11 @@ TEST(Numbers, TimeTextAndStamps) {
     EXPECT_EQ(timeText(3725), "1:02:05");
     EXPECT_EQ(timeText(59), "0:00:59");
     EXPECT_EQ(timeText(36000), "10:00:00");
+    EXPECT_EQ(timeText(0.9), "0:00:00");
+    EXPECT_EQ(timeText(0x1p53 - 1), "2501999792983:36:31");
+    // Damaged rides: no conversion out of range, no made-up time.
+    for (const double damaged : {1e20, 0x1p53, -1.0, -0.5, std::nan(""), -HUGE_VAL, HUGE_VAL})
+        EXPECT_EQ(timeText(damaged), "---") << damaged;
     EXPECT_EQ(returnTime({2016, 1, 5, 9, 3, 7}), "20160105090307");
     EXPECT_EQ(returnTime({2019, 12, 31, 23, 59, 59}), "20191231235959");
     EXPECT_EQ(returnTime({2020, 3, 1, 0, 0, 0}), "20200301000000");

@@ -23,9 +23,12 @@ namespace fs = std::filesystem;
 TEST(SampleLog, StartupFileIsMadeAnewWithThreeLines) {
     CoreHarness h;
     std::ofstream(h.dir.file("QAQ")) << "left from the last launch\n";
+    // Replaced by a rename, not rewritten in place: a second name of the old file keeps it.
+    std::filesystem::create_hard_link(h.dir.file("QAQ"), h.dir.file("old"));
     startSampleLog(h.ctx);
     EXPECT_EQ(h.state._path, h.dir.file("QAQ"));
     EXPECT_EQ(readText(h.dir.file("QAQ")), "QAQ1\nQAQ2\nQAQ3\n");
+    EXPECT_EQ(readText(h.dir.file("old")), "left from the last launch\n");
 }
 
 TEST(SampleLog, WriteFileAppendsWholeTexts) {

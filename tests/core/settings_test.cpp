@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -150,6 +151,15 @@ TEST_F(SettingsTest, AFileThatIsNoDocumentIsKeptAsideUnread) {
              fs::resize_file(qwerty, kMaxDocumentBytes + 1);
          },
          fs::file_type::regular},
+        // Zeros from the third byte on: not read past the first piece.
+        {"a sparse file at the size bound",
+         [&] {
+             std::ofstream(qwerty) << "{}";
+             fs::resize_file(qwerty, kMaxDocumentBytes);
+         },
+         fs::file_type::regular},
+        {"a link loop", [&] { fs::create_symlink("qwerty", qwerty); }, fs::file_type::symlink},
+        {"a link to nowhere", [&] { fs::create_symlink("gone", qwerty); }, fs::file_type::symlink},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,10 +169,47 @@ TEST_F(SettingsTest, AFileThatIsNoDocumentIsKeptAsideUnread) {
         EXPECT_TRUE(result.created);
         ASSERT_FALSE(result.setAsidePath.empty());
         EXPECT_EQ(fs::symlink_status(result.setAsidePath).type(), c.kept);
+        EXPECT_EQ(noticesOwed(dir, "qwerty", result.setAsidePath),
+                  std::vector<std::string>{result.setAsidePath})
+            << "the rider is told";
+        confirmNotice(result.setAsidePath);
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(qwerty)));
         EXPECT_EQ(nlohmann::json::parse(read("qwerty")), state.decoded);
         fs::remove(result.setAsidePath);
     }
+}
+
+// The temporaries that saves stopped by a kill leave: a start removes the app's own that are
+// over a minute old, before it saves, and nothing else.
+TEST_F(SettingsTest, AStartRemovesOnlyTheAppsOwnStaleTemporaries) {
+    const auto old = fs::file_time_type::clock::now() - std::chrono::minutes(2);
+    const struct {
+        const char* name;
+        bool old;
+        bool removed;
+    } cases[] = {
+        {"qwerty.saving", true, true},
+        {"QAQ.saving", true, true},
+        {"20260302100000.fit.saving", true, true},
+        {"20260302100000.tcx.saving", true, true},
+        {"20260302100001.fit.saving", false, false},  // another run may be writing it
+        {"20260302100000.csv.saving", true, true},
+        {"notes.saving", true, false},
+        {".fit.saving", true, false},
+        {"qwerty.saving.txt", true, false},
+    };
+    for (const auto& c : cases) {
+        write(c.name, "{\"half");
+        if (c.old) fs::last_write_time(dir / c.name, old);
+    }
+    // Not a regular file: left alone.
+    fs::create_directory(dir / "20260302100002.fit.saving");
+    fs::create_symlink("notes.saving", dir / "20260302100002.tcx.saving");
+    load("en_US", "20260302100000");
+    for (const auto& c : cases) EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(dir / "20260302100002.fit.saving"));
+    EXPECT_TRUE(fs::is_symlink(dir / "20260302100002.tcx.saving"));
+    EXPECT_FALSE(fs::exists(dir / "qwerty.saving")) << "and the first save left none";
 }
 
 TEST_F(SettingsTest, TheKeptAsideNoticeIsOwedUntilConfirmed) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 
@@ -92,6 +93,21 @@ TEST(MailOutbox, RefusesAnythingButAPlainFileOfTheDataDirectory) {
     }
     EXPECT_FALSE(std::filesystem::exists(h.dataDir / "outbox"));
     EXPECT_TRUE(h.runtime.openedUrls().empty());
+}
+
+TEST(MailOutbox, MessagesLeftHalfWrittenByAnEarlierRunAreRemoved) {
+    HostHarness h;
+    const std::filesystem::path outbox = h.dataDir / "outbox";
+    std::filesystem::create_directories(outbox);
+    for (const char* name : {"a.eml.saving", "b.eml.saving", "c.txt.saving"})
+        writeFile(outbox / name, "From: ");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2);
+    std::filesystem::last_write_time(outbox / "a.eml.saving", old);
+    std::filesystem::last_write_time(outbox / "c.txt.saving", old);
+    MailOutbox again(h.dataDir);
+    EXPECT_FALSE(std::filesystem::exists(outbox / "a.eml.saving"));
+    EXPECT_TRUE(std::filesystem::exists(outbox / "b.eml.saving")) << "not a minute old";
+    EXPECT_TRUE(std::filesystem::exists(outbox / "c.txt.saving")) << "not ours";
 }
 
 TEST(MailOutbox, MailingARideTwiceKeepsBothMessages) {
