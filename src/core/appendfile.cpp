@@ -1,6 +1,6 @@
 #include "core/appendfile.h"
 
-#include <cerrno>
+#include "core/writeall.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,16 +14,9 @@ bool AppendFile::append(const std::string& path, std::string_view text) {
         if (m_fd < 0) return false;
         m_path = path;
     }
-    while (!text.empty()) {
-        const ssize_t n = ::write(m_fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            close();
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    if (writeAll(m_fd, text)) return true;
+    close();
+    return false;
 }
 
 void AppendFile::close() {

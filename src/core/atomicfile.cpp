@@ -1,5 +1,7 @@
 #include "core/atomicfile.h"
 
+#include "core/writeall.h"
+
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -25,16 +27,6 @@ bool syncFolder(const std::string& folder) {
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     return synced;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n <= 0) return false;
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // Writes what `produce` hands its sink to the temporary beside `path`, flushed, and puts it in
