@@ -2,15 +2,20 @@
 
 #include "core/numbers.h"
 #include "core/ridedate.h"
-#include "core/ridelists.h"
 #include "core/settingsfields.h"
+#include "core/storedrides.h"
 
 namespace sw {
 
 std::optional<RideMailView> rideMailView(const AppState& state, const std::string& sampleFile) {
+    // The index's stamps find the ride; only its own record is decoded.
     for (const RideKind kind : {RideKind::PowerMeter, RideKind::Trainer}) {
-        for (RideRecord& record : rideRecords(state.decoded, kind)) {
-            if (record.date.empty() || record.sampleFileName() != sampleFile) continue;
+        const StoredRideList* list = state.decoded.rides(kind);
+        if (!list) continue;
+        for (const StoredRide& ride : list->rides()) {
+            if (ride.date.empty() || ride.date + ".csv" != sampleFile) continue;
+            RideRecord record = ride.record();
+            if (record.sampleFileName() != sampleFile) continue;
             const bool miles = SettingsView(state.decoded).distanceUnits() == UnitSystem::Imperial;
             return RideMailView{std::move(record), miles, state.lang};
         }
