@@ -5,7 +5,8 @@
 // - a save until it is on disk (goal: at most 1.5 times write + fsync + rename of the same
 //   bytes, the baseline);
 // - one profile keystroke, time on the UI thread (goal: at most 1 ms at 10k rides);
-// - a load (goal: at most 10 times reading the file's bytes, the baseline).
+// - a load (goal: at most 8 times reading the file's bytes, the baseline; a DOM parse of the
+//   same bytes by the JSON parser, no checks and no records, is the second baseline).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +14,8 @@
 #include <fstream>
 #include <optional>
 #include <string>
+
+#include <simdjson.h>
 
 #include "core/atomicfile.h"
 #include "core/jsonencoder.h"
@@ -115,7 +118,9 @@ BENCHMARK(BM_ProfileKeystrokeOnTheUiThread)->Apply(rideCounts);
 
 void BM_Load(benchmark::State& bench) {
     LoadedApp app(static_cast<int>(bench.range(0)));
-    double ours = 0, baseline = 0;
+    double ours = 0, baseline = 0, domParse = 0;
+    // The parser at its best: its buffers sized at the first parse and kept.
+    simdjson::dom::parser parser;
     // Each result is freed after its clock stops (freeing is not part of reading), and the
     // document before the bytes are read, so that both reads meet the same free memory.
     for (auto _ : bench) {
@@ -130,8 +135,13 @@ void BM_Load(benchmark::State& bench) {
         const std::string bytes = readBytes(app.qwerty());
         baseline += seconds(Clock::now() - reading);
         benchmark::DoNotOptimize(bytes);
+        const auto parsing = Clock::now();
+        simdjson::dom::element root;
+        benchmark::DoNotOptimize(parser.parse(bytes).get(root));
+        domParse += seconds(Clock::now() - parsing);
     }
     bench.counters["ratio_to_reading_bytes"] = ours / baseline;
+    bench.counters["ratio_to_dom_parse"] = ours / domParse;
 }
 BENCHMARK(BM_Load)->Apply(rideCounts);
 

@@ -1,12 +1,15 @@
 #include "core/encodeddocument.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <system_error>
+#include <thread>
+#include <vector>
 
 #include "core/outsidejson.h"
 #include "core/recordmembers.h"
@@ -14,15 +17,6 @@
 namespace sw {
 
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-const char* digitsEnd(const char* p) {
-    while (isDigit(*p)) ++p;
-    return p;
-}
 
 // Whether `a` sorts before `b`, byte by byte; keys differ early, so no library call.
 bool sortsBefore(std::string_view a, std::string_view b) {
@@ -89,22 +83,22 @@ bool isShortestFixed(std::string_view whole, std::string_view fraction) {
     return whole.size() + 1 + fraction.size() <= exponentForm;
 }
 
-// An integer as the encoder writes the 64-bit integer it reads as.
-bool readInteger(std::string_view token, bool negative, std::string_view digits, Scalar& out) {
+// An integer as the encoder writes the 64-bit integer it reads as; `value` is that of its
+// digits when they are at most 18.
+bool readInteger(std::string_view token, bool negative, std::string_view digits,
+                 std::uint64_t value, Scalar& out) {
     // "-0" reads as a floating zero to one decoder and an integer to the other.
     if (negative && digits == "0") return false;
     if (digits.size() <= 18) {
-        std::uint64_t magnitude = 0;
-        for (const char c : digits) magnitude = magnitude * 10 + static_cast<unsigned>(c - '0');
-        out.number = negative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
+        out.number = negative ? -static_cast<double>(value) : static_cast<double>(value);
     } else if (negative) {
-        std::int64_t value = 0;
-        if (std::from_chars(token.begin(), token.end(), value).ec != std::errc{}) return false;
-        out.number = static_cast<double>(value);
+        std::int64_t wide = 0;
+        if (std::from_chars(token.begin(), token.end(), wide).ec != std::errc{}) return false;
+        out.number = static_cast<double>(wide);
     } else {
-        std::uint64_t value = 0;
-        if (std::from_chars(token.begin(), token.end(), value).ec != std::errc{}) return false;
-        out.number = static_cast<double>(value);
+        std::uint64_t wide = 0;
+        if (std::from_chars(token.begin(), token.end(), wide).ec != std::errc{}) return false;
+        out.number = static_cast<double>(wide);
     }
     out.kind = Scalar::Kind::Number;
     return true;
@@ -121,41 +115,41 @@ bool readInteger(std::string_view token, bool negative, std::string_view digits,
     return token == std::string_view(written, static_cast<std::size_t>(writtenEnd - written));
 }
 
+// The digits from `p` on, their value added to `value` (which wraps past 19 digits).
+const char* readDigits(const char* p, std::uint64_t& value) {
+    for (; *p >= '0' && *p <= '9'; ++p) value = value * 10 + static_cast<unsigned>(*p - '0');
+    return p;
+}
+
 // The powers of ten that a double holds exactly.
 constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// The value of `whole.fraction`, of at most 15 significant digits and a fraction shorter than
-// kPowersOfTen: its digits as an integer and the power of ten are exact doubles, so their
-// quotient is the double nearest the text, as from_chars reads it, at a fraction of the cost.
-double shortFixedValue(std::string_view whole, std::string_view fraction) {
-    std::uint64_t digits = 0;
-    for (const char c : whole) digits = digits * 10 + static_cast<unsigned>(c - '0');
-    for (const char c : fraction) digits = digits * 10 + static_cast<unsigned>(c - '0');
-    return static_cast<double>(digits) / kPowersOfTen[fraction.size()];
-}
-
-// A number as the encoder writes the number it reads as; its value only when `wanted`.
+// A number as the encoder writes the number it reads as; its value only when `wanted`. The
+// digits are added up as they are met: a fixed number of at most 15 significant digits and a
+// fraction shorter than kPowersOfTen is then the quotient of two exact doubles, the double
+// nearest the text, as from_chars reads it, at a fraction of the cost.
 bool readNumber(const char*& p, Scalar& out, bool wanted) {
     const char* start = p;
     const bool negative = *p == '-';
     if (negative) ++p;
     const char* whole = p;
+    std::uint64_t digits = 0;
     if (*p == '0')
         ++p;
     else if (*p >= '1' && *p <= '9')
-        p = digitsEnd(p);
+        p = readDigits(p, digits);
     else
         return false;
     const std::string_view wholeDigits(whole, static_cast<std::size_t>(p - whole));
     if (*p != '.' && *p != 'e' && *p != 'E')
         return readInteger(std::string_view(start, static_cast<std::size_t>(p - start)), negative,
-                           wholeDigits, out);
+                           wholeDigits, digits, out);
     std::string_view fraction;
     if (*p == '.') {
         const char* first = ++p;
-        p = digitsEnd(p);
+        p = readDigits(p, digits);
         fraction = std::string_view(first, static_cast<std::size_t>(p - first));
         if (fraction.empty()) return false;
     }
@@ -164,7 +158,7 @@ bool readNumber(const char*& p, Scalar& out, bool wanted) {
         ++p;
         if (*p == '+' || *p == '-') ++p;
         const char* first = p;
-        p = digitsEnd(p);
+        while (*p >= '0' && *p <= '9') ++p;
         if (p == first) return false;
     }
     out.kind = Scalar::Kind::Number;
@@ -172,7 +166,7 @@ bool readNumber(const char*& p, Scalar& out, bool wanted) {
         !exponent && fraction.back() != '0' && isShortestFixed(wholeDigits, fraction);
     if (shortest && !wanted) return true;
     if (shortest && fraction.size() < std::size(kPowersOfTen)) {
-        out.number = shortFixedValue(wholeDigits, fraction);
+        out.number = static_cast<double>(digits) / kPowersOfTen[fraction.size()];
         if (negative) out.number = -out.number;
         return true;
     }
@@ -412,16 +406,16 @@ const char* readAsLaidOut(const char* p, const char* textEnd, const RideLayout& 
     return p + layout.end.size();
 }
 
-bool readRideList(const char*& p, const std::shared_ptr<const std::string>& text,
-                  std::vector<StoredRide>& rides) {
-    if (*++p == ']') {
-        ++p;
-        return true;
-    }
-    const char* textEnd = text->data() + text->size();
+// Reads the records of a list from `p`, at the start of one, up to and past the list's `]`.
+// `taken(p)`, asked at each record's start, may take the rest of the list instead: it then
+// moves `p` past the list's end and returns true.
+template <typename Taken>
+bool readRecords(const char*& p, const char* textEnd, std::vector<StoredRide>& rides,
+                 Taken&& taken) {
     RideLayout layout;
     SteadyLocalTimes times;
     for (;;) {
+        if (taken(p)) return true;
         // Read into its place in the list, which saves moving every ride once.
         StoredRide& ride = rides.emplace_back();
         const char* start = p;
@@ -432,7 +426,6 @@ bool readRideList(const char*& p, const std::shared_ptr<const std::string>& text
             p = readRide(start, kMaxJsonDepth - 2, ride, &layout, times);
         }
         if (!p) return false;
-        ride.owner = text;
         ride.bytes = std::string_view(start, static_cast<std::size_t>(p - start));
         if (*p == ']') {
             ++p;
@@ -440,6 +433,81 @@ bool readRideList(const char*& p, const std::shared_ptr<const std::string>& text
         }
         if (*p++ != ',') return false;
     }
+}
+
+// A long text's later rides, read by a thread of its own while the caller reads the earlier
+// ones: the text is split where a record seems to begin (`},{` past its middle), and the
+// caller takes what this one read when it meets that record itself. Where the guess lies
+// elsewhere (inside a text, a nested list or another member) the caller never meets it and
+// reads on alone, so the result is the same either way.
+class LaterRides {
+public:
+    LaterRides(const std::string& text) {
+        // Below this a thread costs about as much as it saves.
+        constexpr std::size_t kSplitBytes = std::size_t{1} << 20;
+        if (text.size() < kSplitBytes) return;
+        const std::size_t split = std::string_view(text).find("},{", text.size() / 2);
+        if (split == std::string_view::npos) return;
+        const char* start = text.data() + split + 2;
+        const char* textEnd = text.data() + text.size();
+        try {
+            m_thread = std::thread([this, start, textEnd] {
+                try {
+                    const char* p = start;
+                    if (readRecords(p, textEnd, m_rides,
+                                    [this](const char*) { return m_stop.load(); }) &&
+                        !m_stop)
+                        m_end = p;
+                } catch (const std::bad_alloc&) {
+                    // The caller reads these rides itself.
+                }
+            });
+            m_start = start;
+        } catch (const std::system_error&) {
+            // No thread to spare: the caller reads them all.
+        }
+    }
+    LaterRides(const LaterRides&) = delete;
+    LaterRides& operator=(const LaterRides&) = delete;
+    ~LaterRides() {
+        m_stop = true;
+        if (m_thread.joinable()) m_thread.join();
+    }
+
+    // Whether `p`, a record's start, is where this reader began, and it read from there to
+    // the end of that list as the caller would: then its rides are added to `rides` and `p`
+    // moves past the list's end.
+    bool take(const char*& p, std::vector<StoredRide>& rides) {
+        if (p != m_start) return false;
+        m_start = nullptr;
+        m_thread.join();
+        if (!m_end) return false;
+        rides.insert(rides.end(), std::make_move_iterator(m_rides.begin()),
+                     std::make_move_iterator(m_rides.end()));
+        m_rides = {};
+        p = m_end;
+        return true;
+    }
+
+private:
+    const char* m_start = nullptr;
+    std::atomic<bool> m_stop{false};
+    // Set by the thread: its rides, and past the end of their list once all were read.
+    std::vector<StoredRide> m_rides;
+    const char* m_end = nullptr;
+    std::thread m_thread;
+};
+
+bool readRideList(const char*& p, const std::shared_ptr<const std::string>& text,
+                  std::vector<StoredRide>& rides, LaterRides& later) {
+    if (*++p == ']') {
+        ++p;
+        return true;
+    }
+    const bool read = readRecords(p, text->data() + text->size(), rides,
+                                  [&](const char*& at) { return later.take(at, rides); });
+    for (StoredRide& ride : rides) ride.owner = text;
+    return read;
 }
 
 }  // namespace
@@ -454,11 +522,12 @@ std::optional<SettingsDocument> readEncodedDocument(
     const char* p = text->data();
     if (*p != '{') return std::nullopt;
     SettingsDocument out;
+    LaterRides later(*text);
     const bool read = readObject(p, kMaxJsonDepth, [&](std::string_view key) {
         const auto kind = rideKindOf(key);
         if (kind && *p == '[') {
             std::vector<StoredRide> rides;
-            if (!readRideList(p, text, rides)) return false;
+            if (!readRideList(p, text, rides, later)) return false;
             out.makeRides(*kind, StoredRideList(std::move(rides)));
             return true;
         }

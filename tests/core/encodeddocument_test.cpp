@@ -260,5 +260,55 @@ TEST(EncodedDocument, RidesReadAsTheLibrarysRecordsRead) {
     EXPECT_TRUE(readSettingsDocument(text + " "));
 }
 
+// A long text is read in two halves at once, the later one from a record's start guessed past
+// the middle. Wherever the middle falls (between records, in a text or a nested list that looks
+// like their border, in the other list) the rides are those of the full decode, and a bad
+// record in either half refuses the text as a reading in one go does.
+TEST(EncodedDocument, ALongTextReadInTwoHalvesReadsAsInOneGo) {
+    const auto ride = [](int i) {
+        return nlohmann::json{{"dateTable", toJson(ridefx::at(2026, 3, 1 + i % 28, 9, 30, 12))},
+                              {"laps", {{{"a", 1}}, {{"b", 2}}}},
+                              {"note", "x},{y"},
+                              {"time", 3600 + i}};
+    };
+    const auto listOf = [&](int count) {
+        nlohmann::json list = nlohmann::json::array();
+        for (int i = 0; i < count; ++i) list.push_back(ride(i));
+        return list;
+    };
+    for (const auto& [power, trainer] : {std::pair{6000, 1000}, std::pair{1000, 6000}}) {
+        nlohmann::json doc = {{"myRecord", listOf(power)}, {"myTrainRecord", listOf(trainer)}};
+        const std::string lists = encodeJson(doc).substr(1);
+        ASSERT_GT(lists.size(), std::size_t{1} << 20);
+        const auto full = readSettingsDocument(DocumentReader::Full, "{" + lists);
+        ASSERT_TRUE(full);
+        // The filler before the lists moves the middle across a whole record.
+        for (std::size_t filler = 0; filler < encodeJson(ride(0)).size() * 2; filler += 3) {
+            SCOPED_TRACE(filler);
+            const std::string text = R"({"a":")" + std::string(filler, 'f') + R"(",)" + lists;
+            const auto read =
+                readEncodedDocument(std::make_shared<const std::string>(padded(text)));
+            ASSERT_TRUE(read);
+            for (const RideKind kind : {RideKind::PowerMeter, RideKind::Trainer}) {
+                const StoredRideList& got = *read->rides(kind);
+                const StoredRideList& expected = *full->rides(kind);
+                ASSERT_EQ(got.size(), expected.size());
+                for (std::size_t i = 0; i < got.size(); ++i) {
+                    ASSERT_EQ(got[i].bytes, expected[i].bytes) << i;
+                    ASSERT_EQ(got[i].start, expected[i].start) << i;
+                    ASSERT_EQ(got[i].time, expected[i].time) << i;
+                    ASSERT_EQ(got[i].owner, got[0].owner);
+                }
+            }
+        }
+        for (const std::size_t bad : {std::size_t{10}, lists.size() * 3 / 4}) {
+            std::string text = "{" + lists;
+            const std::size_t at = text.find("\"time\":", bad);
+            text.insert(at + 7, "0");  // a leading zero, which the encoder never writes
+            EXPECT_FALSE(readEncodedDocument(std::make_shared<const std::string>(padded(text))));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace sw

@@ -38,6 +38,8 @@ foreach(line ${header})
     separate_arguments(parsed UNIX_COMMAND "${line}")
     list(APPEND extra_args ${parsed})
 endforeach()
+# EXTRA (a list) adds options of the caller's, such as a fixed --clock.
+list(APPEND extra_args ${EXTRA})
 # LOCALE (a run of the script in another language) replaces the phone's locale.
 if(LOCALE)
     list(APPEND extra_args --locale ${LOCALE})
