@@ -18,6 +18,7 @@ public:
     AppCore(Runtime& rt, NativeHost& host, const Directories& dirs);
     AppCore(const AppCore&) = delete;
     AppCore& operator=(const AppCore&) = delete;
+    ~AppCore();
 
     // The one-second tick: a chain of 1000 ms tweens, each begun on the frame after the last
     // one ended, that runs the ride clock and the signal watchdog.
@@ -26,6 +27,9 @@ public:
     RuntimeEffects effects;
     CoreRoot core;
     AppContext app;
+
+private:
+    ListenerId m_settle = 0;
 };
 
 }  // namespace sw
