@@ -35,6 +35,7 @@
 #include "core/localtime.h"
 #include "core/riderecord.h"
 #include "core/ridesamples.h"
+#include "core/sceneids.h"
 #include "core/settingsdocument.h"
 
 namespace sw {
@@ -83,8 +84,8 @@ struct ScreenMetrics {
 // Where the rider is: the scene shown, the side in use and the ride picked in a history.
 struct Navigation {
     std::string nowPage;
-    int nowMenu = 1;
-    int _nowSingle = 0;
+    int nowMenu = kPowerMeterSide;
+    int _nowSingle = kPairUnits;
     int nowShowRecord = 0;
     std::string nowShowDate;
 };
@@ -223,7 +224,8 @@ struct CallbackSlots {
     std::function<void(const std::string&)> spindown_back;
     std::function<void(int, const std::string&)> BLEver_back;
     std::function<void(const std::string&)> DFU_back;
-    int _infoPageLoad = 0, _menu2Load = 0, inCalibration = 0, inSpindown = 0;
+    int _infoPageLoad = kAbsent, _menu2Load = kAbsent, inCalibration = kAbsent,
+        inSpindown = kAbsent;
     int _calibrationClick = 0, _calibrationSuccess = 0;
 };
 

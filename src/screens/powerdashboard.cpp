@@ -90,7 +90,7 @@ const PowerDashboard::ShownValue PowerDashboard::kShownValues[] = {
 };
 
 PowerDashboard::PowerDashboard(AppContext& app, Parts parts, const DashboardVariant& variant)
-    : SceneController(app, variant.scene, "MainMenu"),
+    : SceneController(app, variant.scene, "PowerDashboard"),
       m_parts(parts),
       m_variant(variant),
       m_ride(app, parts.ride, RideKind::PowerMeter, this),

@@ -12,7 +12,7 @@ namespace sw {
 
 RideHistory::RideHistory(AppContext& app, Parts parts, const HistoryVariant& variant,
                          std::shared_ptr<HistoryRows> rows)
-    : SceneController(app, variant.scene, "History"),
+    : SceneController(app, variant.scene, "RideHistory"),
       m_parts(parts),
       m_variant(variant),
       m_rows(std::move(rows)) {}

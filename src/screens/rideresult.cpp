@@ -8,7 +8,7 @@
 namespace sw {
 
 RideResult::RideResult(AppContext& app, Parts parts, Side side)
-    : SceneController(app, side == Side::Trainer ? scene::result_2 : scene::result, "Result"),
+    : SceneController(app, side == Side::Trainer ? scene::result_2 : scene::result, "RideResult"),
       m_parts(parts),
       m_side(side) {}
 

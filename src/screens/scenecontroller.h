@@ -23,7 +23,7 @@ class SceneController : public QObject, public Scene {
     Q_PROPERTY(sw::SceneTexts* texts READ sceneTexts NOTIFY textsChanged)
 
 public:
-    // `view` is the QML file (without ".qml") that shows this scene.
+    // `view` is the QML file (without ".qml") that shows this scene, named after the class.
     SceneController(AppContext& app, QString sceneName, QString view);
 
     QString sceneName() const { return m_sceneName; }

@@ -37,7 +37,7 @@ public:
     };
 
     TrainerDashboard(AppContext& app, Parts parts)
-        : SceneController(app, scene::mainMenu_2, "MainMenu2"), m_parts(parts) {}
+        : SceneController(app, scene::mainMenu_2, "TrainerDashboard"), m_parts(parts) {}
 
     void create() override;
     void didShow() override;
