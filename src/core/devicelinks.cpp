@@ -193,8 +193,12 @@ void DeviceLinks::bleVer3(const std::string& kt) {
         }
     }
     deviceVersionReported(links, m_parts.ride, kt);
-    if (m_parts.callbacks._infoPageLoad == kPresent)
+    // The version becomes the linked unit's firmware (`_theFW`) only while the information
+    // screen is there to show it.
+    if (m_parts.callbacks._infoPageLoad == kPresent) {
+        links._theFW = version;
         callSlot(m_parts.callbacks.BLEver_back, 3, version);
+    }
 }
 
 void DeviceLinks::bleVer4(const std::string& kt) {

@@ -85,7 +85,6 @@ VersionContext DeviceInfo::versionContext() const {
 void DeviceInfo::versionBack(int row, const std::string& text) {
     std::string shown = text;
     if (row == 3) {
-        m_parts.links._theFW = text;
         shown = firmwareText(text, versionContext());
     } else if (row == 4) {
         shown = hardwareText(text, versionContext());

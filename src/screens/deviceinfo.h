@@ -35,7 +35,7 @@ public:
     struct Parts {
         explicit Parts(AppState& s) : nav(s), links(s), ride(s), callbacks(s) {}
         const Navigation& nav;
-        DeviceLinkState& links;
+        const DeviceLinkState& links;
         const RideState& ride;
         CallbackSlots& callbacks;
     };
