@@ -1,6 +1,8 @@
 // The app without its views: the core wired over a runtime and a host, the engine effects the
-// runtime carries out, the context the screen controllers share, and every scene registered.
-// The window, the screen tests and the benchmarks all build this one composition.
+// runtime carries out, the context the screen controllers share, every scene registered with
+// the parts of the state record it touches, and the core's rules that the frame clock times
+// (the live slots settled each frame, the one-second tick). The window, the screen tests and the
+// benchmarks all build this one composition.
 #pragma once
 
 #include "core/coreroot.h"
