@@ -1,5 +1,6 @@
 #include "app/appcore.h"
 
+#include "core/livedata.h"
 #include "core/rideclock.h"
 #include "screens/sceneregistry.h"
 
@@ -7,7 +8,13 @@ namespace sw {
 
 AppCore::AppCore(Runtime& rt, NativeHost& host, const Directories& dirs)
     : effects(rt), core(host, effects, dirs), app{rt, core.ctx} {
-    registerScenes(rt.scenes(), app);
+    // Registered before any screen's, so every screen reads the slots settled.
+    m_settle = rt.frames().add([this] { settleLiveSlots(core.state); });
+    registerScenes(rt.scenes(), app, core.state);
+}
+
+AppCore::~AppCore() {
+    app.rt.frames().remove(m_settle);
 }
 
 void AppCore::startTick() {

@@ -1,6 +1,8 @@
 // The app without its views: the core wired over a runtime and a host, the engine effects the
-// runtime carries out, the context the screen controllers share, and every scene registered.
-// The window, the screen tests and the benchmarks all build this one composition.
+// runtime carries out, the context the screen controllers share, every scene registered with
+// the parts of the state record it touches, and the core's rules that the frame clock times
+// (the live slots settled each frame, the one-second tick). The window, the screen tests and the
+// benchmarks all build this one composition.
 #pragma once
 
 #include "core/coreroot.h"
@@ -18,6 +20,7 @@ public:
     AppCore(Runtime& rt, NativeHost& host, const Directories& dirs);
     AppCore(const AppCore&) = delete;
     AppCore& operator=(const AppCore&) = delete;
+    ~AppCore();
 
     // The one-second tick: a chain of 1000 ms tweens, each begun on the frame after the last
     // one ended, that runs the ride clock and the signal watchdog.
@@ -26,6 +29,9 @@ public:
     RuntimeEffects effects;
     CoreRoot core;
     AppContext app;
+
+private:
+    ListenerId m_settle = 0;
 };
 
 }  // namespace sw

@@ -24,6 +24,7 @@
 #include "core/languageselect.h"
 #include "core/rideclock.h"
 #include "core/samplelog.h"
+#include "core/sceneids.h"
 #include "core/settings.h"
 #include "core/settingsfields.h"
 #include "core/storedridefiles.h"
@@ -91,7 +92,7 @@ Application::Application(const AppOptions& options)
       m_host(m_log ? *m_log : *m_devices),
       m_riderFeed(makeRiderFeed(*m_devices)),
       m_core(m_rt, m_host, m_dirs),
-      m_persistent(m_core.app),
+      m_persistent(m_core.app, PersistentLayer::Parts(m_core.core.state)),
       m_alerts(m_rt.alerts()) {
     m_rt.locations() = {m_dirs.documents, m_dirs.caches, m_dirs.temporary};
     m_rt.seed(options.seed);
@@ -312,7 +313,7 @@ bool Application::start() {
     // The one-second tick and the devices start before the first screen shows.
     m_core.startTick();
     m_devices->start();
-    m_rt.scenes().gotoScene("titleMenu");
+    m_rt.scenes().gotoScene(scene::titleMenu);
     m_persistent.sync();
     return true;
 }

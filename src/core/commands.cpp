@@ -74,12 +74,12 @@ void Commands::send_to_BLEList() {
     if (result.is_string()) {
         auto decoded = parseOutsideJson(result.get<std::string>());
         if (!decoded.is_discarded()) {
-            m_links.device_name_list = std::move(decoded);
+            m_scan.device_name_list = std::move(decoded);
             return;
         }
     }
     // The host has no list: placeholders keep the screen testable.
-    m_links.device_name_list = {
+    m_scan.device_name_list = {
         {"qwe", -35}, {"asd", -60}, {"zxc", -70}, {"qws", -85}, {"wed", -100}};
 }
 

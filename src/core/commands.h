@@ -13,7 +13,7 @@ namespace sw {
 class Commands {
 public:
     // The scan list (`device_name_list`) is the one part of the state a command fills.
-    Commands(NativeHost& host, DeviceLinkState& links) : m_host(host), m_links(links) {}
+    Commands(NativeHost& host, ScanState& scan) : m_host(host), m_scan(scan) {}
 
     void send_to_PWM(const std::string& level);
     void send_to_BLEClean(const std::string& text = "");
@@ -43,7 +43,7 @@ private:
     nlohmann::json send(const std::string& mode, const std::optional<nlohmann::json>& text);
 
     NativeHost& m_host;
-    DeviceLinkState& m_links;
+    ScanState& m_scan;
 };
 
 }  // namespace sw

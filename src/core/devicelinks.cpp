@@ -3,6 +3,7 @@
 #include "core/connectionslots.h"
 #include "core/firmwarecheck.h"
 #include "core/ridedevices.h"
+#include "core/sceneids.h"
 
 #include <algorithm>
 #include <array>
@@ -74,7 +75,8 @@ void DeviceLinks::belConnant(const LinkChange& link) {
     const std::string& uid = link.uid;
     const std::string& type = link.type;
     const auto listBack = [&] {
-        if (m_parts.navigation.nowPage == "blueConnect") callSlot(m_parts.callbacks.ble_listBack);
+        if (m_parts.navigation.nowPage == scene::blueConnect)
+            callSlot(m_parts.callbacks.ble_listBack);
     };
 
     if (link.up) {
@@ -103,13 +105,13 @@ void DeviceLinks::belConnant(const LinkChange& link) {
         if (type == "b") {
             // Only a lower-case "s" marks the single unit here.
             if (tenthCharacter(name) == 's') {
-                m_parts.navigation._nowSingle = 1;
+                m_parts.navigation._nowSingle = kSingleUnit;
                 // The scene itself: the result leaves `nowPage` as the dashboard wrote it,
                 // and the trainer screens write "mainMenu" too.
-                if (m_parts.effects.shownScene() == "mainMenu")
-                    m_parts.effects.gotoScene("mainMenu_single");
+                if (m_parts.effects.shownScene() == scene::mainMenu)
+                    m_parts.effects.gotoScene(scene::mainMenu_single);
             } else {
-                m_parts.navigation._nowSingle = 0;
+                m_parts.navigation._nowSingle = kPairUnits;
             }
         }
         // A repeated link up of a listed device refreshes its slot rather than taking a second
@@ -150,7 +152,7 @@ void DeviceLinks::belConnant(const LinkChange& link) {
             m_parts.display.batteryPic_L = {};
             m_parts.live.liveCadence = 0;
             m_parts.live.livePower = 0;
-            if (m_parts.navigation.nowMenu == 1) {
+            if (m_parts.navigation.nowMenu == kPowerMeterSide) {
                 PieLevels zero;
                 zero.fill(2);
                 callSlot(m_parts.callbacks.piePower_back, zero, zero);
@@ -166,12 +168,12 @@ void DeviceLinks::bleVer3(const std::string& kt) {
     DeviceLinkState& links = m_parts.links;
     // A version report puts the trainer's resistance back to 0, but never under a ride or a
     // load that trainerGo shows.
-    const RideState& ride = m_parts.ride;
+    TrainerLoadState& load = m_parts.trainerLoad;
     const bool loadShown =
-        m_parts.navigation._menu2Load == 1 && (ride.trainerMode != 1 || ride.resisValue != 0);
-    if (ride._playing == Playing::Stopped && !loadShown) {
+        m_parts.callbacks._menu2Load == kPresent && (load.trainerMode != 1 || load.resisValue != 0);
+    if (m_parts.ride._playing == Playing::Stopped && !loadShown) {
         m_parts.commands.send_to_PWM("0");
-        m_parts.ride.trainerLoadLost = true;
+        load.trainerLoadLost = true;
     }
     std::string version;
     if (links._nowCheckingDevice == "vantorin")
@@ -191,7 +193,12 @@ void DeviceLinks::bleVer3(const std::string& kt) {
         }
     }
     deviceVersionReported(links, m_parts.ride, kt);
-    if (m_parts.navigation._infoPageLoad == 1) callSlot(m_parts.callbacks.BLEver_back, 3, version);
+    // The version becomes the linked unit's firmware (`_theFW`) only while the information
+    // screen is there to show it.
+    if (m_parts.callbacks._infoPageLoad == kPresent) {
+        links._theFW = version;
+        callSlot(m_parts.callbacks.BLEver_back, 3, version);
+    }
 }
 
 void DeviceLinks::bleVer4(const std::string& kt) {
@@ -201,7 +208,8 @@ void DeviceLinks::bleVer4(const std::string& kt) {
         version = kt;
     else if (links._nowCheckingDevice == "bre" || links._nowCheckingDevice == "for")
         version = trainerVersion(kt, 12);
-    if (m_parts.navigation._infoPageLoad == 1) callSlot(m_parts.callbacks.BLEver_back, 4, version);
+    if (m_parts.callbacks._infoPageLoad == kPresent)
+        callSlot(m_parts.callbacks.BLEver_back, 4, version);
 }
 
 // A window that is empty or not hexadecimal leaves `_otherFW` as it was.
@@ -216,12 +224,12 @@ void DeviceLinks::extend(const std::string& kt) {
         });
         if (valid) links._otherFW = std::to_string(std::stoul(hex, nullptr, 16));
     }
-    if (m_parts.navigation._infoPageLoad == 1)
+    if (m_parts.callbacks._infoPageLoad == kPresent)
         callSlot(m_parts.callbacks.BLEver_back, 3, links._theFW);
 }
 
 void DeviceLinks::announceFirmware() {
-    const Catalogue& lang = m_parts.navigation.lang;
+    const Catalogue& lang = m_parts.language.lang;
     m_parts.effects.showAlert(lang.text("MESSAGE"), lang.text("_NEW_FIRMWARE_VERSION_UPDATE"),
                               {lang.text("OK")});
 }

@@ -24,6 +24,8 @@ struct DeviceLinksParts {
           display(ctx.state),
           live(ctx.state),
           ride(ctx.state),
+          trainerLoad(ctx.state),
+          language(ctx.state),
           callbacks(ctx.state),
           commands(ctx.commands),
           effects(ctx.effects) {}
@@ -32,6 +34,8 @@ struct DeviceLinksParts {
     DisplayObjects& display;
     LiveSlots& live;
     RideState& ride;
+    TrainerLoadState& trainerLoad;
+    const LanguageState& language;
     const CallbackSlots& callbacks;
     Commands& commands;
     CoreEffects& effects;

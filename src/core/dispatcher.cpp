@@ -7,6 +7,7 @@
 
 #include "core/hostevents.h"
 #include "core/jsonvalues.h"
+#include "core/sceneids.h"
 
 namespace sw {
 
@@ -26,7 +27,7 @@ Handler decoded(Module& (Dispatcher::*module)(), void (Module::*handle)(const Ev
 }  // namespace
 
 void Dispatcher::bleTable(const nlohmann::json& kt) {
-    if (m_ctx.state.nowPage != "blueConnect") return;
+    if (m_ctx.state.nowPage != scene::blueConnect) return;
     // A scan result that is not a list keeps the previous one.
     std::optional<ScanList> list = ScanList::decode(kt);
     if (!list) return;
@@ -40,7 +41,7 @@ bool Dispatcher::handlePause(const NativeEvent& event) {
     static const std::unordered_map<std::string_view, Handler> rows = {
         {"ERG_SIM",
          [](Dispatcher& d, const std::string& t) {
-             if (d.m_ctx.state._menu2Load == 1) callSlot(d.m_ctx.state.ERG_SIM_back, t);
+             if (d.m_ctx.state._menu2Load == kPresent) callSlot(d.m_ctx.state.ERG_SIM_back, t);
          }},
         {"extend", [](Dispatcher& d, const std::string& t) { d.m_links.extend(t); }},
         {ResistanceLevel::kMode,
@@ -50,7 +51,7 @@ bool Dispatcher::handlePause(const NativeEvent& event) {
              if (!level) return;
              AppState& st = d.m_ctx.state;
              st.resisValue = level->level;
-             if (st._menu2Load == 1) callSlot(st.setResis, st.resisValue);
+             if (st._menu2Load == kPresent) callSlot(st.setResis, st.resisValue);
          }},
         {TrainerCadence::kMode,
          [](Dispatcher& d, const std::string& t) { d.m_live.otherRpm(TrainerCadence::decode(t)); }},
@@ -74,11 +75,11 @@ bool Dispatcher::handlePause(const NativeEvent& event) {
          }},
         {"BLE_ver1",
          [](Dispatcher& d, const std::string& t) {
-             if (d.m_ctx.state._infoPageLoad == 1) callSlot(d.m_ctx.state.BLEver_back, 1, t);
+             if (d.m_ctx.state._infoPageLoad == kPresent) callSlot(d.m_ctx.state.BLEver_back, 1, t);
          }},
         {"BLE_ver2",
          [](Dispatcher& d, const std::string& t) {
-             if (d.m_ctx.state._infoPageLoad == 1) callSlot(d.m_ctx.state.BLEver_back, 2, t);
+             if (d.m_ctx.state._infoPageLoad == kPresent) callSlot(d.m_ctx.state.BLEver_back, 2, t);
          }},
         {"BLE_ver3", [](Dispatcher& d, const std::string& t) { d.m_links.bleVer3(t); }},
         {"BLE_ver4", [](Dispatcher& d, const std::string& t) { d.m_links.bleVer4(t); }},
@@ -86,11 +87,12 @@ bool Dispatcher::handlePause(const NativeEvent& event) {
         {HeartRate::kMode, decoded(&Dispatcher::live, &LiveData::hr)},
         {"calibration",
          [](Dispatcher& d, const std::string& t) {
-             if (d.m_ctx.state.inCalibration == 1) callSlot(d.m_ctx.state.calibration_back, t);
+             if (d.m_ctx.state.inCalibration == kPresent)
+                 callSlot(d.m_ctx.state.calibration_back, t);
          }},
         {"spindown",
          [](Dispatcher& d, const std::string& t) {
-             if (d.m_ctx.state.inSpindown == 1) callSlot(d.m_ctx.state.spindown_back, t);
+             if (d.m_ctx.state.inSpindown == kPresent) callSlot(d.m_ctx.state.spindown_back, t);
          }},
         {FirmwarePackages::kMode,
          [](Dispatcher& d, const std::string& t) {

@@ -1,5 +1,7 @@
 #include "core/firmwarecheck.h"
 
+#include "core/sceneids.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -66,7 +68,7 @@ bool matchesPackage(const std::string& deviceName, const FirmwareEntry& entry) {
 }
 
 std::optional<SideDevice> sideDevice(const DeviceLinkState& links, int nowMenu) {
-    const char* type = nowMenu == 1 ? "b" : nowMenu == 2 ? "t" : nullptr;
+    const char* type = nowMenu == kPowerMeterSide ? "b" : nowMenu == kTrainerSide ? "t" : nullptr;
     if (!type) return std::nullopt;
     const std::array<std::array<const std::string*, 3>, 3> slots{{
         {&links.blueName, &links.blueUid, &links.blueType},

@@ -9,8 +9,8 @@ namespace sw {
 // are sent, and the command that sends them.
 struct LanguageParts {
     LanguageParts(CoreContext& ctx)
-        : navigation(ctx.state), screen(ctx.state), commands(ctx.commands) {}
-    Navigation& navigation;
+        : language(ctx.state), screen(ctx.state), commands(ctx.commands) {}
+    LanguageState& language;
     const ScreenMetrics& screen;
     Commands& commands;
 };

@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/piepower.h"
 #include "core/samplelog.h"
+#include "core/sceneids.h"
 #include "core/settingsfields.h"
 
 namespace sw {
@@ -55,14 +56,15 @@ void LiveData::msg(const PowerSample& sample) {
 // A sample that does not decode leaves the previous counters.
 void LiveData::training(const TrainerSample& sample) {
     RideState& ride = m_parts.ride;
+    TrainerSamples& trainer = m_parts.trainer;
     LiveSlots& live = m_parts.live;
     SampleTables& tables = m_parts.tables;
     // The event time counts 1/2048 s up to 65535 and wraps to 0.
-    double dt = sample.eventTime - numberOr(ride.tempTime, 0);
+    double dt = sample.eventTime - numberOr(trainer.tempTime, 0);
     if (dt < 0) dt += 65536;
-    ride.tempTime = sample.eventTimeText;
-    const double dn = sample.revolutions - numberOr(ride.tempCount, 0);
-    ride.tempCount = sample.revolutionsText;
+    trainer.tempTime = sample.eventTimeText;
+    const double dn = sample.revolutions - numberOr(trainer.tempCount, 0);
+    trainer.tempCount = sample.revolutionsText;
     const double circumference = SettingsView(m_parts.settings.decoded).circum();
     double speed = dt == 0 ? 0 : 2048 * circumference * dn / dt / 1000000 * 3600;
     // Only an absurd stored circumference gets here.
@@ -71,10 +73,10 @@ void LiveData::training(const TrainerSample& sample) {
 
     ride.lastSpeed_zero = 5;
     ride.lastMsg_zero = 5;
-    ride.lastSpeed = live.liveSpeed = ride.speedadada = speed;
+    ride.lastSpeed = live.liveSpeed = trainer.speedadada = speed;
     raise(ride._maxSpeed, speed);
     tables.table_speed.push_back(speed);
-    live.livePower = ride.resisPower = sample.power;
+    live.livePower = trainer.resisPower = sample.power;
     raise(ride._maxPower, live.livePower);
     tables.table_power.push_back(live.livePower);
     if (ride._playing != Playing::Riding) return;
@@ -94,7 +96,7 @@ void LiveData::otherRpm(const TrainerCadence& cadence) {
     LiveSlots& live = m_parts.live;
     SampleTables& tables = m_parts.tables;
     ride.lastOtherRPM_zero = 5;
-    ride.otherRpm = cadence.text;
+    m_parts.trainer.otherRpm = cadence.text;
     live.liveCadence = cadence.rpm ? roundHalfUp(*cadence.rpm) : 0;
     raise(ride._maxCadence, live.liveCadence);
     tables.table_cadence.push_back(live.liveCadence);
@@ -151,11 +153,11 @@ void LiveData::pie(const PedalSectors& sectors) {
 }
 
 void LiveData::battery(const BatteryLevel& battery) {
-    if (m_parts.navigation.nowMenu == 1) setBattery(battery.level);
+    if (m_parts.navigation.nowMenu == kPowerMeterSide) setBattery(battery.level);
 }
 
 void LiveData::battery2(const SecondBatteryLevel& battery) {
-    if (m_parts.navigation.nowMenu == 1) setBattery(-battery.charge);
+    if (m_parts.navigation.nowMenu == kPowerMeterSide) setBattery(-battery.charge);
 }
 
 // A level that is not a number changes no icon.
@@ -171,6 +173,11 @@ void LiveData::setBattery(double v) {
     std::array<bool, 3>& icons = left ? m_parts.display.batteryPic : m_parts.display.batteryPic_L;
     icons = {};
     icons[charge > 50 ? 0 : charge > 30 ? 1 : 2] = true;
+}
+
+void settleLiveSlots(LiveSlots& live) {
+    live.liveCadence = floorTo(live.liveCadence, 0.01);
+    live.liveSpeed = floorTo(live.liveSpeed, 0.01);
 }
 
 }  // namespace sw

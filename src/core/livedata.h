@@ -19,6 +19,7 @@ namespace sw {
 struct LiveDataParts {
     LiveDataParts(CoreContext& ctx)
         : ride(ctx.state),
+          trainer(ctx.state),
           live(ctx.state),
           tables(ctx.state),
           display(ctx.state),
@@ -27,6 +28,7 @@ struct LiveDataParts {
           callbacks(ctx.state),
           log(ctx) {}
     RideState& ride;
+    TrainerSamples& trainer;
     LiveSlots& live;
     SampleTables& tables;
     DisplayObjects& display;
@@ -56,5 +58,9 @@ public:
 private:
     LiveDataParts m_parts;
 };
+
+// Once a frame the live cadence and speed are brought down to a multiple of 0.01: the slots
+// themselves, for every reader of them.
+void settleLiveSlots(LiveSlots& live);
 
 }  // namespace sw

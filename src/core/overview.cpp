@@ -12,7 +12,8 @@ std::int64_t overviewLimit(const LocalTime& now) {
     return instantWithCalendarDst(limit);
 }
 
-void setTotalOver(LiveSlots& s, const SettingsDocument& doc, RideKind kind, const LocalTime& now) {
+void setTotalOver(OverviewSlots& s, const SettingsDocument& doc, RideKind kind,
+                  const LocalTime& now) {
     const OverviewTotals totals = rideTotalsAfter(doc, kind, overviewLimit(now));
     s.summaryWorkouts = totals.workouts;
     s.summaryDistance = totals.distance;
@@ -21,12 +22,13 @@ void setTotalOver(LiveSlots& s, const SettingsDocument& doc, RideKind kind, cons
 }
 
 void setTotal(OverviewParts parts) {
-    setTotalOver(parts.live, parts.settings.decoded, RideKind::PowerMeter,
+    setTotalOver(parts.summary, parts.settings.decoded, RideKind::PowerMeter,
                  parts.effects.localNow());
 }
 
 void setTotal2(OverviewParts parts) {
-    setTotalOver(parts.live, parts.settings.decoded, RideKind::Trainer, parts.effects.localNow());
+    setTotalOver(parts.summary, parts.settings.decoded, RideKind::Trainer,
+                 parts.effects.localNow());
 }
 
 std::string overviewRidesText(double summaryWorkouts) {
@@ -48,7 +50,7 @@ std::string overviewAvgPowerText(double summaryAvgPower, double summaryWorkouts)
 }
 
 OverviewTexts overviewTexts(OverviewFigures figures) {
-    const LiveSlots& s = figures.live;
+    const OverviewSlots& s = figures.summary;
     return {overviewRidesText(s.summaryWorkouts),
             overviewDistanceText(s.summaryDistance,
                                  SettingsView(figures.settings.decoded).distanceUnits()),

@@ -25,14 +25,15 @@ std::int64_t overviewLimit(const LocalTime& now);
 // found in the list's index by start. A record that is not an object or has no date table
 // with a numeric year, month and day is skipped; a missing or non-numeric `distance`,
 // `time` or `avgPower` counts as 0.
-void setTotalOver(LiveSlots& slots, const SettingsDocument& doc, RideKind kind,
+void setTotalOver(OverviewSlots& summary, const SettingsDocument& doc, RideKind kind,
                   const LocalTime& now);
 
 // What an overview works on: the summary slots it sets, the ride lists of the settings
 // document it reads, and the engine's local time.
 struct OverviewParts {
-    OverviewParts(CoreContext& ctx) : live(ctx.state), settings(ctx.state), effects(ctx.effects) {}
-    LiveSlots& live;
+    OverviewParts(CoreContext& ctx)
+        : summary(ctx.state), settings(ctx.state), effects(ctx.effects) {}
+    OverviewSlots& summary;
     const SettingsState& settings;
     const CoreEffects& effects;
 };
@@ -55,8 +56,10 @@ struct OverviewTexts {
 };
 // What the figure texts read: the summary slots and the distance unit of the settings.
 struct OverviewFigures {
-    OverviewFigures(const AppState& state) : live(state), settings(state) {}
-    const LiveSlots& live;
+    OverviewFigures(const AppState& state) : summary(state), settings(state) {}
+    OverviewFigures(const OverviewSlots& summary, const SettingsState& settings)
+        : summary(summary), settings(settings) {}
+    const OverviewSlots& summary;
     const SettingsState& settings;
 };
 // All four from the summary slots, with the unit of the settings document.

@@ -15,8 +15,8 @@ void rideTick(RideClockParts s, std::int64_t wallSeconds) {
     if (--s.ride.lastSpeed_zero <= 0) {
         s.live.liveSpeed = 0;
         // The trainer's own power and speed go quiet with it, until its next sample.
-        s.ride.resisPower = 0;
-        s.ride.speedadada = 0;
+        s.trainer.resisPower = 0;
+        s.trainer.speedadada = 0;
     }
     // Only the fifth and sixth quiet ticks zero these, so a later trainer cadence stays.
     --s.ride.lastMsg_zero;

@@ -9,8 +9,9 @@ namespace sw {
 // What the ride clock works on: the ride's zero counters, state and start, and the live
 // slots it zeroes or counts. Made from the whole record without a word at the call.
 struct RideClockParts {
-    RideClockParts(AppState& state) : ride(state), live(state) {}
+    RideClockParts(AppState& state) : ride(state), trainer(state), live(state) {}
     RideState& ride;
+    TrainerSamples& trainer;
     LiveSlots& live;
 };
 

@@ -35,6 +35,7 @@
 #include "core/localtime.h"
 #include "core/riderecord.h"
 #include "core/ridesamples.h"
+#include "core/sceneids.h"
 #include "core/settingsdocument.h"
 
 namespace sw {
@@ -65,10 +66,11 @@ struct LinkedDevice {
     std::string version;
 };
 
-// The record is made of named parts, one per kind of state, so that a module can take only
-// the parts it works on. AppState joins them, and its members keep their own names
-// (`state.nowPage`), as the state dump does.
+// The record is made of named parts, one for each thing the app keeps true, so that a module
+// (and a screen) takes only the parts it works on. AppState joins them, and its members keep
+// their own names (`state.nowPage`), as the state dump does.
 
+// The window the screens lay out in, and the platform they stand for.
 struct ScreenMetrics {
     double W = 450;
     double H = 800;
@@ -79,17 +81,18 @@ struct ScreenMetrics {
     std::string localeId;
 };
 
-// Where the app is, which screens exist, and the language shown.
+// Where the rider is: the scene shown, the side in use and the ride picked in a history.
 struct Navigation {
     std::string nowPage;
-    int nowMenu = 1;
-    int _nowSingle = 0;
-    int _l = 2;
+    int nowMenu = kPowerMeterSide;
+    int _nowSingle = kPairUnits;
     int nowShowRecord = 0;
     std::string nowShowDate;
-    // Screen-presence flags: the core calls a screen's slot only while its flag is up.
-    int _infoPageLoad = 0, _menu2Load = 0, inCalibration = 0, inSpindown = 0;
-    int _calibrationClick = 0, _calibrationSuccess = 0;
+};
+
+// The language shown: its number and its catalogue.
+struct LanguageState {
+    int _l = 2;
     Catalogue lang;
 };
 
@@ -119,6 +122,24 @@ struct RideState {
     RideSamples rideSamples;
     // Every device linked at any moment of the running ride. In memory only, as the pauses.
     std::vector<LinkedDevice> rideDevices;
+    LocalTime startTime_table;
+    std::string startTime;
+
+    std::string _path;
+    // The file `_path` names, kept open while it stays the target. Kept in memory only.
+    AppendFile logFile;
+};
+
+// The trainer's latest readings, as its samples brought them.
+struct TrainerSamples {
+    std::string tempTime = "0", tempCount = "0";
+    std::string otherRpm;
+    double resisPower = 0;  // trainer power as received
+    double speedadada = 0;  // trainer speed cut down to one decimal
+};
+
+// The load the trainer screen put on the trainer, and whether the trainer still has it.
+struct TrainerLoadState {
     int resisValue = 0;
     // The load mode trainerGo shows once built (`_menu2Load`): 1 RESIST, 2 ERG, 3 SIM.
     int trainerMode = 1;
@@ -126,27 +147,19 @@ struct RideState {
     // run, the core's level 0 after a version report): that screen asks for its load again
     // when it is shown next.
     bool trainerLoadLost = false;
-    LocalTime startTime_table;
-    std::string startTime;
-
-    // Trainer sample values.
-    std::string tempTime = "0", tempCount = "0";
-    std::string otherRpm;
-    double resisPower = 0;  // trainer power as received
-    double speedadada = 0;  // trainer speed cut down to one decimal
-
-    std::string _path;
-    // The file `_path` names, kept open while it stays the target. Kept in memory only.
-    AppendFile logFile;
 };
 
 // The live metric slots the screens show.
 struct LiveSlots {
-    double summaryWorkouts = 0, summaryDistance = 0, summaryTime = 0, summaryAvgPower = 0;
     double liveCadence = 0, liveHeartRate = 0, livePower = 0, workoutSeconds = 0, liveSpeed = 0;
     double livePowerLeft = 0, livePowerRight = 0, pauseSeconds = 0;
     std::array<double, 12> _vCirL{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     std::array<double, 12> _vCirR{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+};
+
+// The four-week overview of the side's rides that the dashboards show.
+struct OverviewSlots {
+    double summaryWorkouts = 0, summaryDistance = 0, summaryTime = 0, summaryAvgPower = 0;
 };
 
 struct SampleTables {
@@ -154,7 +167,7 @@ struct SampleTables {
         table_HR, table_every30s_power, table_30s_power;
 };
 
-// Device links, firmware, and the scan list of the connection screen.
+// Device links and their firmware.
 struct DeviceLinkState {
     std::string blueName, blueUid, blueType;
     std::string blueName_2, blueUid_2, blueType_2;
@@ -174,7 +187,10 @@ struct DeviceLinkState {
 
     // The devices linked now, in the order they came up. In memory only.
     std::vector<LinkedDevice> linkedDevices;
+};
 
+// The scan list of the connection screen: the host's list and the rows made of it.
+struct ScanState {
     nlohmann::json device_name_list = "";
     std::vector<std::string> deviceName, deviceUid, deviceType;
     std::vector<double> devicePower;
@@ -194,7 +210,9 @@ struct DisplayObjects {
     int shareNoticeCount = 0;
 };
 
-// Callback slots; an empty slot does nothing when called.
+// What the screens hand the core to reach them: their callback slots, and the presence flags
+// under which the core calls a screen's slot only while that screen is there. An empty slot
+// does nothing when called.
 struct CallbackSlots {
     std::function<void()> ble_listBack;
     std::function<void(const PieLevels&, const PieLevels&)> piePower_back;
@@ -206,6 +224,9 @@ struct CallbackSlots {
     std::function<void(const std::string&)> spindown_back;
     std::function<void(int, const std::string&)> BLEver_back;
     std::function<void(const std::string&)> DFU_back;
+    int _infoPageLoad = kAbsent, _menu2Load = kAbsent, inCalibration = kAbsent,
+        inSpindown = kAbsent;
+    int _calibrationClick = 0, _calibrationSuccess = 0;
 };
 
 // The settings document and how saving it stands.
@@ -222,10 +243,15 @@ struct SettingsState {
 
 struct AppState : ScreenMetrics,
                   Navigation,
+                  LanguageState,
                   RideState,
+                  TrainerSamples,
+                  TrainerLoadState,
                   LiveSlots,
+                  OverviewSlots,
                   SampleTables,
                   DeviceLinkState,
+                  ScanState,
                   DisplayObjects,
                   CallbackSlots,
                   SettingsState {};

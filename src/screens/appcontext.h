@@ -1,19 +1,24 @@
-// What every screen controller works with: the runtime (scenes, tweens, timers, alerts) and
-// the core (state record, commands, effects, storage).
+// What every screen controller works with: the runtime (scenes, tweens, timers, alerts), the
+// core's operations and commands, and the texts of the language shown. The parts of the state
+// record a screen reads or writes come to it by name, in its constructor.
 #pragma once
 
+#include "core/catalogue.h"
+#include "core/commands.h"
 #include "core/context.h"
 #include "runtime/runtime.h"
+#include "screens/corecalls.h"
 
 namespace sw {
 
 struct AppContext {
-    Runtime& rt;
-    CoreContext& core;
+    AppContext(Runtime& runtime, CoreContext& ctx)
+        : rt(runtime), core(ctx), commands(ctx.commands), lang(ctx.state.lang) {}
 
-    AppState& state() const { return core.state; }
-    Commands& commands() const { return core.commands; }
-    const Catalogue& lang() const { return core.state.lang; }
+    Runtime& rt;
+    CoreCalls core;
+    Commands& commands;
+    const Catalogue& lang;
 };
 
 }  // namespace sw

@@ -2,6 +2,7 @@
 
 #include "core/connectionslots.h"
 #include "core/hostevents.h"
+#include "core/sceneids.h"
 
 #include <algorithm>
 #include <array>
@@ -49,27 +50,27 @@ void BlueConnect::create() {
     rebuildRows();
     // The core may call the slot after this screen is gone (it checks `nowPage` only).
     std::weak_ptr<const void> alive = lifetime();
-    state().ble_listBack = [this, alive] {
+    m_parts.callbacks.ble_listBack = [this, alive] {
         if (alive.lock()) listBack();
     };
     commands().send_to_BLEScan(kScanSeconds);
 }
 
 void BlueConnect::didShow() {
-    state().nowPage = "blueConnect";
+    m_parts.nav.nowPage = scene::blueConnect;
 }
 
 void BlueConnect::didHide() {
-    state().ble_listBack = {};
+    m_parts.callbacks.ble_listBack = {};
     // Any wait ends with the screen: a pending connect (its time-out dies with the screen)
     // or a disconnect whose new scan has not answered yet would otherwise leave the black
     // layer and the spinner over the next screen, with no list refresh left to hide them.
-    if (state()._connecting == 1) rt().tweens().cancelTag("blueTag");
+    if (m_parts.links._connecting == 1) rt().tweens().cancelTag("blueTag");
     endWaiting();
 }
 
 void BlueConnect::fillLists(bool withScan) {
-    AppState& s = state();
+    ScanState& s = m_parts.scan;
     s.deviceName.clear();
     s.devicePower.clear();
     s.deviceUid.clear();
@@ -85,7 +86,7 @@ void BlueConnect::fillLists(bool withScan) {
         }
     }
     // Each slot goes to the front in turn, so slot 3 ends up first.
-    for (const ConnectionSlot& slot : connectionSlots(s)) {
+    for (const ConnectionSlot& slot : connectionSlots(m_parts.links)) {
         if (slot.name->empty()) continue;
         for (std::size_t i = s.deviceUid.size(); i-- > 0;) {
             if (s.deviceUid[i] != *slot.uid) continue;
@@ -106,7 +107,7 @@ void BlueConnect::fillLists(bool withScan) {
 }
 
 void BlueConnect::rebuildRows() {
-    const AppState& s = state();
+    const ScanState& s = m_parts.scan;
     std::vector<DeviceRow> rows;
     for (std::size_t i = 0; i < s.deviceName.size(); ++i) {
         const double strength = s.devicePower[i];
@@ -126,11 +127,11 @@ void BlueConnect::rebuildRows() {
 void BlueConnect::listBack() {
     fillLists(true);
     rebuildRows();
-    if (state()._connecting == 0) endWaiting();
+    if (m_parts.links._connecting == 0) endWaiting();
 }
 
 void BlueConnect::setSelected(int row) {
-    if (row != 0) m_selectedUid = state().deviceUid[static_cast<std::size_t>(row - 1)];
+    if (row != 0) m_selectedUid = m_parts.scan.deviceUid[static_cast<std::size_t>(row - 1)];
     if (row == m_selected) return;
     m_selected = row;
     emit selectedRowChanged();
@@ -146,12 +147,12 @@ void BlueConnect::clearSelection() {
 }
 
 void BlueConnect::releaseRow() {
-    AppState& s = state();
+    const ScanState& s = m_parts.scan;
     const auto index = static_cast<std::size_t>(m_selected - 1);
     if (m_selected == 0 || index >= s.deviceUid.size()) return;
     const std::string uid = s.deviceUid[index];
     const std::string type = s.deviceType[index];
-    const auto all = connectionSlots(s);
+    const auto all = connectionSlots(m_parts.links);
     if (std::any_of(all.begin(), all.end(),
                     [&](const ConnectionSlot& x) { return *x.uid == uid; })) {
         m_tempID = uid;
@@ -168,13 +169,12 @@ void BlueConnect::releaseRow() {
 }
 
 void BlueConnect::startConnecting(const std::string& uid) {
-    AppState& s = state();
     m_tempID = uid;
-    s.BG_black = true;
-    s.BG_black_alpha = 0.5;
-    s.loading_pic = true;
+    m_parts.display.BG_black = true;
+    m_parts.display.BG_black_alpha = 0.5;
+    m_parts.display.loading_pic = true;
     commands().blueConnect_new(uid);
-    s._connecting = 1;
+    m_parts.links._connecting = 1;
     // One wait at a time: a second request starts the 12 s afresh.
     rt().tweens().cancelTag("blueTag");
     TweenSpec timeout;
@@ -191,9 +191,9 @@ void BlueConnect::startConnecting(const std::string& uid) {
 }
 
 void BlueConnect::endWaiting() {
-    state()._connecting = 0;
-    state().BG_black = false;
-    state().loading_pic = false;
+    m_parts.links._connecting = 0;
+    m_parts.display.BG_black = false;
+    m_parts.display.loading_pic = false;
 }
 
 void BlueConnect::showDialog(bool shown) {
@@ -216,9 +216,9 @@ void BlueConnect::confirmDisconnect() {
     if (!m_dialogShown) return;
     commands().send_to_BLEclose(m_tempID);
     showDialog(false);
-    state().BG_black = true;
-    state().BG_black_alpha = 0.5;
-    state().loading_pic = true;
+    m_parts.display.BG_black = true;
+    m_parts.display.BG_black_alpha = 0.5;
+    m_parts.display.loading_pic = true;
     m_rows.replace({});
     emit rowsReplaced();
     commands().send_to_BLEScan(kScanSeconds);
@@ -232,7 +232,7 @@ void BlueConnect::cancelDisconnect() {
 
 void BlueConnect::goBack() {
     commands().send_to_BLEStop();
-    rt().scenes().gotoScene(sideDashboard(state()));
+    rt().scenes().gotoScene(sideDashboard(m_parts.nav));
 }
 
 }  // namespace sw

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "core/sceneids.h"
 #include "runtime/tweens.h"
 #include "screens/devicerows.h"
 #include "screens/scenecontroller.h"
@@ -27,7 +28,18 @@ public:
     static constexpr double kConnectTimeoutMs = 12000;
     static constexpr int kScanSeconds = 5;
 
-    explicit BlueConnect(AppContext& app) : SceneController(app, "blueConnect", "BlueConnect") {}
+    // The parts of the state record it reads or writes.
+    struct Parts {
+        explicit Parts(AppState& s) : nav(s), links(s), scan(s), display(s), callbacks(s) {}
+        Navigation& nav;
+        DeviceLinkState& links;
+        ScanState& scan;
+        DisplayObjects& display;
+        CallbackSlots& callbacks;
+    };
+
+    BlueConnect(AppContext& app, Parts parts)
+        : SceneController(app, scene::blueConnect, "BlueConnect"), m_parts(parts) {}
 
     void create() override;
     void didShow() override;
@@ -61,6 +73,7 @@ signals:
     void dialogChanged();
 
 private:
+    Parts m_parts;
     // Fills the four scan lists: the scan result (when `withScan`) without hidden names, then
     // each connected slot put first.
     void fillLists(bool withScan);

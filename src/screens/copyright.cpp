@@ -1,5 +1,6 @@
 #include "screens/copyright.h"
 
+#include "core/sceneids.h"
 #include "screens/legalnotice.h"
 
 namespace sw {
@@ -13,7 +14,7 @@ QString fromView(std::string_view text) {
 }  // namespace
 
 void Copyright::didShow() {
-    state().nowPage = "copyright";
+    m_parts.nav.nowPage = scene::copyright;
 }
 
 QString Copyright::title() const {
@@ -25,7 +26,7 @@ QString Copyright::notice() const {
 }
 
 void Copyright::close() {
-    rt().scenes().gotoScene("info");
+    rt().scenes().gotoScene(scene::info);
 }
 
 }  // namespace sw

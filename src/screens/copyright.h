@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "core/sceneids.h"
 #include "screens/scenecontroller.h"
 
 namespace sw {
@@ -16,7 +17,14 @@ class Copyright : public sw::SceneController {
     Q_PROPERTY(QString notice READ notice CONSTANT)
 
 public:
-    explicit Copyright(AppContext& app) : SceneController(app, "copyright", "Copyright") {}
+    // The parts of the state record it reads or writes.
+    struct Parts {
+        explicit Parts(AppState& s) : nav(s) {}
+        Navigation& nav;
+    };
+
+    Copyright(AppContext& app, Parts parts)
+        : SceneController(app, scene::copyright, "Copyright"), m_parts(parts) {}
 
     bool persists() const override { return true; }
     void didShow() override;
@@ -26,6 +34,9 @@ public:
 
     // Touch ended on the Close tab.
     Q_INVOKABLE void close();
+
+private:
+    Parts m_parts;
 };
 
 }  // namespace sw

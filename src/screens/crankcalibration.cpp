@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/numbers.h"
+#include "core/sceneids.h"
 
 namespace sw {
 
@@ -32,7 +33,7 @@ const ReplyRow* matchReply(std::string_view reply) {
     return nullptr;
 }
 
-void hideOverlay(AppState& s) {
+void hideOverlay(DisplayObjects& s) {
     s.BG_black = false;
     s.loading_pic = false;
 }
@@ -42,8 +43,8 @@ void hideOverlay(AppState& s) {
 void CrankCalibration::create() {
     setTexts({"_CALIBRATION", "_OFFSET", "_CLOSE", "RESULT", "MESSAGE", "OK", "WAITING",
               "NO_RESPONSE", "SUCCESS"});
-    AppState& s = state();
-    s.inCalibration = 1;
+    CallbackSlots& s = m_parts.callbacks;
+    s.inCalibration = kPresent;
     std::weak_ptr<const void> alive = lifetime();
     s.calibration_back = [this, alive](const std::string& text) {
         if (alive.lock()) reply(text);
@@ -53,15 +54,15 @@ void CrankCalibration::create() {
 
 void CrankCalibration::didHide() {
     rt().frames().remove(m_listener);
-    AppState& s = state();
-    s.inCalibration = 0;
+    CallbackSlots& s = m_parts.callbacks;
+    s.inCalibration = kAbsent;
     s.calibration_back = {};
 }
 
 void CrankCalibration::offset() {
     setMessage(texts().value("WAITING").toString());
     commands().send_to_crank();
-    AppState& s = state();
+    DisplayObjects& s = m_parts.display;
     s.BG_black = true;
     s.BG_black_alpha = 0.5;
     s.loading_pic = true;
@@ -92,7 +93,7 @@ void CrankCalibration::reply(const std::string& text) {
 
 void CrankCalibration::endWait() {
     rt().tweens().cancelTag(kTimeoutTag);
-    hideOverlay(state());
+    hideOverlay(m_parts.display);
 }
 
 void CrankCalibration::enterFrame() {
@@ -110,7 +111,7 @@ void CrankCalibration::setMessage(const QString& text) {
 void CrankCalibration::close() {
     // Nobody is left to see the answer: the overlay must not hang over the device screen.
     endWait();
-    rt().scenes().gotoScene("info");
+    rt().scenes().gotoScene(scene::info);
 }
 
 }  // namespace sw

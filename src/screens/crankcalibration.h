@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "core/sceneids.h"
 #include "runtime/framelisteners.h"
 #include "screens/scenecontroller.h"
 
@@ -23,8 +24,15 @@ public:
     static constexpr double kStartFill = 0.001;
     static constexpr const char* kTimeoutTag = "caliTag";
 
-    explicit CrankCalibration(AppContext& app)
-        : SceneController(app, "calibration", "CrankCalibration") {}
+    // The parts of the state record it reads or writes.
+    struct Parts {
+        explicit Parts(AppState& s) : display(s), callbacks(s) {}
+        DisplayObjects& display;
+        CallbackSlots& callbacks;
+    };
+
+    CrankCalibration(AppContext& app, Parts parts)
+        : SceneController(app, scene::calibration, "CrankCalibration"), m_parts(parts) {}
 
     void create() override;
     void didHide() override;
@@ -41,6 +49,7 @@ signals:
     void progressChanged();
 
 private:
+    Parts m_parts;
     // `calibration_back`.
     void reply(const std::string& text);
     void setMessage(const QString& text);

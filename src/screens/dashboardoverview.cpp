@@ -5,9 +5,10 @@
 
 namespace sw {
 
-void DashboardOverview::show(const AppState& state, const QString& watt) {
-    const OverviewTexts figures = overviewTexts(state);
-    const bool miles = SettingsView(state.decoded).distanceUnits() == UnitSystem::Imperial;
+void DashboardOverview::show(const OverviewSlots& summary, const SettingsState& settings,
+                             const QString& watt) {
+    const OverviewTexts figures = overviewTexts({summary, settings});
+    const bool miles = SettingsView(settings.decoded).distanceUnits() == UnitSystem::Imperial;
     m_workouts = QString::fromStdString(figures.rides);
     m_distance = QString::fromStdString(figures.distance);
     m_totalTime = QString::fromStdString(figures.time);

@@ -1,6 +1,6 @@
 // The four-week overview as a dashboard shows it: the rides, distance, riding time and
-// average power of the summary slots, with their units. The power-meter and the trainer
-// dashboards share it; each fills the summary slots from its own history list first.
+// average power of the summary summary, with their units. The power-meter and the trainer
+// dashboards share it; each fills the summary summary from its own history list first.
 #pragma once
 
 #include <QObject>
@@ -24,8 +24,8 @@ class DashboardOverview : public QObject {
 public:
     using QObject::QObject;
 
-    // Shows the summary slots as they stand, in the distance unit of the settings document.
-    void show(const AppState& state, const QString& watt);
+    // Shows the summary summary as they stand, in the distance unit of the settings document.
+    void show(const OverviewSlots& summary, const SettingsState& settings, const QString& watt);
 
     QString workouts() const { return m_workouts; }
     QString distance() const { return m_distance; }

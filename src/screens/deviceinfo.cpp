@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/firmwarecheck.h"
+#include "core/sceneids.h"
 #include "screens/sidedashboard.h"
 
 namespace sw {
@@ -19,8 +20,7 @@ void startUpdate(Commands& commands) {
 }  // namespace
 
 void DeviceInfo::create() {
-    AppState& s = state();
-    m_trainer = s.nowMenu == 2;
+    m_trainer = m_parts.nav.nowMenu == kTrainerSide;
     setTexts({"_INFORMATION",
               "_APP_VERSION",
               "_DEVICE_NAME",
@@ -45,22 +45,22 @@ void DeviceInfo::create() {
               "LATEST_FIRMWARE",
               "UPDATE_TRAINER_FIRMWARE",
               "STOP_RIDE_FIRST"});
-    m_appVersion = qs(s._appVer);
+    m_appVersion = qs(m_parts.links._appVer);
     m_rows = {"0", "0", qs(initialFirmwareText(m_trainer)), "0"};
     emit valuesChanged();
-    s._infoPageLoad = 1;
+    m_parts.callbacks._infoPageLoad = kPresent;
     // The slots are emptied when the screen hides; the guard covers a call on the way out.
     std::weak_ptr<const void> alive = lifetime();
-    s.BLEver_back = [this, alive](int row, const std::string& text) {
+    m_parts.callbacks.BLEver_back = [this, alive](int row, const std::string& text) {
         if (alive.lock()) versionBack(row, text);
     };
-    s.DFU_back = [this, alive](const std::string& result) {
+    m_parts.callbacks.DFU_back = [this, alive](const std::string& result) {
         if (alive.lock()) updateBack(result);
     };
 }
 
 void DeviceInfo::didShow() {
-    const AppState& s = state();
+    const DeviceLinkState& s = m_parts.links;
     m_packaged = qs(packagedFirmwareText(s.powFw, s.cycFw, versionContext()));
     emit packagedFirmwareChanged();
     // The k-th firing asks for field k; the requests end with the screen.
@@ -71,21 +71,20 @@ void DeviceInfo::didShow() {
 }
 
 void DeviceInfo::didHide() {
-    AppState& s = state();
-    s._infoPageLoad = 0;
+    CallbackSlots& s = m_parts.callbacks;
+    s._infoPageLoad = kAbsent;
     s.BLEver_back = {};
     s.DFU_back = {};
 }
 
 VersionContext DeviceInfo::versionContext() const {
-    const AppState& s = state();
-    return {s._nowCheckingDevice, s._otherFW, s._vantorinSingle == 1, s.nowMenu == 2};
+    return {m_parts.links._nowCheckingDevice, m_parts.links._otherFW,
+            m_parts.links._vantorinSingle == 1, m_parts.nav.nowMenu == kTrainerSide};
 }
 
 void DeviceInfo::versionBack(int row, const std::string& text) {
     std::string shown = text;
     if (row == 3) {
-        state()._theFW = text;
         shown = firmwareText(text, versionContext());
     } else if (row == 4) {
         shown = hardwareText(text, versionContext());
@@ -104,13 +103,12 @@ void DeviceInfo::updateBack(const std::string& result) {
 }
 
 void DeviceInfo::openCalibration() {
-    rt().scenes().gotoScene(m_trainer ? "spindown" : "calibration");
+    rt().scenes().gotoScene(m_trainer ? scene::spindown : scene::calibration);
 }
 
 void DeviceInfo::updateFirmware() {
-    const AppState& s = state();
-    if (s._playing != Playing::Stopped) return message("STOP_RIDE_FIRST");
-    switch (firmwareOffer(s, m_trainer ? 2 : 1)) {
+    if (m_parts.ride._playing != Playing::Stopped) return message("STOP_RIDE_FIRST");
+    switch (firmwareOffer(m_parts.links, m_trainer ? kTrainerSide : kPowerMeterSide)) {
         case FirmwareOffer::NoDevice:
             return message("NO_DEVICE_CONNECTED");
         case FirmwareOffer::NoPackage:
@@ -153,19 +151,19 @@ void DeviceInfo::message(const char* key) {
 }
 
 void DeviceInfo::openCopyright() {
-    rt().scenes().gotoScene("copyright");
+    rt().scenes().gotoScene(scene::copyright);
 }
 
 void DeviceInfo::goBack() {
-    rt().scenes().gotoScene(sideDashboard(state()));
+    rt().scenes().gotoScene(sideDashboard(m_parts.nav));
 }
 
 void DeviceInfo::openLanguage() {
-    rt().scenes().gotoScene("languagePick");
+    rt().scenes().gotoScene(scene::languagePick);
 }
 
 void DeviceInfo::openUserInfo() {
-    rt().scenes().gotoScene("profile");
+    rt().scenes().gotoScene(scene::profile);
 }
 
 }  // namespace sw

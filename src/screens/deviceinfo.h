@@ -8,6 +8,7 @@
 #include <QString>
 #include <array>
 
+#include "core/sceneids.h"
 #include "screens/scenecontroller.h"
 #include "screens/versiontexts.h"
 
@@ -30,7 +31,17 @@ public:
     static constexpr double kVersionRequestMs = 100;
     static constexpr int kVersionRequests = 4;
 
-    explicit DeviceInfo(AppContext& app) : SceneController(app, "info", "DeviceInfo") {}
+    // The parts of the state record it reads or writes.
+    struct Parts {
+        explicit Parts(AppState& s) : nav(s), links(s), ride(s), callbacks(s) {}
+        const Navigation& nav;
+        const DeviceLinkState& links;
+        const RideState& ride;
+        CallbackSlots& callbacks;
+    };
+
+    DeviceInfo(AppContext& app, Parts parts)
+        : SceneController(app, scene::info, "DeviceInfo"), m_parts(parts) {}
 
     void create() override;
     void didShow() override;
@@ -64,6 +75,7 @@ signals:
     void updateStatusChanged();
 
 private:
+    Parts m_parts;
     // `BLEver_back`: row 1 name, 2 maker, 3 firmware, 4 hardware.
     void versionBack(int row, const std::string& text);
     // `DFU_back`: "0" failed, "1" done; anything else changes nothing.

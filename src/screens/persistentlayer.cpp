@@ -22,7 +22,7 @@ QVariantList toList(const std::array<bool, 3>& icons) {
 
 }  // namespace
 
-PersistentLayer::PersistentLayer(AppContext& app) : m_app(app) {
+PersistentLayer::PersistentLayer(AppContext& app, Parts parts) : m_app(app), m_parts(parts) {
     m_app.rt.focus().setOnChange([this](const std::string&) { emit focusFieldChanged(); });
 }
 
@@ -59,7 +59,7 @@ void PersistentLayer::turn() {
 }
 
 void PersistentLayer::showShareNotice() {
-    const AppState& s = m_app.state();
+    const DisplayObjects& s = m_parts.display;
     m_noticeCount = s.shareNoticeCount;
     m_notice = QString::fromStdString(s.shareNotice);
     m_noticeOpacity = 1;
@@ -93,7 +93,7 @@ void PersistentLayer::sync() {
         m_blinkBright = bright;
         emit pausedOpacityChanged();
     }
-    const AppState& s = m_app.state();
+    const DisplayObjects& s = m_parts.display;
     if (s.shareNoticeCount != m_noticeCount) showShareNotice();
     const Shown now{s.white_debug, s.batteryPic,     s.batteryPic_L,
                     s.BG_black,    s.BG_black_alpha, s.loading_pic};

@@ -34,18 +34,25 @@ class PersistentLayer : public QObject {
     Q_PROPERTY(double shareNoticeOpacity READ shareNoticeOpacity NOTIFY shareNoticeChanged)
 
 public:
-    explicit PersistentLayer(AppContext& app);
+    // The parts of the state record it reads.
+    struct Parts {
+        explicit Parts(const AppState& s) : screen(s), display(s) {}
+        const ScreenMetrics& screen;
+        const DisplayObjects& display;
+    };
+
+    PersistentLayer(AppContext& app, Parts parts);
 
     // Starts the spinner's endless turn (tag "timeTag").
     void startSpinner();
     // Publishes the objects' state when it changed.
     void sync();
 
-    double W() const { return m_app.state().W; }
-    double H() const { return m_app.state().H; }
-    double WH() const { return m_app.state().WH; }
-    double picScale() const { return m_app.state()._picScale; }
-    double testAlpha() const { return m_app.state().testAlpha; }
+    double W() const { return m_parts.screen.W; }
+    double H() const { return m_parts.screen.H; }
+    double WH() const { return m_parts.screen.WH; }
+    double picScale() const { return m_parts.screen._picScale; }
+    double testAlpha() const { return m_parts.screen.testAlpha; }
     bool whiteDebug() const { return m_shown.white_debug; }
     QVariantList batteryPic() const;
     QVariantList batteryPicL() const;
@@ -82,6 +89,7 @@ private:
     void showShareNotice();
 
     AppContext& m_app;
+    Parts m_parts;
     Shown m_shown;
     double m_rotation = 0;
     bool m_blinkBright = true;

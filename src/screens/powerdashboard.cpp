@@ -5,6 +5,7 @@
 
 #include "core/numbers.h"
 #include "core/overview.h"
+#include "core/sceneids.h"
 #include "core/settingsfields.h"
 
 namespace sw {
@@ -88,10 +89,11 @@ const PowerDashboard::ShownValue PowerDashboard::kShownValues[] = {
     {&PowerDashboard::m_rightLit, Page::Pedal, &PowerDashboard::rightLitChanged},
 };
 
-PowerDashboard::PowerDashboard(AppContext& app, const DashboardVariant& variant)
-    : SceneController(app, variant.scene, "MainMenu"),
+PowerDashboard::PowerDashboard(AppContext& app, Parts parts, const DashboardVariant& variant)
+    : SceneController(app, variant.scene, "PowerDashboard"),
+      m_parts(parts),
       m_variant(variant),
-      m_ride(app, RideKind::PowerMeter, this),
+      m_ride(app, parts.ride, RideKind::PowerMeter, this),
       m_scrollTag(std::string("pageScroll.") + variant.scene),
       m_cadence(numberText),
       m_heartRate(numberText),
@@ -116,22 +118,22 @@ PowerDashboard::~PowerDashboard() {
 }
 
 void PowerDashboard::create() {
-    AppState& s = state();
-    s.nowMenu = 1;
+    m_parts.nav.nowMenu = kPowerMeterSide;
     m_dot = 1;
-    m_leftShare = s._balance;
-    m_rightShare = 100 - s._balance;
+    m_leftShare = m_parts.ride._balance;
+    m_rightShare = 100 - m_parts.ride._balance;
     m_listener = rt().frames().add([this] { enterFrame(); });
     takePieSlot();
     m_ride.tabSet(TabBar::Navigation);
     setTotal();
-    if (SettingsView(s.decoded).firstOpen()) rt().scenes().gotoScene("profile");
+    if (SettingsView(m_parts.settings.decoded).firstOpen()) rt().scenes().gotoScene(scene::profile);
 }
 
 void PowerDashboard::awaitBatteryAdvice() {
     // A second on the dashboard itself: not over the profile of a first run, and not over
     // a screen the rider went on to before it came.
-    if (m_adviceGiven || m_advice != 0 || SettingsView(state().decoded).firstOpen()) return;
+    if (m_adviceGiven || m_advice != 0 || SettingsView(m_parts.settings.decoded).firstOpen())
+        return;
     m_advice = rt().timers().after(
         kBatteryAdviceMs,
         [this] {
@@ -146,16 +148,16 @@ void PowerDashboard::awaitBatteryAdvice() {
 }
 
 void PowerDashboard::didShow() {
-    AppState& s = state();
+    Navigation& s = m_parts.nav;
     m_onScreen = true;
     updateShownPages();
     s.nowPage = m_variant.scene;
-    s.nowMenu = 1;
+    s.nowMenu = kPowerMeterSide;
     takePieSlot();
     setTotal();
     setMenuTab();
     setMenuText();
-    commands().send_to_modeSwitch(1);
+    commands().send_to_modeSwitch(kPowerMeterSide);
     awaitBatteryAdvice();
 }
 
@@ -171,14 +173,14 @@ void PowerDashboard::didHide() {
 }
 
 void PowerDashboard::takePieSlot() {
-    state().piePower_back = [this](const PieLevels& right, const PieLevels& left) {
+    m_parts.callbacks.piePower_back = [this](const PieLevels& right, const PieLevels& left) {
         setPies(right, left);
     };
 }
 
 void PowerDashboard::setTotal() {
-    sw::setTotal(m_app.core);
-    m_overview.show(state(), text("_WATT"));
+    core().setTotal();
+    m_overview.show(m_parts.overview, m_parts.settings, text("_WATT"));
 }
 
 void PowerDashboard::setMenuTab() {
@@ -213,7 +215,7 @@ void PowerDashboard::updateShownPages() {
     int shown = 0;
     if (m_onScreen) {
         // Page p spans [W (p - 1), W p) of the strip, moved by the offset.
-        const double w = state().W;
+        const double w = m_parts.screen.W;
         for (int p = 1; p <= m_variant.pages; ++p) {
             const double left = w * (p - 1) + m_offset;
             if (left < w && left + w > 0) shown |= 1 << (p - 1);
@@ -244,7 +246,7 @@ void PowerDashboard::scrollToPage() {
     rt().tweens().cancelTag(m_scrollTag);
     TweenSpec spec;
     spec.from = m_offset;
-    spec.to = -state().W * (m_page - 1);
+    spec.to = -m_parts.screen.W * (m_page - 1);
     spec.durationMs = kScrollMs;
     spec.easing = Easing::OutCubic;
     spec.tag = m_scrollTag;
@@ -272,7 +274,7 @@ void PowerDashboard::touchBegan(double x) {
 void PowerDashboard::touchMoved(double x) {
     if (!m_touching) return;
     // The strip follows the finger, at half the pace beyond its first and last page.
-    const double lowest = -state().W * (m_variant.pages - 1);
+    const double lowest = -m_parts.screen.W * (m_variant.pages - 1);
     double offset = m_touchBaseOffset + (x - m_touchStartX);
     if (offset > 0) offset /= 2;
     if (offset < lowest) offset = lowest + (offset - lowest) / 2;
@@ -283,7 +285,7 @@ void PowerDashboard::touchEnded(double x) {
     if (!m_touching) return;
     m_touching = false;
     const double moved = x - m_touchStartX;
-    const double threshold = state().W / 10;
+    const double threshold = m_parts.screen.W / 10;
     int page = m_page;
     if (moved < -threshold && page < m_variant.pages) {
         ++page;
@@ -304,16 +306,16 @@ void PowerDashboard::touchCanceled() {
 }
 
 void PowerDashboard::goBack() {
-    rt().scenes().gotoScene("titleMenu");
+    rt().scenes().gotoScene(scene::titleMenu);
 }
 void PowerDashboard::openBluetooth() {
-    rt().scenes().gotoScene("blueConnect");
+    rt().scenes().gotoScene(scene::blueConnect);
 }
 void PowerDashboard::openHistory() {
-    rt().scenes().gotoScene("recode");
+    rt().scenes().gotoScene(scene::recode);
 }
 void PowerDashboard::openParameter() {
-    rt().scenes().gotoScene("info");
+    rt().scenes().gotoScene(scene::info);
 }
 
 void PowerDashboard::setPies(const PieLevels& right, const PieLevels& left) {
@@ -340,33 +342,30 @@ QVariantList PowerDashboard::leftPie() const {
 }
 
 void PowerDashboard::enterFrame() {
-    AppState& s = state();
-    // The live slots themselves are brought down, for every reader of them.
-    s.liveCadence = floorTo(s.liveCadence, 0.01);
-    s.liveSpeed = floorTo(s.liveSpeed, 0.01);
+    // The core has settled the live slots for this frame (settleLiveSlots).
+    const LiveSlots& live = m_parts.live;
+    const bool units = m_units.update(m_parts.settings.decoded, m_speed);
 
-    const bool units = m_units.update(s.decoded, m_speed);
-
-    m_cadence.take(s.liveCadence);
-    m_cadenceRpm.take(s.liveCadence);
-    m_heartRate.take(s.liveHeartRate);
-    m_power.take(s.livePower);
-    m_piePower.take(s.livePower);
-    m_workoutTime.take(s.workoutSeconds);
-    m_speed.take(m_units.miles() ? inMiles(s.liveSpeed) : s.liveSpeed);
+    m_cadence.take(live.liveCadence);
+    m_cadenceRpm.take(live.liveCadence);
+    m_heartRate.take(live.liveHeartRate);
+    m_power.take(live.livePower);
+    m_piePower.take(live.livePower);
+    m_workoutTime.take(live.workoutSeconds);
+    m_speed.take(m_units.miles() ? inMiles(live.liveSpeed) : live.liveSpeed);
 
     // The balance: the shares of the previous frame place the watts, percents and pointer;
     // the bars take this frame's.
     if (m_variant.pedalPage || m_variant.balance) {
-        const double rightWatts = std::floor(m_rightShare * s.livePower / 100);
+        const double rightWatts = std::floor(m_rightShare * live.livePower / 100);
         m_rightWatts.take(rightWatts);
-        m_leftWatts.take(s.livePower - rightWatts);
+        m_leftWatts.take(live.livePower - rightWatts);
         for (ShownFigure* f : {&m_leftPercent, &m_pieLeftPercent}) f->take(m_leftShare);
         for (ShownFigure* f : {&m_rightPercent, &m_pieRightPercent}) f->take(m_rightShare);
         m_pointerShift.take(0.5 - 0.01 * m_leftShare);
     }
-    m_leftShare = s._balance;
-    m_rightShare = 100 - s._balance;
+    m_leftShare = m_parts.ride._balance;
+    m_rightShare = 100 - m_parts.ride._balance;
     if (m_variant.pedalPage) {
         m_leftLit.take(litSegments(m_leftShare));
         m_rightLit.take(litSegments(m_rightShare));

@@ -10,6 +10,7 @@
 #include <QVariantList>
 #include <array>
 
+#include "core/sceneids.h"
 #include "core/state.h"
 #include "runtime/framelisteners.h"
 #include "runtime/timers.h"
@@ -29,8 +30,8 @@ struct DashboardVariant {
     bool balance;    // the pedal balance of the live-values page
 };
 
-inline constexpr DashboardVariant kDualDashboard{"mainMenu", 3, true, true};
-inline constexpr DashboardVariant kSingleDashboard{"mainMenu_single", 2, false, false};
+inline constexpr DashboardVariant kDualDashboard{scene::mainMenu, 3, true, true};
+inline constexpr DashboardVariant kSingleDashboard{scene::mainMenu_single, 2, false, false};
 
 // Lit segments (0..33) of a balance bar for a side's share: segment k when 3k < share.
 int litSegments(double share);
@@ -81,7 +82,20 @@ public:
     static constexpr double kScrollMs = 200;
     static constexpr double kBatteryAdviceMs = 1000;
 
-    PowerDashboard(AppContext& app, const DashboardVariant& variant);
+    // The parts of the state record it reads or writes.
+    struct Parts {
+        explicit Parts(AppState& s)
+            : nav(s), screen(s), ride(s), live(s), overview(s), callbacks(s), settings(s) {}
+        Navigation& nav;
+        const ScreenMetrics& screen;
+        const RideState& ride;
+        const LiveSlots& live;
+        const OverviewSlots& overview;
+        CallbackSlots& callbacks;
+        const SettingsState& settings;
+    };
+
+    PowerDashboard(AppContext& app, Parts parts, const DashboardVariant& variant);
     ~PowerDashboard() override;
 
     bool persists() const override { return true; }
@@ -165,6 +179,7 @@ signals:
     void rightPieChanged();
 
 private:
+    Parts m_parts;
     enum class Page { Pedal, Live };
     struct ShownValue;
     static const ShownValue kShownValues[];

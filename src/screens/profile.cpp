@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "core/numbers.h"
+#include "core/sceneids.h"
 #include "core/settings.h"
 #include "core/settingsfields.h"
 #include "screens/appconfig.h"
@@ -41,16 +42,16 @@ bool digitsOnly(const QString& text) {
 }  // namespace
 
 bool Profile::imperialHeight() const {
-    return SettingsView(state().decoded).heightUnits() == UnitSystem::Imperial;
+    return SettingsView(m_parts.settings.decoded).heightUnits() == UnitSystem::Imperial;
 }
 bool Profile::imperialWeight() const {
-    return SettingsView(state().decoded).weightUnits() == UnitSystem::Imperial;
+    return SettingsView(m_parts.settings.decoded).weightUnits() == UnitSystem::Imperial;
 }
 
 void Profile::create() {
     setTexts({"_USER_INFORMATION", "_USER_NAME", "_HEIGHT", "_Weight", "_GENDER", "_DATE_OF_BIRTH",
               "_FTP", "_BY_SAVE_YOU_AGREE", "_DONE", "MESSAGE", "_INFORMATION_REQUIRED", "OK"});
-    const SettingsView settings(state().decoded);
+    const SettingsView settings(m_parts.settings.decoded);
     fieldText(Field::Name) = QString::fromStdString(settings.name());
     for (const auto& [field, stored, convert, factor] :
          {std::tuple{Field::Height, settings.height(), imperialHeight(), 1 / kCmPerInch},
@@ -61,7 +62,7 @@ void Profile::create() {
         m_builtValue[i] = stored;
     }
     fieldText(Field::Ftp) = QString::fromStdString(settings.ftpText());
-    m_gender = QString::fromStdString(shownGender(state().lang, settings.gender()));
+    m_gender = QString::fromStdString(shownGender(m_parts.language.lang, settings.gender()));
     m_birth = QString::fromStdString(settings.birth());
     // A keyboard still open from another screen goes.
     rt().focus().clear();
@@ -80,7 +81,7 @@ BodyMeasure Profile::fromImperial(Field field, const QString& text, double metri
 }
 
 void Profile::store(Field field, const QString& qtext) {
-    SettingsEditor settings(state().decoded);
+    SettingsEditor settings(m_parts.settings.decoded);
     const std::string text = qtext.toStdString();
     const std::optional<double> n = toNumber(text);
     switch (field) {
@@ -100,7 +101,7 @@ void Profile::store(Field field, const QString& qtext) {
             settings.setFtp(n.value_or(0));
             break;
     }
-    saveSettings(m_app.core);
+    core().saveSettings();
 }
 
 void Profile::slideTo(double lift) {
@@ -172,16 +173,16 @@ void Profile::touchEnded() {
 }
 
 void Profile::openHeightUnit() {
-    rt().scenes().gotoScene("cmPick");
+    rt().scenes().gotoScene(scene::cmPick);
 }
 void Profile::openWeightUnit() {
-    rt().scenes().gotoScene("kgPick");
+    rt().scenes().gotoScene(scene::kgPick);
 }
 void Profile::openGender() {
-    rt().scenes().gotoScene("genderPick");
+    rt().scenes().gotoScene(scene::genderPick);
 }
 void Profile::openBirth() {
-    rt().scenes().gotoScene("birthPick");
+    rt().scenes().gotoScene(scene::birthPick);
 }
 
 void Profile::openTerms() {
@@ -195,14 +196,14 @@ void Profile::done() {
             {shownText("MESSAGE"), shownText("_INFORMATION_REQUIRED"), {shownText("OK")}, {}});
         return;
     }
-    SettingsEditor settings(state().decoded);
+    SettingsEditor settings(m_parts.settings.decoded);
     if (settings.firstOpen()) {
         settings.setFirstOpenDone();
-        saveSettings(m_app.core);
-        rt().scenes().gotoScene("mainMenu");
+        core().saveSettings();
+        rt().scenes().gotoScene(scene::mainMenu);
         return;
     }
-    rt().scenes().gotoScene("info");
+    rt().scenes().gotoScene(scene::info);
 }
 
 }  // namespace sw

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+#include "core/sceneids.h"
 #include "core/settingsfields.h"
 
 #include "runtime/tweens.h"
@@ -35,7 +36,15 @@ public:
     enum class Field { Name, Height, Weight, Ftp };
     static constexpr double kFtpLift = 0.27;
 
-    explicit Profile(AppContext& app) : SceneController(app, "profile", "Profile") {}
+    // The parts of the state record it reads or writes.
+    struct Parts {
+        explicit Parts(AppState& s) : language(s), settings(s) {}
+        const LanguageState& language;
+        SettingsState& settings;
+    };
+
+    Profile(AppContext& app, Parts parts)
+        : SceneController(app, scene::profile, "Profile"), m_parts(parts) {}
 
     void create() override;
     void didHide() override;
@@ -73,6 +82,7 @@ signals:
     void liftChanged();
 
 private:
+    Parts m_parts;
     bool imperialHeight() const;
     bool imperialWeight() const;
     // Writes the settings field from the text and saves the document.

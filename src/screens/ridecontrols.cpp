@@ -1,6 +1,7 @@
 #include "screens/ridecontrols.h"
 
 #include "core/ridecontrol.h"
+#include "core/sceneids.h"
 
 namespace sw {
 
@@ -8,13 +9,13 @@ namespace {
 
 // The result screen of each side's rides.
 const char* resultScene(RideKind side) {
-    return side == RideKind::Trainer ? "result_2" : "result";
+    return side == RideKind::Trainer ? scene::result_2 : scene::result;
 }
 
 }  // namespace
 
-RideControls::RideControls(AppContext& app, RideKind side, QObject* parent)
-    : QObject(parent), m_app(app), m_side(side) {}
+RideControls::RideControls(AppContext& app, const RideState& ride, RideKind side, QObject* parent)
+    : QObject(parent), m_app(app), m_ride(ride), m_side(side) {}
 
 void RideControls::tabSet(TabBar bar) {
     m_bar = bar;
@@ -30,16 +31,16 @@ int RideControls::tabState() const {
         case TabBar::Ride:
             break;
     }
-    return static_cast<int>(m_app.state()._playing);
+    return static_cast<int>(m_ride._playing);
 }
 
 bool RideControls::ridePlaying(Playing playing) const {
-    return m_bar == TabBar::Ride && m_app.state()._playing == playing;
+    return m_bar == TabBar::Ride && m_ride._playing == playing;
 }
 
 void RideControls::setDialogTitle(const QString& title) {
-    const QString yes = QString::fromStdString(m_app.lang().text("YES"));
-    const QString no = QString::fromStdString(m_app.lang().text("NO"));
+    const QString yes = QString::fromStdString(m_app.lang.text("YES"));
+    const QString no = QString::fromStdString(m_app.lang.text("NO"));
     if (title == m_dialogTitle && yes == m_yesText && no == m_noText) return;
     m_dialogTitle = title;
     m_yesText = yes;
@@ -55,28 +56,28 @@ void RideControls::showDialog(bool open) {
 
 void RideControls::play() {
     if (m_dialogOpen) return;
-    if (ridePlay(m_app.core, m_side)) tabSet(TabBar::Ride);
+    if (m_app.core.ridePlay(m_side)) tabSet(TabBar::Ride);
 }
 
 void RideControls::pause() {
     if (m_dialogOpen) return;
-    if (ridePause(m_app.core)) tabSet(TabBar::Ride);
+    if (m_app.core.ridePause()) tabSet(TabBar::Ride);
 }
 
 void RideControls::resume() {
     if (m_dialogOpen) return;
-    if (rideResume(m_app.core)) tabSet(TabBar::Ride);
+    if (m_app.core.rideResume()) tabSet(TabBar::Ride);
 }
 
 void RideControls::stop() {
-    if (m_app.state()._playing != Playing::Stopped) showDialog(true);
+    if (m_ride._playing != Playing::Stopped) showDialog(true);
 }
 
 void RideControls::confirmEnd() {
     if (!m_dialogOpen) return;
     // The ride may have been started on the other side's screen.
-    const RideKind side = m_app.state().rideSide;
-    if (!rideConfirmEnd(m_app.core, side)) {
+    const RideKind side = m_ride.rideSide;
+    if (!m_app.core.rideConfirmEnd(side)) {
         showDialog(false);
         return;
     }
@@ -84,7 +85,7 @@ void RideControls::confirmEnd() {
     showDialog(false);
     m_app.rt.scenes().gotoScene(resultScene(side));
     // Only the power-meter side's rides have a GPS track.
-    if (side == RideKind::PowerMeter) m_app.commands().send_to_GPS_end();
+    if (side == RideKind::PowerMeter) m_app.commands.send_to_GPS_end();
 }
 
 void RideControls::cancelEnd() {

@@ -37,7 +37,7 @@ class RideControls : public QObject {
 public:
     // `side`: the side whose rides Play starts here. Whichever side's screen ends a ride, it
     // is filed, ended and shown by the rules of the side that started it (`rideSide`).
-    RideControls(AppContext& app, RideKind side, QObject* parent = nullptr);
+    RideControls(AppContext& app, const RideState& ride, RideKind side, QObject* parent = nullptr);
 
     // `tabSet`: every slot hidden, then those of `bar` shown.
     void tabSet(TabBar bar);
@@ -54,7 +54,7 @@ public:
     QString dialogTitle() const { return m_dialogTitle; }
     QString yesText() const { return m_yesText; }
     QString noText() const { return m_noText; }
-    bool paused() const { return m_app.state()._playing == Playing::Paused; }
+    bool paused() const { return m_ride._playing == Playing::Paused; }
 
     Q_INVOKABLE void play();
     Q_INVOKABLE void pause();
@@ -74,6 +74,7 @@ private:
     bool ridePlaying(Playing playing) const;
 
     AppContext& m_app;
+    const RideState& m_ride;
     RideKind m_side;
     TabBar m_bar = TabBar::None;
     bool m_dialogOpen = false;

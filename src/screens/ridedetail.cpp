@@ -7,22 +7,22 @@
 
 namespace sw {
 
-RideDetail::RideDetail(AppContext& app, const DetailVariant& variant)
-    : SceneController(app, variant.scene, "RideDetail"), m_variant(variant) {}
+RideDetail::RideDetail(AppContext& app, Parts parts, const DetailVariant& variant)
+    : SceneController(app, variant.scene, "RideDetail"), m_parts(parts), m_variant(variant) {}
 
 void RideDetail::create() {
     setTexts({"_HOME", "_SHARE", "_ACTIVE_SENSORS"});
-    AppState& s = state();
     // A position that holds no ride (the list changed under it) shows an empty record.
-    m_record = rideRecordAt(s.decoded, m_variant.kind, s.nowShowRecord);
-    s.nowShowDate = shortRideDateText(m_record.date);
-    m_title = text(s.nowMenu == 2 ? "_INDOOR_RIDING" : "_BIKING") + "   " + qs(s.nowShowDate);
+    m_record = rideRecordAt(m_parts.settings.decoded, m_variant.kind, m_parts.nav.nowShowRecord);
+    m_parts.nav.nowShowDate = shortRideDateText(m_record.date);
+    m_title = text(m_parts.nav.nowMenu == kTrainerSide ? "_INDOOR_RIDING" : "_BIKING") + "   " +
+              qs(m_parts.nav.nowShowDate);
     emit titleChanged();
 
     ValueListOptions options;
-    options.miles = SettingsView(s.decoded).distanceUnits() == UnitSystem::Imperial;
+    options.miles = SettingsView(m_parts.settings.decoded).distanceUnits() == UnitSystem::Imperial;
     options.balanceRows = m_variant.kind == RideKind::PowerMeter;
-    m_values.fill(m_record, m_app.lang(), options);
+    m_values.fill(m_record, m_app.lang, options);
 }
 
 void RideDetail::home() {
@@ -30,7 +30,7 @@ void RideDetail::home() {
 }
 
 void RideDetail::share() {
-    shareRide(m_app.core, m_record, m_variant.kind);
+    core().shareRide(m_record, m_variant.kind);
 }
 
 }  // namespace sw

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "core/riderecord.h"
+#include "core/sceneids.h"
 #include "screens/ridevalues.h"
 #include "screens/scenecontroller.h"
 
@@ -18,8 +19,10 @@ struct DetailVariant {
     const char* history;  // where Home goes
 };
 
-inline constexpr DetailVariant kPowerDetail{"recode_detail", RideKind::PowerMeter, "recode"};
-inline constexpr DetailVariant kTrainerDetail{"recode_detail_2", RideKind::Trainer, "recode_2"};
+inline constexpr DetailVariant kPowerDetail{scene::recode_detail, RideKind::PowerMeter,
+                                            scene::recode};
+inline constexpr DetailVariant kTrainerDetail{scene::recode_detail_2, RideKind::Trainer,
+                                              scene::recode_2};
 
 class RideDetail : public sw::SceneController {
     Q_OBJECT
@@ -28,7 +31,14 @@ class RideDetail : public sw::SceneController {
     Q_PROPERTY(sw::RideValues* values READ values CONSTANT)
 
 public:
-    RideDetail(AppContext& app, const DetailVariant& variant);
+    // The parts of the state record it reads or writes.
+    struct Parts {
+        explicit Parts(AppState& s) : nav(s), settings(s) {}
+        Navigation& nav;
+        const SettingsState& settings;
+    };
+
+    RideDetail(AppContext& app, Parts parts, const DetailVariant& variant);
 
     void create() override;
 
@@ -44,6 +54,7 @@ signals:
     void titleChanged();
 
 private:
+    Parts m_parts;
     DetailVariant m_variant;
     RideRecord m_record;
     QString m_title;

@@ -4,14 +4,18 @@
 #include <utility>
 
 #include "core/ridelists.h"
+#include "core/sceneids.h"
 #include "core/settings.h"
 #include "core/settingsfields.h"
 
 namespace sw {
 
-RideHistory::RideHistory(AppContext& app, const HistoryVariant& variant,
+RideHistory::RideHistory(AppContext& app, Parts parts, const HistoryVariant& variant,
                          std::shared_ptr<HistoryRows> rows)
-    : SceneController(app, variant.scene, "History"), m_variant(variant), m_rows(std::move(rows)) {}
+    : SceneController(app, variant.scene, "RideHistory"),
+      m_parts(parts),
+      m_variant(variant),
+      m_rows(std::move(rows)) {}
 
 void RideHistory::create() {
     setTexts({"_BACK", "MESSAGE", "REMOVE_RIDE", "OK", "CANCEL"});
@@ -19,8 +23,9 @@ void RideHistory::create() {
 }
 
 void RideHistory::fillRows() {
-    const bool miles = SettingsView(state().decoded).distanceUnits() == UnitSystem::Imperial;
-    const StoredRideList* rides = state().decoded.rides(m_variant.kind);
+    const bool miles =
+        SettingsView(m_parts.settings.decoded).distanceUnits() == UnitSystem::Imperial;
+    const StoredRideList* rides = m_parts.settings.decoded.rides(m_variant.kind);
     m_rows->show(rides ? *rides : StoredRideList(), miles);
     emit rowsReset();
 }
@@ -50,8 +55,8 @@ void RideHistory::holdCompleted() {
 }
 
 void RideHistory::removeAnswered(int button, int row) {
-    if (button == 1 && removeRideRecord(state().decoded, m_variant.kind, row)) {
-        saveSettings(m_app.core);
+    if (button == 1 && removeRideRecord(m_parts.settings.decoded, m_variant.kind, row)) {
+        core().saveSettings();
         fillRows();
     }
     setTouch(0, false);
@@ -66,7 +71,7 @@ void RideHistory::openRow(int row) {
     stopHold();
     if (m_removing || row < 1 || row > m_rows->rowCount()) return;
     setTouch(0, false);
-    state().nowShowRecord = row;
+    m_parts.nav.nowShowRecord = row;
     rt().scenes().gotoScene(m_variant.detail);
 }
 
@@ -100,10 +105,11 @@ void RideHistory::showScrollMonth(QString month, bool shown) {
 }
 
 void RideHistory::goBack() {
-    const AppState& s = state();
-    const char* target = s.nowMenu == 2                              ? "mainMenu_2"
-                         : m_variant.singleBack && s._nowSingle == 1 ? "mainMenu_single"
-                                                                     : "mainMenu";
+    const Navigation& s = m_parts.nav;
+    const char* target = s.nowMenu == kTrainerSide ? scene::mainMenu_2
+                         : m_variant.singleBack && s._nowSingle == kSingleUnit
+                             ? scene::mainMenu_single
+                             : scene::mainMenu;
     rt().scenes().gotoScene(target);
 }
 

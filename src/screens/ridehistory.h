@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/riderecord.h"
+#include "core/sceneids.h"
 #include "runtime/timers.h"
 #include "screens/historyrows.h"
 #include "screens/scenecontroller.h"
@@ -20,10 +21,10 @@ struct HistoryVariant {
     bool singleBack;     // Back knows the single-unit dashboard
 };
 
-inline constexpr HistoryVariant kPowerHistory{"recode", RideKind::PowerMeter, "recode_detail",
-                                              true};
-inline constexpr HistoryVariant kTrainerHistory{"recode_2", RideKind::Trainer, "recode_detail_2",
-                                                false};
+inline constexpr HistoryVariant kPowerHistory{scene::recode, RideKind::PowerMeter,
+                                              scene::recode_detail, true};
+inline constexpr HistoryVariant kTrainerHistory{scene::recode_2, RideKind::Trainer,
+                                                scene::recode_detail_2, false};
 
 class RideHistory : public sw::SceneController {
     Q_OBJECT
@@ -41,8 +42,16 @@ public:
     static constexpr double kHoldMs = 800;
     static constexpr double kMonthLingerMs = 1000;
 
+    // The parts of the state record it reads or writes.
+    struct Parts {
+        explicit Parts(AppState& s) : nav(s), settings(s) {}
+        Navigation& nav;
+        SettingsState& settings;
+    };
+
     // `rows` is shared by every visit of the scene.
-    RideHistory(AppContext& app, const HistoryVariant& variant, std::shared_ptr<HistoryRows> rows);
+    RideHistory(AppContext& app, Parts parts, const HistoryVariant& variant,
+                std::shared_ptr<HistoryRows> rows);
 
     void create() override;
 
@@ -74,6 +83,7 @@ signals:
     void scrollMonthChanged();
 
 private:
+    Parts m_parts;
     void fillRows();
     void holdCompleted();
     void removeAnswered(int button, int row);

@@ -1,21 +1,24 @@
 #include "screens/rideresult.h"
 
 #include "core/ridelists.h"
+#include "core/sceneids.h"
 #include "core/settingsfields.h"
 #include "core/storedridefiles.h"
 
 namespace sw {
 
-RideResult::RideResult(AppContext& app, Side side)
-    : SceneController(app, side == Side::Trainer ? "result_2" : "result", "Result"), m_side(side) {}
+RideResult::RideResult(AppContext& app, Parts parts, Side side)
+    : SceneController(app, side == Side::Trainer ? scene::result_2 : scene::result, "RideResult"),
+      m_parts(parts),
+      m_side(side) {}
 
 void RideResult::create() {
     setTexts({"_HOME", "_SHARE"});
     ValueListOptions options;
-    options.miles = SettingsView(state().decoded).distanceUnits() == UnitSystem::Imperial;
+    options.miles = SettingsView(m_parts.settings.decoded).distanceUnits() == UnitSystem::Imperial;
     options.balanceRows = !trainer();
     // The newest record; an empty one when the list is empty.
-    m_values.fill(rideRecordAt(state().decoded, kind(), 1), m_app.lang(), options);
+    m_values.fill(rideRecordAt(m_parts.settings.decoded, kind(), 1), m_app.lang, options);
 }
 
 void RideResult::didHide() {
@@ -25,11 +28,11 @@ void RideResult::didHide() {
 }
 
 void RideResult::home() {
-    rt().scenes().gotoScene(trainer() ? "mainMenu_2" : "mainMenu");
+    rt().scenes().gotoScene(trainer() ? scene::mainMenu_2 : scene::mainMenu);
 }
 
 void RideResult::share() {
-    shareRide(m_app.core, rideRecordAt(state().decoded, kind(), 1), kind());
+    core().shareRide(rideRecordAt(m_parts.settings.decoded, kind(), 1), kind());
 }
 
 }  // namespace sw

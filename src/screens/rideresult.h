@@ -18,7 +18,13 @@ class RideResult : public sw::SceneController {
 public:
     enum class Side { PowerMeter, Trainer };
 
-    RideResult(AppContext& app, Side side);
+    // The parts of the state record it reads or writes.
+    struct Parts {
+        explicit Parts(AppState& s) : settings(s) {}
+        const SettingsState& settings;
+    };
+
+    RideResult(AppContext& app, Parts parts, Side side);
 
     void create() override;
     void didHide() override;
@@ -32,6 +38,7 @@ public:
     Q_INVOKABLE void share();
 
 private:
+    Parts m_parts;
     RideKind kind() const { return trainer() ? RideKind::Trainer : RideKind::PowerMeter; }
 
     Side m_side;

@@ -19,7 +19,7 @@ std::string SceneController::shownText(const char* key) const {
 }
 
 QString SceneController::text(const char* key) const {
-    return qs(m_app.lang().text(key));
+    return qs(m_app.lang.text(key));
 }
 
 }  // namespace sw

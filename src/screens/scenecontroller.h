@@ -23,7 +23,7 @@ class SceneController : public QObject, public Scene {
     Q_PROPERTY(sw::SceneTexts* texts READ sceneTexts NOTIFY textsChanged)
 
 public:
-    // `view` is the QML file (without ".qml") that shows this scene.
+    // `view` is the QML file (without ".qml") that shows this scene, named after the class.
     SceneController(AppContext& app, QString sceneName, QString view);
 
     QString sceneName() const { return m_sceneName; }
@@ -47,8 +47,8 @@ protected:
     QString text(const char* key) const;
     // A text the screen has taken, as a dialog wants it: in the language the screen shows.
     std::string shownText(const char* key) const;
-    AppState& state() const { return m_app.state(); }
-    Commands& commands() const { return m_app.commands(); }
+    Commands& commands() const { return m_app.commands; }
+    CoreCalls& core() const { return m_app.core; }
     Runtime& rt() const { return m_app.rt; }
     // Lives as long as the controller: owner of the screen's tweens and timers, so that
     // they end quietly when the screen is removed.

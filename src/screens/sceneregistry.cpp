@@ -4,6 +4,7 @@
 #include <memory>
 #include <utility>
 
+#include "core/sceneids.h"
 #include "screens/blueconnect.h"
 #include "screens/copyright.h"
 #include "screens/crankcalibration.h"
@@ -23,38 +24,43 @@ namespace sw {
 
 namespace {
 
+// Each controller gets the app context and the parts of the record its `Parts` names.
 template <typename Controller, typename... Args>
-SceneManager::Factory make(AppContext& app, Args... args) {
-    return [&app, args...] { return std::make_unique<Controller>(app, args...); };
+SceneManager::Factory make(AppContext& app, AppState& state, Args... args) {
+    return [&app, &state, args...] {
+        return std::make_unique<Controller>(app, typename Controller::Parts(state), args...);
+    };
 }
 
 }  // namespace
 
-void registerScenes(SceneManager& scenes, AppContext& app) {
+void registerScenes(SceneManager& scenes, AppContext& app, AppState& state) {
     const std::pair<const char*, SceneManager::Factory> table[] = {
-        {"titleMenu", make<TitleMenu>(app)},
-        {"profile", make<Profile>(app)},
-        {"birthPick", make<ValuePicker>(app, "birthPick")},
-        {"genderPick", make<ValuePicker>(app, "genderPick")},
-        {"cmPick", make<ValuePicker>(app, "cmPick")},
-        {"kgPick", make<ValuePicker>(app, "kgPick")},
-        {"cirPick", make<ValuePicker>(app, "cirPick")},
-        {"languagePick", make<ValuePicker>(app, "languagePick")},
-        {"mainMenu", make<PowerDashboard>(app, kDualDashboard)},
-        {"mainMenu_single", make<PowerDashboard>(app, kSingleDashboard)},
-        {"result", make<RideResult>(app, RideResult::Side::PowerMeter)},
-        {"result_2", make<RideResult>(app, RideResult::Side::Trainer)},
-        {"blueConnect", make<BlueConnect>(app)},
-        {"mainMenu_2", make<TrainerDashboard>(app)},
-        {"spindown", make<Spindown>(app)},
-        {"recode", make<RideHistory>(app, kPowerHistory, std::make_shared<HistoryRows>())},
-        {"recode_2", make<RideHistory>(app, kTrainerHistory, std::make_shared<HistoryRows>())},
-        {"recode_detail", make<RideDetail>(app, kPowerDetail)},
-        {"recode_detail_2", make<RideDetail>(app, kTrainerDetail)},
-        {"copyright", make<Copyright>(app)},
-        {"info", make<DeviceInfo>(app)},
-        {"calibration", make<CrankCalibration>(app)},
-        {"trainerGo", make<TrainerGo>(app)},
+        {scene::titleMenu, make<TitleMenu>(app, state)},
+        {scene::profile, make<Profile>(app, state)},
+        {scene::birthPick, make<ValuePicker>(app, state, scene::birthPick)},
+        {scene::genderPick, make<ValuePicker>(app, state, scene::genderPick)},
+        {scene::cmPick, make<ValuePicker>(app, state, scene::cmPick)},
+        {scene::kgPick, make<ValuePicker>(app, state, scene::kgPick)},
+        {scene::cirPick, make<ValuePicker>(app, state, scene::cirPick)},
+        {scene::languagePick, make<ValuePicker>(app, state, scene::languagePick)},
+        {scene::mainMenu, make<PowerDashboard>(app, state, kDualDashboard)},
+        {scene::mainMenu_single, make<PowerDashboard>(app, state, kSingleDashboard)},
+        {scene::result, make<RideResult>(app, state, RideResult::Side::PowerMeter)},
+        {scene::result_2, make<RideResult>(app, state, RideResult::Side::Trainer)},
+        {scene::blueConnect, make<BlueConnect>(app, state)},
+        {scene::mainMenu_2, make<TrainerDashboard>(app, state)},
+        {scene::spindown, make<Spindown>(app, state)},
+        {scene::recode,
+         make<RideHistory>(app, state, kPowerHistory, std::make_shared<HistoryRows>())},
+        {scene::recode_2,
+         make<RideHistory>(app, state, kTrainerHistory, std::make_shared<HistoryRows>())},
+        {scene::recode_detail, make<RideDetail>(app, state, kPowerDetail)},
+        {scene::recode_detail_2, make<RideDetail>(app, state, kTrainerDetail)},
+        {scene::copyright, make<Copyright>(app, state)},
+        {scene::info, make<DeviceInfo>(app, state)},
+        {scene::calibration, make<CrankCalibration>(app, state)},
+        {scene::trainerGo, make<TrainerGo>(app, state)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
 }

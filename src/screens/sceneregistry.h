@@ -1,4 +1,4 @@
-// Every scene the app can go to, by name.
+// Every scene the app can go to, by name, each controller with the parts of `state` it touches.
 #pragma once
 
 #include "runtime/scenes.h"
@@ -6,6 +6,6 @@
 
 namespace sw {
 
-void registerScenes(SceneManager& scenes, AppContext& app);
+void registerScenes(SceneManager& scenes, AppContext& app, AppState& state);
 
 }  // namespace sw

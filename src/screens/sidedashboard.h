@@ -4,13 +4,14 @@
 
 #include <string>
 
+#include "core/sceneids.h"
 #include "core/state.h"
 
 namespace sw {
 
 inline std::string sideDashboard(const Navigation& nav) {
-    if (nav.nowMenu == 2) return "mainMenu_2";
-    return nav._nowSingle == 1 ? "mainMenu_single" : "mainMenu";
+    if (nav.nowMenu == kTrainerSide) return scene::mainMenu_2;
+    return nav._nowSingle == kSingleUnit ? scene::mainMenu_single : scene::mainMenu;
 }
 
 }  // namespace sw

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/numbers.h"
+#include "core/sceneids.h"
 
 namespace sw {
 
@@ -66,8 +67,8 @@ Spindown::~Spindown() {
 void Spindown::create() {
     setTexts({"_SPINDOWN", "_SPIN_INFO_1", "_SPIN_INFO_2", "_TARGET_SPEED", "_CURRENT_SPEED",
               "_DONE", "START_PROCESS", "MESSAGE", "STOP_SPINDOWN", "OK", "CANCEL"});
-    AppState& s = state();
-    s.inSpindown = 1;
+    CallbackSlots& s = m_parts.callbacks;
+    s.inSpindown = kPresent;
     std::weak_ptr<const void> alive = lifetime();
     s.spindown_back = [this, alive](const std::string& reply) {
         if (alive.lock()) answer(reply);
@@ -80,8 +81,8 @@ void Spindown::create() {
 void Spindown::didHide() {
     rt().frames().remove(m_listener);
     m_listener = 0;
-    AppState& s = state();
-    s.inSpindown = 0;
+    CallbackSlots& s = m_parts.callbacks;
+    s.inSpindown = kAbsent;
     s.spindown_back = {};
 }
 
@@ -110,12 +111,12 @@ void Spindown::start() {
     if (m_status != 0) return;
     take(kStart);
     // The run begins on the bare flywheel: the trainer screen's load is gone.
-    state().trainerLoadLost = true;
+    m_parts.load.trainerLoadLost = true;
 }
 
 void Spindown::enterFrame() {
     // Always km/h, whatever unit the rider chose: the thresholds are in km/h.
-    const double speed = state().liveSpeed;
+    const double speed = m_parts.live.liveSpeed;
     const QString line =
         texts().value("_CURRENT_SPEED").toString() + " : " + qs(formatNumber(speed)) + " kph";
     if (line != m_speedLine) {
@@ -140,7 +141,7 @@ void Spindown::answer(const std::string& reply) {
 
 void Spindown::leave() {
     if (m_status == 0 || m_status == kDone) {
-        rt().scenes().gotoScene("info");
+        rt().scenes().gotoScene(scene::info);
         return;
     }
     if (m_asking) return;
@@ -159,7 +160,7 @@ void Spindown::leave() {
 void Spindown::stop() {
     m_status = 0;
     setTitle(text("_SPINDOWN"));
-    rt().scenes().gotoScene("info");
+    rt().scenes().gotoScene(scene::info);
 }
 
 }  // namespace sw

@@ -10,6 +10,7 @@
 #include <QString>
 #include <string>
 
+#include "core/sceneids.h"
 #include "runtime/framelisteners.h"
 #include "screens/scenecontroller.h"
 
@@ -28,7 +29,16 @@ class Spindown : public sw::SceneController {
     Q_PROPERTY(QString currentSpeedLine READ currentSpeedLine NOTIFY speedChanged)
 
 public:
-    explicit Spindown(AppContext& app) : SceneController(app, "spindown", "Spindown") {}
+    // The parts of the state record it reads or writes.
+    struct Parts {
+        explicit Parts(AppState& s) : live(s), load(s), callbacks(s) {}
+        const LiveSlots& live;
+        TrainerLoadState& load;
+        CallbackSlots& callbacks;
+    };
+
+    Spindown(AppContext& app, Parts parts)
+        : SceneController(app, scene::spindown, "Spindown"), m_parts(parts) {}
     ~Spindown() override;
 
     void create() override;
@@ -56,6 +66,7 @@ signals:
     void speedChanged();
 
 private:
+    Parts m_parts;
     void enterFrame();
     void take(const SpindownStep& step);
     void setTitle(const QString& title);

@@ -1,5 +1,7 @@
 #include "screens/titlemenu.h"
 
+#include "core/sceneids.h"
+
 namespace sw {
 
 void TitleMenu::create() {
@@ -8,17 +10,17 @@ void TitleMenu::create() {
 }
 
 void TitleMenu::didShow() {
-    state().nowPage = "titleMenu";
-    commands().send_to_modeSwitch(0);
+    m_parts.nav.nowPage = scene::titleMenu;
+    commands().send_to_modeSwitch(kNoSide);
     commands().send_to_BLEClean("");
 }
 
 void TitleMenu::choosePowerMeter() {
-    rt().scenes().gotoScene("mainMenu");
+    rt().scenes().gotoScene(scene::mainMenu);
 }
 
 void TitleMenu::chooseSmartTrainer() {
-    rt().scenes().gotoScene("mainMenu_2");
+    rt().scenes().gotoScene(scene::mainMenu_2);
 }
 
 }  // namespace sw

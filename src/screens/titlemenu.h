@@ -2,6 +2,7 @@
 // no side is in use and drops every Bluetooth link.
 #pragma once
 
+#include "core/sceneids.h"
 #include "screens/scenecontroller.h"
 
 namespace sw {
@@ -10,13 +11,23 @@ class TitleMenu : public sw::SceneController {
     Q_OBJECT
 
 public:
-    explicit TitleMenu(AppContext& app) : SceneController(app, "titleMenu", "TitleMenu") {}
+    // The parts of the state record it reads or writes.
+    struct Parts {
+        explicit Parts(AppState& s) : nav(s) {}
+        Navigation& nav;
+    };
+
+    TitleMenu(AppContext& app, Parts parts)
+        : SceneController(app, scene::titleMenu, "TitleMenu"), m_parts(parts) {}
 
     void create() override;
     void didShow() override;
 
     Q_INVOKABLE void choosePowerMeter();
     Q_INVOKABLE void chooseSmartTrainer();
+
+private:
+    Parts m_parts;
 };
 
 }  // namespace sw

@@ -2,42 +2,34 @@
 
 #include "core/numbers.h"
 #include "core/overview.h"
+#include "core/sceneids.h"
 #include "core/settings.h"
 #include "core/settingsfields.h"
 #include "core/tyretable.h"
 
 namespace sw {
 
-namespace {
-
-int cirIndexOf(const AppState& s) {
-    return SettingsView(s.decoded).cirIndex();
-}
-
-}  // namespace
-
 void TrainerDashboard::create() {
-    state().nowMenu = 2;
+    m_parts.nav.nowMenu = kTrainerSide;
     setMenuTab();
     setTotal2();
 }
 
 void TrainerDashboard::didShow() {
-    AppState& s = state();
-    s.nowPage = "mainMenu";
-    s.nowMenu = 2;
+    m_parts.nav.nowPage = scene::mainMenu;
+    m_parts.nav.nowMenu = kTrainerSide;
     setTotal2();
     // The trainer side shows no battery state.
-    s.batteryPic = {};
-    s.batteryPic_L = {};
-    const int index = cirIndexOf(s);
+    m_parts.display.batteryPic = {};
+    m_parts.display.batteryPic_L = {};
+    const int index = SettingsView(m_parts.settings.decoded).cirIndex();
     m_tyreLabel = index >= 1 && index <= static_cast<int>(cir_str.size())
                       ? qs(std::string(cir_str[static_cast<std::size_t>(index - 1)]))
                       : QString();
     emit tyreChanged();
     setMenuTab();
     setMenuText();
-    commands().send_to_modeSwitch(2);
+    commands().send_to_modeSwitch(kTrainerSide);
 }
 
 void TrainerDashboard::didHide() {
@@ -46,12 +38,12 @@ void TrainerDashboard::didHide() {
 }
 
 void TrainerDashboard::setTotal2() {
-    sw::setTotal2(m_app.core);
-    m_overview.show(state(), text("_WATT"));
+    core().setTotal2();
+    m_overview.show(m_parts.overview, m_parts.settings, text("_WATT"));
 }
 
 void TrainerDashboard::setMenuTab() {
-    m_pending = SettingsView(state().decoded).circum();
+    m_pending = SettingsView(m_parts.settings.decoded).circum();
 }
 
 void TrainerDashboard::setMenuText() {
@@ -66,24 +58,24 @@ void TrainerDashboard::leaveFor(const char* scene) {
 }
 
 void TrainerDashboard::goBack() {
-    leaveFor("titleMenu");
+    leaveFor(scene::titleMenu);
 }
 void TrainerDashboard::openWorkout() {
-    leaveFor("trainerGo");
+    leaveFor(scene::trainerGo);
 }
 void TrainerDashboard::openBluetooth() {
-    leaveFor("blueConnect");
+    leaveFor(scene::blueConnect);
 }
 void TrainerDashboard::openHistory() {
-    leaveFor("recode_2");
+    leaveFor(scene::recode_2);
 }
 void TrainerDashboard::openParameter() {
-    leaveFor("info");
+    leaveFor(scene::info);
 }
 
 void TrainerDashboard::openWindow() {
     if (m_windowOpen) return;
-    const SettingsView settings(state().decoded);
+    const SettingsView settings(m_parts.settings.decoded);
     m_pending = settings.circum();
     m_windowOpen = true;
     m_fieldShown = settings.cirIndex() == kOtherTyre;
@@ -109,8 +101,8 @@ void TrainerDashboard::saveWindow() {
     // A typed text that is no circumference keeps the one stored: the trainer speed is
     // computed from it.
     if (!m_pending || !usableCircumference(*m_pending)) return;
-    SettingsEditor(state().decoded).setCircum(*m_pending);
-    saveSettings(m_app.core);
+    SettingsEditor(m_parts.settings.decoded).setCircum(*m_pending);
+    core().saveSettings();
 }
 
 void TrainerDashboard::chooseTyreSize() {
@@ -118,7 +110,7 @@ void TrainerDashboard::chooseTyreSize() {
     rt().focus().clear();
     m_fieldShown = false;
     emit windowChanged();
-    rt().scenes().gotoScene("cirPick");
+    rt().scenes().gotoScene(scene::cirPick);
 }
 
 void TrainerDashboard::fieldEdited(const QString& text) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+#include "core/sceneids.h"
 #include "screens/dashboardoverview.h"
 #include "screens/scenecontroller.h"
 
@@ -26,7 +27,17 @@ class TrainerDashboard : public sw::SceneController {
 public:
     static constexpr int kOtherTyre = 15;
 
-    explicit TrainerDashboard(AppContext& app) : SceneController(app, "mainMenu_2", "MainMenu2") {}
+    // The parts of the state record it reads or writes.
+    struct Parts {
+        explicit Parts(AppState& s) : nav(s), overview(s), display(s), settings(s) {}
+        Navigation& nav;
+        const OverviewSlots& overview;
+        DisplayObjects& display;
+        SettingsState& settings;
+    };
+
+    TrainerDashboard(AppContext& app, Parts parts)
+        : SceneController(app, scene::mainMenu_2, "TrainerDashboard"), m_parts(parts) {}
 
     void create() override;
     void didShow() override;
@@ -63,6 +74,7 @@ signals:
     void tyreChanged();
 
 private:
+    Parts m_parts;
     void setTotal2();
     // The pending circumference becomes the stored one.
     void setMenuTab();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/sceneids.h"
 #include "screens/trainerloadtexts.h"
 
 namespace sw {
@@ -31,9 +32,10 @@ const TrainerGo::LiveValue TrainerGo::kLiveValues[] = {
     {&TrainerGo::m_workoutTime, &TrainerGo::workoutTimeChanged},
 };
 
-TrainerGo::TrainerGo(AppContext& app)
-    : SceneController(app, "trainerGo", "TrainerGo"),
-      m_ride(app, RideKind::Trainer, this),
+TrainerGo::TrainerGo(AppContext& app, Parts parts)
+    : SceneController(app, scene::trainerGo, "TrainerGo"),
+      m_parts(parts),
+      m_ride(app, parts.ride, RideKind::Trainer, this),
       m_levelText(levelLabel(0)) {}
 
 TrainerGo::~TrainerGo() {
@@ -43,24 +45,23 @@ TrainerGo::~TrainerGo() {
 }
 
 void TrainerGo::create() {
-    AppState& s = state();
-    s._menu2Load = 1;
+    m_parts.callbacks._menu2Load = kPresent;
     // The bar starts at 0 whatever the trainer reported before; nothing is sent.
-    s.resisValue = 0;
-    s.trainerLoadLost = false;
+    m_parts.load.resisValue = 0;
+    m_parts.load.trainerLoadLost = false;
     setLevel(0, 0);
     buildWheels();
     refresh();
     m_listener = rt().frames().add([this] { enterFrame(); });
     m_ride.tabSet(TabBar::Ride);
-    s.ERG_SIM_back = [this](const std::string&) { ergSimReply(); };
-    s.setResis = [this](int level) { setResisPic(level); };
-    s.trainerLinked_back = [this] { resendLoad(); };
+    m_parts.callbacks.ERG_SIM_back = [this](const std::string&) { ergSimReply(); };
+    m_parts.callbacks.setResis = [this](int level) { setResisPic(level); };
+    m_parts.callbacks.trainerLinked_back = [this] { resendLoad(); };
     emit built();
 }
 
 void TrainerGo::buildWheels() {
-    const AppState& s = state();
+    const ScreenMetrics& s = m_parts.screen;
     for (int i = 0; i < 8; ++i) {
         const Box box = i < 3 ? Box::Erg : i < 6 ? Box::Slope : Box::Wind;
         PickerWheelOptions o;
@@ -83,16 +84,15 @@ void TrainerGo::buildWheels() {
 }
 
 void TrainerGo::didShow() {
-    AppState& s = state();
-    s.nowPage = "mainMenu";
-    s.batteryPic.fill(false);
-    s.batteryPic_L.fill(false);
+    m_parts.nav.nowPage = scene::mainMenu;
+    m_parts.display.batteryPic.fill(false);
+    m_parts.display.batteryPic_L.fill(false);
     setTexts({"_POWER", "_SPEED", "_CADENCE", "_HEART_RATE", "_RESISTANCE_LEVEL", "_TARGET_POWER",
               "_WATT", "_SLOPE", "_WIND_SPEED", "_DO_YOU_WANT_TO_END_THIS_TRIP", "_RESIST", "_ERG",
               "_SIM"});
     m_ride.setDialogTitle(text("_DO_YOU_WANT_TO_END_THIS_TRIP"));
-    commands().send_to_modeSwitch(2);
-    if (s.trainerLoadLost) resendLoad();
+    commands().send_to_modeSwitch(kTrainerSide);
+    if (m_parts.load.trainerLoadLost) resendLoad();
     m_onScreen = true;
     // The workout time's title may be in another language by now.
     m_workoutTime.reformat();
@@ -142,7 +142,7 @@ void TrainerGo::selectMode(int mode) {
     if (chosen == m_mode) return;
     resetMode(m_mode);
     m_mode = chosen;
-    state().trainerMode = mode;
+    m_parts.load.trainerMode = mode;
     emit modeChanged();
     // The mode entered takes over the trainer at once with what its wheels show.
     sendModeRequest();
@@ -170,7 +170,7 @@ void TrainerGo::resetMode(TrainerMode mode) {
 }
 
 void TrainerGo::resistReset() {
-    state().resisValue = 0;
+    m_parts.load.resisValue = 0;
     setLevel(0, 0);
     commands().send_to_PWM("0");
 }
@@ -248,9 +248,9 @@ void TrainerGo::sendModeRequest() {
 }
 
 void TrainerGo::resendLoad() {
-    state().trainerLoadLost = false;
+    m_parts.load.trainerLoadLost = false;
     if (m_mode == TrainerMode::Resist)
-        commands().send_to_PWM(std::to_string(state().resisValue));
+        commands().send_to_PWM(std::to_string(m_parts.load.resisValue));
     else
         sendModeRequest();
 }
@@ -260,8 +260,8 @@ void TrainerGo::setResisPic(int level) {
 }
 
 int TrainerGo::levelSlotAt(double x, double y) const {
-    const double W = state().W;
-    if (std::abs(y - state().H * kBarY) > W * 0.2 / 2) return -1;
+    const double W = m_parts.screen.W;
+    if (std::abs(y - m_parts.screen.H * kBarY) > W * 0.2 / 2) return -1;
     const double pitch = W * 0.8 / 100;
     const double slotWidth = W * 0.8 / 102;
     // A finger beyond an end counts as that end: a quick drag skips the end slot.
@@ -283,7 +283,7 @@ void TrainerGo::levelMoved(double x, double y) {
     const int level = levelSlotAt(x, y);
     if (level < 0) return;
     // The level text follows on the next frame.
-    state().resisValue = level;
+    m_parts.load.resisValue = level;
     setLevel(level, m_textLevel);
 }
 
@@ -292,11 +292,11 @@ void TrainerGo::levelReleased() {
     m_levelDrag = false;
     emit levelChanged();
     // Every drag sends one level, even one that never left the cursor.
-    commands().send_to_PWM(std::to_string(state().resisValue));
+    commands().send_to_PWM(std::to_string(m_parts.load.resisValue));
 }
 
 void TrainerGo::goBack() {
-    rt().scenes().gotoScene("mainMenu_2");
+    rt().scenes().gotoScene(scene::mainMenu_2);
 }
 
 void TrainerGo::enterFrame() {
@@ -305,17 +305,16 @@ void TrainerGo::enterFrame() {
 }
 
 void TrainerGo::refresh() {
-    const AppState& s = state();
-    const bool units = m_units.update(s.decoded, m_speed);
-    m_workoutTime.take(s.workoutSeconds);
-    m_cadence.take(s.liveCadence);
-    m_heartRate.take(s.liveHeartRate);
-    m_power.take(s.resisPower);
-    m_speed.take(m_units.miles() ? inMiles(s.liveSpeed) : s.speedadada);
+    const bool units = m_units.update(m_parts.settings.decoded, m_speed);
+    m_workoutTime.take(m_parts.live.workoutSeconds);
+    m_cadence.take(m_parts.live.liveCadence);
+    m_heartRate.take(m_parts.live.liveHeartRate);
+    m_power.take(m_parts.trainer.resisPower);
+    m_speed.take(m_units.miles() ? inMiles(m_parts.live.liveSpeed) : m_parts.trainer.speedadada);
     publish();
     if (units) emit unitsChanged();
 
-    setLevel(m_cursorLevel, s.resisValue);
+    setLevel(m_cursorLevel, m_parts.load.resisValue);
 }
 
 void TrainerGo::publish() {

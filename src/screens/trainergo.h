@@ -58,7 +58,30 @@ public:
     static constexpr int kSendEvery = 12;  // frames between two send tests
     static constexpr double kBarY = 0.36;  // the level bar's centre, share of the height
 
-    explicit TrainerGo(AppContext& app);
+    // The parts of the state record it reads or writes.
+    struct Parts {
+        explicit Parts(AppState& s)
+            : nav(s),
+              screen(s),
+              ride(s),
+              live(s),
+              trainer(s),
+              load(s),
+              display(s),
+              callbacks(s),
+              settings(s) {}
+        Navigation& nav;
+        const ScreenMetrics& screen;
+        const RideState& ride;
+        const LiveSlots& live;
+        const TrainerSamples& trainer;
+        TrainerLoadState& load;
+        DisplayObjects& display;
+        CallbackSlots& callbacks;
+        const SettingsState& settings;
+    };
+
+    TrainerGo(AppContext& app, Parts parts);
     ~TrainerGo() override;
 
     bool persists() const override { return true; }
@@ -122,6 +145,7 @@ signals:
     void workoutTimeChanged();
 
 private:
+    Parts m_parts;
     enum class Box { Erg, Slope, Wind };
     struct LiveValue;
     static const LiveValue kLiveValues[];

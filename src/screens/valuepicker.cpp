@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/languageselect.h"
+#include "core/sceneids.h"
 #include "core/settings.h"
 #include "core/settingsfields.h"
 #include "core/tyretable.h"
@@ -59,98 +60,105 @@ std::vector<PickerColumn> birthColumns(const std::string& birth) {
 }
 
 // The three unit switches always move together.
-void writeUnits(AppState& s, const std::vector<Picked>& picked) {
-    SettingsEditor(s.decoded).setUnits(picked.at(0).index == 2 ? UnitSystem::Imperial
-                                                               : UnitSystem::Metric);
+void writeUnits(const PickerParts& s, const std::vector<Picked>& picked) {
+    SettingsEditor(s.settings.decoded)
+        .setUnits(picked.at(0).index == 2 ? UnitSystem::Imperial : UnitSystem::Metric);
 }
 
 const std::vector<PickerMember>& members() {
     static const std::vector<PickerMember> table = {
-        {.scene = "birthPick",
+        {.scene = scene::birthPick,
          .titleKey = "_BIRTHDAY",
          .separator = "/",
-         .columns = [](const AppState& s) { return birthColumns(SettingsView(s.decoded).birth()); },
+         .columns =
+             [](const PickerParts& s) {
+                 return birthColumns(SettingsView(s.settings.decoded).birth());
+             },
          // The day is not checked against the month or the year.
          .write =
-             [](AppState& s, const std::vector<Picked>& p) {
-                 SettingsEditor(s.decoded).setBirth(p.at(0).value + " / " + p.at(1).value + " / " +
-                                                    p.at(2).value);
+             [](const PickerParts& s, const std::vector<Picked>& p) {
+                 SettingsEditor(s.settings.decoded)
+                     .setBirth(p.at(0).value + " / " + p.at(1).value + " / " + p.at(2).value);
              },
-         .next = "profile"},
-        {.scene = "genderPick",
+         .next = scene::profile},
+        {.scene = scene::genderPick,
          .titleKey = "_GENDER",
          .columns =
-             [](const AppState& s) {
-                 const std::string gender = SettingsView(s.decoded).gender();
+             [](const PickerParts& s) {
+                 const std::string gender = SettingsView(s.settings.decoded).gender();
                  std::vector<WheelLabel> labels;
                  for (const GenderLabel& g : kGenderLabels)
-                     labels.emplace_back(shownGender(s.lang, g.stored));
+                     labels.emplace_back(shownGender(s.language.lang, g.stored));
                  return std::vector<PickerColumn>{{0.5, std::move(labels),
                                                    gender == "Female" ? 2 : 1,
                                                    gender == "Male" || gender == "Female"}};
              },
          // The row's English label is stored, whatever the language shown.
          .write =
-             [](AppState& s, const std::vector<Picked>& p) {
-                 SettingsEditor(s.decoded).setGender(
-                     kGenderLabels.at(static_cast<std::size_t>(p.at(0).index - 1)).stored);
+             [](const PickerParts& s, const std::vector<Picked>& p) {
+                 SettingsEditor(s.settings.decoded)
+                     .setGender(
+                         kGenderLabels.at(static_cast<std::size_t>(p.at(0).index - 1)).stored);
              },
-         .next = "profile"},
+         .next = scene::profile},
         // Each unit screen opens on the system of its own unit.
-        {.scene = "cmPick",
+        {.scene = scene::cmPick,
          .titleKey = "_UNIT",
          .columns =
-             [](const AppState& s) {
+             [](const PickerParts& s) {
                  return std::vector<PickerColumn>{
-                     {0.5, {"cm", "inch"}, unitRow(SettingsView(s.decoded).heightUnits())}};
+                     {0.5,
+                      {"cm", "inch"},
+                      unitRow(SettingsView(s.settings.decoded).heightUnits())}};
              },
          .write = writeUnits,
-         .next = "profile"},
-        {.scene = "kgPick",
+         .next = scene::profile},
+        {.scene = scene::kgPick,
          .titleKey = "_UNIT",
          .columns =
-             [](const AppState& s) {
+             [](const PickerParts& s) {
                  return std::vector<PickerColumn>{
-                     {0.5, {"kg", "lb"}, unitRow(SettingsView(s.decoded).weightUnits())}};
+                     {0.5, {"kg", "lb"}, unitRow(SettingsView(s.settings.decoded).weightUnits())}};
              },
          .write = writeUnits,
-         .next = "profile"},
+         .next = scene::profile},
         // Opens on the stored tyre; choosing "other" stores its table value.
-        {.scene = "cirPick",
+        {.scene = scene::cirPick,
          .titleKey = "_CIRCUMFERENCE",
          .columns =
-             [](const AppState& s) {
-                 const int stored = SettingsView(s.decoded).cirIndex();
+             [](const PickerParts& s) {
+                 const int stored = SettingsView(s.settings.decoded).cirIndex();
                  const bool shown = stored >= 1 && stored <= static_cast<int>(cir_str.size());
                  return std::vector<PickerColumn>{{0.5, tyreSizes(), shown ? stored : 1, shown}};
              },
          .write =
-             [](AppState& s, const std::vector<Picked>& p) {
+             [](const PickerParts& s, const std::vector<Picked>& p) {
                  const int index = p.at(0).index;
-                 SettingsEditor settings(s.decoded);
+                 SettingsEditor settings(s.settings.decoded);
                  settings.setCirIndex(index);
                  settings.setCircum(cir_value.at(static_cast<std::size_t>(index - 1)));
              },
-         .next = "mainMenu_2"},
+         .next = scene::mainMenu_2},
         // The row is the language number; `info` is built after the switch, so in the new
         // language. It opens on the language in use, stored or not, and Back stores it.
-        {.scene = "languagePick",
+        {.scene = scene::languagePick,
          .titleKey = "_LANGUAGE",
          .columns =
-             [](const AppState& s) {
+             [](const PickerParts& s) {
                  return std::vector<PickerColumn>{
                      {0.5,
                       {"繁體中文", "EN", "NL", "FR", "DE", "IT", "JP", "KR", "PL", "ES", "簡中"},
-                      s._l,
+                      s.language._l,
                       false}};
              },
          .write =
-             [](AppState& s, const std::vector<Picked>& p) {
-                 s._l = p.at(0).index;
-                 SettingsEditor(s.decoded).setLanguage(s._l);
+             [](const PickerParts& s, const std::vector<Picked>& p) {
+                 s.language._l = p.at(0).index;
+                 SettingsEditor(s.settings.decoded).setLanguage(s.language._l);
              },
-         .afterSave = [](CoreContext& ctx) { _setLanguage(ctx, ctx.state._l); },
-         .next = "info"},
+         .afterSave = [](CoreCalls& core,
+                         const PickerParts& s) { core.setLanguage(s.language._l); },
+         .next = scene::info},
     };
     return table;
 }
@@ -173,8 +181,8 @@ const PickerMember& memberOf(const char* scene) {
 
 }  // namespace
 
-ValuePicker::ValuePicker(AppContext& app, const char* scene)
-    : SceneController(app, scene, "ValuePicker"), m_member(memberOf(scene)) {}
+ValuePicker::ValuePicker(AppContext& app, Parts parts, const char* scene)
+    : SceneController(app, scene, "ValuePicker"), m_parts(parts), m_member(memberOf(scene)) {}
 
 ValuePicker::~ValuePicker() = default;
 
@@ -183,8 +191,8 @@ void ValuePicker::create() {
     setTexts({"_BACK", key.c_str()});
     m_title = texts().value(QString::fromStdString(key)).toString();
 
-    const AppState& s = state();
-    for (PickerColumn& column : m_member.columns(s)) {
+    const ScreenMetrics& s = m_parts.screen;
+    for (PickerColumn& column : m_member.columns(m_parts)) {
         PickerWheelOptions o;
         o.labels = std::move(column.labels);
         o.width = s.W * column.widthFraction;
@@ -234,9 +242,9 @@ void ValuePicker::back() {
     }
     // Wheels left on the rows they opened on keep the stored values exactly: a typed
     // circumference, units stored apart, a birth date written otherwise.
-    if (moved) m_member.write(state(), picked);
-    saveSettings(m_app.core);
-    if (m_member.afterSave) m_member.afterSave(m_app.core);
+    if (moved) m_member.write(m_parts, picked);
+    core().saveSettings();
+    if (m_member.afterSave) m_member.afterSave(core(), m_parts);
     rt().scenes().gotoScene(std::string(m_member.next));
 }
 

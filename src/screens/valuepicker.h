@@ -36,15 +36,24 @@ struct Picked {
     int index;
 };
 
+// The parts of the state record a picker reads or writes: the screen it lays its wheels out
+// in, the language (the language picker sets it) and the settings document.
+struct PickerParts {
+    explicit PickerParts(AppState& s) : screen(s), language(s), settings(s) {}
+    const ScreenMetrics& screen;
+    LanguageState& language;
+    SettingsState& settings;
+};
+
 struct PickerMember {
     std::string_view scene{};
     std::string_view titleKey{};   // a catalogue key
     std::string_view separator{};  // drawn between neighbouring wheels
-    std::function<std::vector<PickerColumn>(const AppState&)> columns{};
+    std::function<std::vector<PickerColumn>(const PickerParts&)> columns{};
     // Writes the settings fields (and any state) from the wheels, left to right.
-    std::function<void(AppState&, const std::vector<Picked>&)> write{};
+    std::function<void(const PickerParts&, const std::vector<Picked>&)> write{};
     // Runs after the save, before the next scene is shown (nothing when empty).
-    std::function<void(CoreContext&)> afterSave{};
+    std::function<void(CoreCalls&, const PickerParts&)> afterSave{};
     std::string_view next{};
 };
 
@@ -62,7 +71,9 @@ class ValuePicker : public sw::SceneController {
 
 public:
     // `scene` must name a member of the table.
-    ValuePicker(AppContext& app, const char* scene);
+    using Parts = PickerParts;
+
+    ValuePicker(AppContext& app, Parts parts, const char* scene);
     ~ValuePicker() override;
 
     void create() override;
@@ -82,6 +93,7 @@ signals:
     void built();
 
 private:
+    Parts m_parts;
     const PickerMember& m_member;
     QString m_title;
     std::vector<std::unique_ptr<PickerWheel>> m_wheels;

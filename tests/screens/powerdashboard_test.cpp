@@ -265,17 +265,26 @@ TEST_F(PowerDashboardTest, LiveValuesAndUnitsFollowTheLiveSlots) {
     }
 }
 
+// The core brings the live slots down to hundredths every frame, before any screen reads
+// them: the dashboard shows the settled values, and many frames wear nothing down.
 TEST_F(PowerDashboardTest, LiveSlotsAreBroughtDownToHundredths) {
-    const std::pair<double, double> cases[] = {{32.19, 32.19}, {0.29, 0.29},    {32.199, 32.19},
-                                               {90, 90},       {-0.005, -0.01}, {12.3456, 12.34},
-                                               {1e-12, 0}};
-    for (const auto& [in, out] : cases) {
-        SCOPED_TRACE(in);
-        EXPECT_DOUBLE_EQ(floorTo(in, 0.01), out);
-        EXPECT_DOUBLE_EQ(floorTo(floorTo(in, 0.01), 0.01), out) << "stable";
+    auto* dash = open();
+    const struct {
+        double in;
+        const char* shown;
+    } cases[] = {{32.19, "32.19"},  {0.29, "0.29"},     {32.199, "32.19"}, {90, "90"},
+                 {-0.005, "-0.01"}, {12.3456, "12.34"}, {1e-12, "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in);
+        // Written past the live data rules, as no host event can: only the frame settles it.
+        state.liveSpeed = c.in;
+        state.liveCadence = c.in;
+        wait(500);
+        EXPECT_EQ(dash->speed(), c.shown);
+        EXPECT_EQ(dash->cadence(), c.shown);
+        EXPECT_EQ(formatNumber(state.liveSpeed), c.shown);
+        EXPECT_EQ(formatNumber(state.liveCadence), c.shown);
     }
-    EXPECT_DOUBLE_EQ(floorTo(32.19 / 1.609344, 0.1), 20);
-    EXPECT_DOUBLE_EQ(floorTo(0.3, 0.1), 0.3);
 }
 
 TEST_F(PowerDashboardTest, PieSetterColoursRightThenLeftPieWithTheLevelTable) {

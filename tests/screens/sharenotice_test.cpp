@@ -15,7 +15,7 @@ protected:
         wait(ms);
         layer.sync();
     }
-    PersistentLayer layer{appCore.app};
+    PersistentLayer layer{appCore.app, PersistentLayer::Parts(state)};
 };
 
 TEST_F(ShareNoticeTest, ShowsWhatCameOfTheMailForThreeSeconds) {
