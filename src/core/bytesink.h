@@ -3,10 +3,19 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace sw {
 
 using ByteSink = std::function<bool(std::string_view)>;
+
+// A sink that appends every piece to `out`, for a file wanted whole.
+inline ByteSink appendingTo(std::string& out) {
+    return [&out](std::string_view piece) {
+        out.append(piece);
+        return true;
+    };
+}
 
 }  // namespace sw

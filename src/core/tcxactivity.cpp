@@ -115,10 +115,7 @@ std::string xmlEscaped(std::string_view text) {
 
 std::string encodeTcxActivity(const RideExport& ride) {
     std::string out;
-    writeTcxActivity(ride, [&out](std::string_view piece) {
-        out.append(piece);
-        return true;
-    });
+    writeTcxActivity(ride, appendingTo(out));
     return out;
 }
 
