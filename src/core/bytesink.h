@@ -10,12 +10,14 @@ namespace sw {
 
 using ByteSink = std::function<bool(std::string_view)>;
 
-// A sink that appends every piece to `out`, for a file wanted whole.
-inline ByteSink appendingTo(std::string& out) {
-    return [&out](std::string_view piece) {
+// The bytes that `produce` hands to its sink, as one string: a file wanted whole.
+inline std::string bytesOf(const std::function<bool(const ByteSink&)>& produce) {
+    std::string out;
+    produce([&out](std::string_view piece) {
         out.append(piece);
         return true;
-    };
+    });
+    return out;
 }
 
 }  // namespace sw

@@ -316,9 +316,7 @@ void activityMessages(fit::Encoder& enc, const RideExport& ride, const RideTimel
 }  // namespace
 
 std::string encodeFitActivity(const RideExport& ride) {
-    std::string out;
-    writeFitActivity(ride, appendingTo(out));
-    return out;
+    return bytesOf([&ride](const ByteSink& sink) { return writeFitActivity(ride, sink); });
 }
 
 bool writeFitActivity(const RideExport& ride, const ByteSink& sink) {

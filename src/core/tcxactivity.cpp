@@ -114,9 +114,7 @@ std::string xmlEscaped(std::string_view text) {
 }
 
 std::string encodeTcxActivity(const RideExport& ride) {
-    std::string out;
-    writeTcxActivity(ride, appendingTo(out));
-    return out;
+    return bytesOf([&ride](const ByteSink& sink) { return writeTcxActivity(ride, sink); });
 }
 
 bool writeTcxActivity(const RideExport& ride, const ByteSink& sink) {

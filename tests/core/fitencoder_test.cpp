@@ -22,9 +22,10 @@ std::string bytes(std::initializer_list<int> values) {
 }
 
 std::string fileOf(const std::function<void(fit::Encoder&)>& messages) {
-    std::string file;
-    EXPECT_TRUE(fit::writeFile(appendingTo(file), messages));
-    return file;
+    return bytesOf([&](const ByteSink& sink) {
+        EXPECT_TRUE(fit::writeFile(sink, messages));
+        return true;
+    });
 }
 
 TEST(FitEncoder, Crc16) {
@@ -117,11 +118,11 @@ TEST(FitEncoder, StreamsAFileInBlocks) {
 TEST(FitEncoder, FailsWhenTheFileCannotBeWhole) {
     const std::array<Field, 1> field{{{3, BaseType::Uint8, 9}}};
     int runs = 0;
-    std::string file;
-    EXPECT_FALSE(fit::writeFile(appendingTo(file), [&](fit::Encoder& enc) {
-        enc.message(20, field);
-        if (++runs == 2) enc.data(0, field);
-    }));
+    EXPECT_FALSE(fit::writeFile([](std::string_view) { return true; },
+                                [&](fit::Encoder& enc) {
+                                    enc.message(20, field);
+                                    if (++runs == 2) enc.data(0, field);
+                                }));
     EXPECT_FALSE(fit::writeFile([](std::string_view) { return false; },
                                 [&](fit::Encoder& enc) { enc.message(20, field); }));
 }
