@@ -1,6 +1,5 @@
-// The FIT file of a 24-hour ride at one sample a second, with GPS and a pause an hour: it is
-// written when the ride is stored, between two frames, so encoding it into memory and writing
-// it out must stay under 20 ms.
+// The FIT file of a 24-hour ride at one sample a second, with GPS and a pause an hour, streamed
+// to its file a block at a time as the writer thread writes it when the ride is stored.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -49,8 +48,9 @@ void BM_FitActivityDayLong(benchmark::State& state) {
         (std::filesystem::temp_directory_path() / "spokewise-fit-bench").string();
     std::filesystem::create_directories(dir);
     for (auto _ : state) {
-        const std::string bytes = sw::encodeFitActivity(ride);
-        benchmark::DoNotOptimize(sw::writeFileAtomically(dir + "/ride.fit", bytes));
+        benchmark::DoNotOptimize(sw::writeFileAtomically(
+            dir + "/ride.fit",
+            [&ride](const sw::ByteSink& sink) { return sw::writeFitActivity(ride, sink); }));
     }
     std::filesystem::remove_all(dir);
 }

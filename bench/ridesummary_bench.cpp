@@ -1,5 +1,6 @@
-// The ride summary of a 24-hour ride with four samples a second in every table: it runs on
-// the Yes of the end-of-ride dialog, between two frames, so it must stay well under 10 ms.
+// The ride summary of a 24-hour ride with four samples a second in every table (and a 30-second
+// block's mean each 30 s): it runs on the Yes of the end-of-ride dialog, between two frames, and
+// takes the tables' means from the sums kept as they filled.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
@@ -20,7 +21,7 @@ sw::AppState dayLongRide() {
         s.table_speed.push_back(25 + wave / 10);
         s.table_speed_Moving.push_back(26 + wave / 10);
         s.table_HR.push_back(120 + wave / 3);
-        s.table_30s_power.push_back(140 + wave);
+        if (i % 120 == 119) s.table_30s_power.push_back(140 + wave);  // a block each 30 s
     }
     s.workoutSeconds = 24 * 3600;
     s.totalDistance = 700;

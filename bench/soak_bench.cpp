@@ -33,7 +33,7 @@ double tablesMiB(const AppState& s) {
     std::size_t values = 0;
     for (const auto* table : {&s.table_power, &s.table_balance, &s.table_cadence, &s.table_speed,
                               &s.table_speed_Moving, &s.table_HR, &s.table_30s_power})
-        values += table->capacity();
+        values += table->values().capacity();
     return static_cast<double>(values * sizeof(double)) / (1024 * 1024);
 }
 

@@ -3,10 +3,21 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace sw {
 
 using ByteSink = std::function<bool(std::string_view)>;
+
+// The bytes that `produce` hands to its sink, as one string: a file wanted whole.
+inline std::string bytesOf(const std::function<bool(const ByteSink&)>& produce) {
+    std::string out;
+    produce([&out](std::string_view piece) {
+        out.append(piece);
+        return true;
+    });
+    return out;
+}
 
 }  // namespace sw

@@ -216,13 +216,11 @@ std::vector<Field> summaryFields(const RideTimeline& line, const RideRecord& tot
     return fields;
 }
 
-}  // namespace
-
-std::string encodeFitActivity(const RideExport& ride) {
-    const RideTimeline line = rideTimeline(ride);
+// The file's messages, in their order.
+void activityMessages(fit::Encoder& enc, const RideExport& ride, const RideTimeline& line,
+                      RecordLayout layout) {
     const bool trainer = ride.kind == RideKind::Trainer;
     const std::int64_t subSport = trainer ? kSubSportIndoorCycling : kSubSportGeneric;
-    fit::Encoder enc;
 
     const std::array<Field, 6> fileId{{
         {0, BaseType::Enum, kFileTypeActivity},
@@ -264,14 +262,10 @@ std::string encodeFitActivity(const RideExport& ride) {
                                       {3, BaseType::Uint32}}};
     enc.define(kEventLocal, kEventMessage, eventLayout);
 
-    RecordLayout layout;
-    layout.balance = !trainer;
-    for (const TrackPoint& p : line.points) layout.position |= ride.samples[p.sample].hasPosition;
     std::array<Field, 9> record{};
     const ExportSample none;
     const std::size_t recordCount = recordFields(none, TrackPoint{}, layout, record);
     enc.define(kRecordLocal, kRecordMessage, std::span(record.data(), recordCount));
-    enc.reserve(line.points.size() * (1 + recordCount * 4) + 1024);
 
     // A record in the second a pause begins comes before its stop; one in the second the
     // timer starts comes after the start.
@@ -283,7 +277,9 @@ std::string encodeFitActivity(const RideExport& ride) {
             timerEvent(enc, marks[next].utc, marks[next].type);
             ++next;
         }
-        const std::size_t n = recordFields(ride.samples[p.sample], p, layout, record);
+        // Counted, a record's values need not be worked out: a second of riding each.
+        const std::size_t n =
+            enc.counting() ? recordCount : recordFields(ride.samples[p.sample], p, layout, record);
         enc.data(kRecordLocal, std::span(record.data(), n));
     }
     for (; next < marks.size(); ++next) timerEvent(enc, marks[next].utc, marks[next].type);
@@ -315,8 +311,21 @@ std::string encodeFitActivity(const RideExport& ride) {
         {5, BaseType::Uint32, fitTime(line.end) + utcOffset(line.end)},  // local timestamp
     }};
     enc.message(kActivityMessage, activity);
+}
 
-    return enc.finish();
+}  // namespace
+
+std::string encodeFitActivity(const RideExport& ride) {
+    return bytesOf([&ride](const ByteSink& sink) { return writeFitActivity(ride, sink); });
+}
+
+bool writeFitActivity(const RideExport& ride, const ByteSink& sink) {
+    const RideTimeline line = rideTimeline(ride);
+    RecordLayout layout;
+    layout.balance = ride.kind != RideKind::Trainer;
+    for (const TrackPoint& p : line.points) layout.position |= ride.samples[p.sample].hasPosition;
+    return fit::writeFile(sink,
+                          [&](fit::Encoder& enc) { activityMessages(enc, ride, line, layout); });
 }
 
 }  // namespace sw

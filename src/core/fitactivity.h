@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/bytesink.h"
 #include "core/rideexport.h"
 
 namespace sw {
@@ -13,5 +14,8 @@ namespace sw {
 // and session figures from the totals; with an FTP of 0 the session leaves out Normalized
 // Power, Intensity Factor and Training Stress Score.
 std::string encodeFitActivity(const RideExport& ride);
+// The same bytes handed to `sink` a block at a time, never held whole; false when the sink
+// refused a block.
+bool writeFitActivity(const RideExport& ride, const ByteSink& sink);
 
 }  // namespace sw

@@ -39,8 +39,10 @@ std::uint8_t sizeOf(const Field& f) {
                                       : info(f.type).size;
 }
 
-void putLittleEndian(std::string& out, std::uint64_t value, std::size_t size) {
-    for (std::size_t i = 0; i < size; ++i) out.push_back(static_cast<char>(value >> (8 * i)));
+// Writes `value` as `size` bytes, low byte first; returns the end.
+char* putLittleEndian(char* out, std::uint64_t value, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) *out++ = static_cast<char>(value >> (8 * i));
+    return out;
 }
 
 // Tables of the reflected CRC-16 (polynomial 0xA001) for eight bytes at a time: table k
@@ -63,14 +65,10 @@ constexpr std::uint8_t kHeaderSize = 14;
 constexpr std::uint8_t kProtocolVersion = 0x10;  // 1.0: no developer fields, no 64-bit types
 constexpr std::uint16_t kProfileVersion = 2100;  // 21.00, every message and field used here
 constexpr std::uint8_t kDefinitionFlag = 0x40;
+// What is handed to the sink at a time: a day's ride makes some 2 MiB.
+constexpr std::size_t kBlockBytes = 64 * 1024;
 
 }  // namespace
-
-Encoder::Encoder() : m_file(kHeaderSize, '\0') {}
-
-void Encoder::reserve(std::size_t bytes) {
-    m_file.reserve(kHeaderSize + bytes + 2);
-}
 
 std::uint16_t crc16(std::uint16_t crc, std::string_view bytes) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
@@ -85,27 +83,43 @@ std::uint16_t crc16(std::uint16_t crc, std::string_view bytes) {
     return crc;
 }
 
+char* Encoder::room(std::size_t size) {
+    m_messageBytes += size;
+    if (!m_sink) return nullptr;
+    if (m_block.size() + size > kBlockBytes) spill();
+    const std::size_t at = m_block.size();
+    m_block.resize(at + size);
+    return m_block.data() + at;
+}
+
+void Encoder::spill() {
+    m_crc = crc16(m_crc, m_block);
+    m_ok = m_ok && (*m_sink)(m_block);
+    m_block.clear();
+}
+
 void Encoder::define(std::uint8_t local, std::uint16_t global, std::span<const Field> fields) {
-    m_file.push_back(static_cast<char>(kDefinitionFlag | (local & 0x0F)));
-    m_file.push_back(0);  // reserved
-    m_file.push_back(0);  // little-endian
-    putLittleEndian(m_file, global, 2);
-    m_file.push_back(static_cast<char>(fields.size()));
     std::size_t& size = m_dataSize[local & 0x0F];
     size = 1;
+    for (const Field& f : fields) size += sizeOf(f);
+    char* out = room(6 + 3 * fields.size());
+    if (!out) return;
+    *out++ = static_cast<char>(kDefinitionFlag | (local & 0x0F));
+    *out++ = 0;  // reserved
+    *out++ = 0;  // little-endian
+    out = putLittleEndian(out, global, 2);
+    *out++ = static_cast<char>(fields.size());
     for (const Field& f : fields) {
-        size += sizeOf(f);
-        m_file.push_back(static_cast<char>(f.number));
-        m_file.push_back(static_cast<char>(sizeOf(f)));
-        m_file.push_back(static_cast<char>(f.type));
+        *out++ = static_cast<char>(f.number);
+        *out++ = static_cast<char>(sizeOf(f));
+        *out++ = static_cast<char>(f.type);
     }
 }
 
 void Encoder::data(std::uint8_t local, std::span<const Field> fields) {
-    // Sized as defined and filled in place: a day-long ride has a million fields.
-    const std::size_t at = m_file.size();
-    m_file.resize(at + m_dataSize[local & 0x0F]);
-    char* out = m_file.data() + at;
+    // Filled in place: a day-long ride has a million fields.
+    char* out = room(m_dataSize[local & 0x0F]);
+    if (!out) return;
     *out++ = static_cast<char>(local & 0x0F);
     for (const Field& f : fields) {
         if (f.type == BaseType::String) {
@@ -116,7 +130,7 @@ void Encoder::data(std::uint8_t local, std::span<const Field> fields) {
         const TypeInfo t = info(f.type);
         const auto value = static_cast<std::uint64_t>(
             f.value == kInvalid ? t.invalid : std::clamp(f.value, t.min, t.max));
-        for (std::size_t i = 0; i < t.size; ++i) *out++ = static_cast<char>(value >> (8 * i));
+        out = putLittleEndian(out, value, t.size);
     }
 }
 
@@ -125,19 +139,28 @@ void Encoder::message(std::uint16_t global, std::span<const Field> fields) {
     data(0, fields);
 }
 
-std::string Encoder::finish() {
-    std::string header;
-    header.push_back(static_cast<char>(kHeaderSize));
-    header.push_back(static_cast<char>(kProtocolVersion));
-    putLittleEndian(header, kProfileVersion, 2);
-    putLittleEndian(header, m_file.size() - kHeaderSize, 4);
-    header.append(".FIT");
-    putLittleEndian(header, crc16(0, header), 2);
-    m_file.replace(0, kHeaderSize, header);
-    putLittleEndian(m_file, crc16(0, m_file), 2);
-    std::string file = std::move(m_file);
-    m_file.assign(kHeaderSize, '\0');
-    return file;
+bool writeFile(const ByteSink& sink, const std::function<void(Encoder&)>& messages) {
+    Encoder counted(nullptr);
+    messages(counted);
+
+    Encoder enc(&sink);
+    std::array<char, kHeaderSize> header{};
+    char* out = header.data();
+    *out++ = static_cast<char>(kHeaderSize);
+    *out++ = static_cast<char>(kProtocolVersion);
+    out = putLittleEndian(out, kProfileVersion, 2);
+    out = putLittleEndian(out, counted.m_messageBytes, 4);
+    out = std::copy_n(".FIT", 4, out);
+    putLittleEndian(out, crc16(0, std::string_view(header.data(), kHeaderSize - 2)), 2);
+    enc.m_block.reserve(kBlockBytes);
+    enc.m_block.append(header.data(), header.size());
+
+    messages(enc);
+    enc.spill();
+    std::array<char, 2> crc{};
+    putLittleEndian(crc.data(), enc.m_crc, 2);
+    return enc.m_ok && enc.m_messageBytes == counted.m_messageBytes &&
+           sink(std::string_view(crc.data(), crc.size()));
 }
 
 }  // namespace sw::fit

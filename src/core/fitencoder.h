@@ -6,10 +6,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "core/bytesink.h"
 
 namespace sw::fit {
 
@@ -41,11 +44,9 @@ struct Field {
 // CRC-16 of the FIT protocol, continued from `crc` over `bytes`.
 std::uint16_t crc16(std::uint16_t crc, std::string_view bytes);
 
+// Puts messages into a file that writeFile hands to its sink a block at a time.
 class Encoder {
 public:
-    Encoder();
-    // Room for `bytes` of messages, so that a long ride's file grows in one allocation.
-    void reserve(std::size_t bytes);
     // The definition message of local type `local`: global message `global` with the numbers,
     // sizes and types of `fields` (their values are not used).
     void define(std::uint8_t local, std::uint16_t global, std::span<const Field> fields);
@@ -53,14 +54,30 @@ public:
     void data(std::uint8_t local, std::span<const Field> fields);
     // A message written once: its definition on local type 0 and its data.
     void message(std::uint16_t global, std::span<const Field> fields);
-
-    // The whole file: header with its CRC, the messages, the file CRC. Leaves the encoder
-    // empty.
-    std::string finish();
+    // Whether this run only counts the bytes: data messages' values are then not read.
+    bool counting() const { return m_sink == nullptr; }
 
 private:
-    std::string m_file;                        // the header's room, then the messages
+    friend bool writeFile(const ByteSink& sink, const std::function<void(Encoder&)>& messages);
+    // Without a sink the encoder only counts the bytes of its messages.
+    explicit Encoder(const ByteSink* sink) : m_sink(sink) {}
+    // Room for `size` more bytes at the block's end; null while counting.
+    char* room(std::size_t size);
+    // Hands the block to the sink, its bytes added to the file's CRC.
+    void spill();
+
+    const ByteSink* m_sink;
+    std::string m_block;
+    std::size_t m_messageBytes = 0;            // of every message so far
+    std::uint16_t m_crc = 0;                   // of every byte handed to the sink
+    bool m_ok = true;                          // the sink took every block
     std::array<std::size_t, 16> m_dataSize{};  // of each local type's data messages
 };
+
+// A whole file handed to `sink` a block at a time, never held whole: the header with its CRC,
+// the messages that `messages` puts into the encoder, the file's CRC. The header states the
+// size of the messages, so `messages` runs twice, counted first, and must put the same
+// messages both times. False when the sink refused a block or the two runs differed.
+bool writeFile(const ByteSink& sink, const std::function<void(Encoder&)>& messages);
 
 }  // namespace sw::fit

@@ -11,11 +11,6 @@ namespace sw {
 
 namespace {
 
-// The FIT file is small (a tenth of the TCX) and its header gives its length: made whole.
-bool writeFitActivity(const RideExport& ride, const ByteSink& sink) {
-    return sink(encodeFitActivity(ride));
-}
-
 struct RideFileKind {
     const char* extension;
     bool (*write)(const RideExport&, const ByteSink&);

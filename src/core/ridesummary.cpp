@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "core/numbers.h"
 #include "core/ridelists.h"
@@ -14,16 +13,10 @@ namespace sw {
 
 namespace {
 
-double mean(const std::vector<double>& table) {
-    if (table.empty()) return 0;
-    double sum = 0;
-    for (const double v : table) sum += v;
-    return sum / static_cast<double>(table.size());
-}
-
-// Zero rule, then brought down to 0.01.
-double average(const std::vector<double>& table) {
-    return floorTo(zeroRule(mean(table)), 0.01);
+// The table's mean (0 for an empty one), zero rule, then brought down to 0.01.
+double average(const SampleTable& table) {
+    const double mean = table.empty() ? 0 : table.sum() / static_cast<double>(table.size());
+    return floorTo(zeroRule(mean), 0.01);
 }
 
 double finiteOrZero(double x) {
@@ -43,7 +36,7 @@ RideSummary computeRideSummary(RideFigureParts s, double ftp, RideKind kind) {
     const bool ratios = ftp > 0;
 
     double fourth = 0;
-    for (const double v : s.tables.table_30s_power) {
+    for (const double v : s.tables.table_30s_power.values()) {
         const double square = v * v;
         fourth += square * square;
     }

@@ -35,6 +35,7 @@
 #include "core/localtime.h"
 #include "core/riderecord.h"
 #include "core/ridesamples.h"
+#include "core/sampletable.h"
 #include "core/sceneids.h"
 #include "core/settingsdocument.h"
 
@@ -163,7 +164,7 @@ struct OverviewSlots {
 };
 
 struct SampleTables {
-    std::vector<double> table_power, table_balance, table_cadence, table_speed, table_speed_Moving,
+    SampleTable table_power, table_balance, table_cadence, table_speed, table_speed_Moving,
         table_HR, table_every30s_power, table_30s_power;
 };
 

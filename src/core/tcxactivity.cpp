@@ -114,12 +114,7 @@ std::string xmlEscaped(std::string_view text) {
 }
 
 std::string encodeTcxActivity(const RideExport& ride) {
-    std::string out;
-    writeTcxActivity(ride, [&out](std::string_view piece) {
-        out.append(piece);
-        return true;
-    });
-    return out;
+    return bytesOf([&ride](const ByteSink& sink) { return writeTcxActivity(ride, sink); });
 }
 
 bool writeTcxActivity(const RideExport& ride, const ByteSink& sink) {

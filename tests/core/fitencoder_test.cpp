@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace sw {
 namespace {
@@ -18,6 +21,13 @@ std::string bytes(std::initializer_list<int> values) {
     return out;
 }
 
+std::string fileOf(const std::function<void(fit::Encoder&)>& messages) {
+    return bytesOf([&](const ByteSink& sink) {
+        EXPECT_TRUE(fit::writeFile(sink, messages));
+        return true;
+    });
+}
+
 TEST(FitEncoder, Crc16) {
     EXPECT_EQ(fit::crc16(0, "123456789"), 0xBB3D);  // the CRC-16/ARC check value
     // The header of the FIT SDK's own example file ends with this CRC.
@@ -27,7 +37,6 @@ TEST(FitEncoder, Crc16) {
 }
 
 TEST(FitEncoder, FileOfOneMessage) {
-    fit::Encoder enc;
     const std::array<Field, 9> fields{{
         {1, BaseType::Uint8, 7},
         {2, BaseType::Uint8, 300},  // clamped below the invalid 0xFF
@@ -39,8 +48,7 @@ TEST(FitEncoder, FileOfOneMessage) {
         {8, BaseType::Enum, kInvalid},
         {9, BaseType::String, 0, "ab"},
     }};
-    enc.message(0x0114, fields);
-    const std::string file = enc.finish();
+    const std::string file = fileOf([&](fit::Encoder& enc) { enc.message(0x0114, fields); });
 
     const std::string definition =
         bytes({0x40, 0, 0, 0x14, 0x01, 9, 1,    1, 0x02, 2,    1, 0x02, 3,    2, 0x84, 4,   2,
@@ -59,14 +67,64 @@ TEST(FitEncoder, FileOfOneMessage) {
 }
 
 TEST(FitEncoder, LocalTypesKeepTheirDefinitions) {
-    fit::Encoder enc;
     const std::array<Field, 1> field{{{3, BaseType::Uint8, 9}}};
-    enc.define(2, 20, field);
-    enc.data(2, field);
-    enc.data(2, field);
+    const std::string file = fileOf([&](fit::Encoder& enc) {
+        enc.define(2, 20, field);
+        enc.data(2, field);
+        enc.data(2, field);
+    });
     // The definition, then two data messages: a header byte and the value each.
-    EXPECT_EQ(enc.finish().substr(14, 13),
-              bytes({0x42, 0, 0, 20, 0, 1, 3, 1, 0x02, 0x02, 9, 0x02, 9}));
+    EXPECT_EQ(file.substr(14, 13), bytes({0x42, 0, 0, 20, 0, 1, 3, 1, 0x02, 0x02, 9, 0x02, 9}));
+}
+
+// A file of many blocks reaches the sink in pieces of at most a block, which together are the
+// file: the header's size and both CRCs as if it had been made whole.
+TEST(FitEncoder, StreamsAFileInBlocks) {
+    const std::array<Field, 2> fields{{{3, BaseType::Uint32, 0}, {4, BaseType::Uint16, 0}}};
+    constexpr std::size_t kMessages = 100000;  // 7 bytes each: some ten 64 KiB blocks
+    const auto messages = [&](fit::Encoder& enc) {
+        enc.define(1, 20, fields);
+        std::array<Field, 2> values = fields;
+        for (std::size_t i = 0; i < kMessages; ++i) {
+            values[0].value = static_cast<std::int64_t>(i);
+            enc.data(1, values);
+        }
+    };
+    std::vector<std::string> pieces;
+    ASSERT_TRUE(fit::writeFile(
+        [&](std::string_view piece) {
+            pieces.emplace_back(piece);
+            return true;
+        },
+        messages));
+    std::string file;
+    for (const std::string& piece : pieces) {
+        EXPECT_LE(piece.size(), 64u * 1024);
+        file += piece;
+    }
+    EXPECT_GT(pieces.size(), 10u);
+    const std::size_t body = 6 + 3 * fields.size() + kMessages * 7;
+    ASSERT_EQ(file.size(), 14 + body + 2);
+    EXPECT_EQ(file.substr(4, 4),
+              bytes({static_cast<int>(body & 0xFF), static_cast<int>((body >> 8) & 0xFF),
+                     static_cast<int>(body >> 16), 0}));
+    EXPECT_EQ(fit::crc16(0, file.substr(0, 14)), 0);
+    EXPECT_EQ(fit::crc16(0, file), 0);
+    EXPECT_EQ(file.substr(file.size() - 9, 7), bytes({0x01, 0x9F, 0x86, 0x01, 0, 0, 0}));
+}
+
+// The header states the size counted in the first run: a file whose second run put other
+// messages, or whose sink refused a block, is not whole and is reported so.
+TEST(FitEncoder, FailsWhenTheFileCannotBeWhole) {
+    const std::array<Field, 1> field{{{3, BaseType::Uint8, 9}}};
+    int runs = 0;
+    EXPECT_FALSE(fit::writeFile([](std::string_view) { return true; },
+                                [&](fit::Encoder& enc) {
+                                    enc.message(20, field);
+                                    if (++runs == 2) enc.data(0, field);
+                                }));
+    EXPECT_FALSE(fit::writeFile([](std::string_view) { return false; },
+                                [&](fit::Encoder& enc) { enc.message(20, field); }));
 }
 
 }  // namespace

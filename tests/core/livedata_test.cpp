@@ -41,10 +41,10 @@ TEST(TrainerSample, SpeedFromWheelCounters) {
         EXPECT_EQ(formatNumber(h.state.liveSpeed), formatNumber(c.speed));
         EXPECT_EQ(h.state.lastSpeed, h.state.liveSpeed);
         EXPECT_EQ(h.state.speedadada, h.state.liveSpeed);
-        EXPECT_EQ(h.state.table_speed, std::vector<double>{h.state.liveSpeed});
+        EXPECT_EQ(h.state.table_speed.values(), std::vector<double>{h.state.liveSpeed});
         EXPECT_EQ(h.state.livePower, 150);
         EXPECT_EQ(h.state.resisPower, 150);
-        EXPECT_EQ(h.state.table_power, std::vector<double>{150});
+        EXPECT_EQ(h.state.table_power.values(), std::vector<double>{150});
     }
 }
 
@@ -80,7 +80,7 @@ TEST(PowerMeterSample, CadenceLimitBeforeRounding) {
         CoreHarness h;
         h.event("msg", std::string("200,48,") + c.cadence + ",10");
         EXPECT_EQ(h.state.liveCadence, c.stored);
-        EXPECT_EQ(h.state.table_cadence, std::vector<double>{c.stored});
+        EXPECT_EQ(h.state.table_cadence.values(), std::vector<double>{c.stored});
         EXPECT_EQ(h.state._maxCadence, c.stored);
         EXPECT_EQ(h.state.livePower, 200);
         EXPECT_EQ(h.state._balance, 48);
@@ -95,7 +95,7 @@ TEST(TrainerCadence, RoundedWithoutLimit) {
     EXPECT_EQ(h.state.otherRpm, "190.5");
     EXPECT_EQ(h.state.lastOtherRPM_zero, 5);
     EXPECT_EQ(h.state._maxCadence, 191);
-    EXPECT_EQ(h.state.table_cadence, std::vector<double>{191});
+    EXPECT_EQ(h.state.table_cadence.values(), std::vector<double>{191});
 }
 
 TEST(PowerBlocks, ThirtyRidingSamplesMakeOneMean) {
@@ -124,7 +124,7 @@ TEST(PowerBlocks, ThirtyRidingSamplesMakeOneMean) {
         h.state._playing = Playing::Paused;
         for (int i = 0; i < c.paused; ++i) h.event("msg", "999,50,80,1");
         ride(c.after);
-        EXPECT_EQ(h.state.table_30s_power, c.blocks);
+        EXPECT_EQ(h.state.table_30s_power.values(), c.blocks);
         EXPECT_EQ(h.state.table_every30s_power.size(), c.open);
         if (c.open == 0) {
             EXPECT_EQ(h.state.total_30s_power, 0);
@@ -150,7 +150,7 @@ TEST(PowerBlocks, TakeTheSamplesOfTheRidesSide) {
             h.event("msg", "100,50,80," + std::to_string(i));
             h.event("training", "200,0," + std::to_string(i) + "," + std::to_string(i * 2048));
         }
-        EXPECT_EQ(h.state.table_30s_power, c.blocks);
+        EXPECT_EQ(h.state.table_30s_power.values(), c.blocks);
         EXPECT_TRUE(h.state.table_every30s_power.empty());
     }
 }
@@ -164,9 +164,9 @@ TEST(RideState, PausedSamplesGoOnlyToTheAlwaysTables) {
     h.event("training", "150,0,2,2048");
     h.event("GPS", "24.15,120.68,0.01,25");
     h.event("HR", "130");
-    EXPECT_EQ(h.state.table_power, (std::vector<double>{200, 150}));
-    EXPECT_EQ(h.state.table_balance, std::vector<double>{48});
-    EXPECT_EQ(h.state.table_cadence, std::vector<double>{90});
+    EXPECT_EQ(h.state.table_power.values(), (std::vector<double>{200, 150}));
+    EXPECT_EQ(h.state.table_balance.values(), std::vector<double>{48});
+    EXPECT_EQ(h.state.table_cadence.values(), std::vector<double>{90});
     EXPECT_EQ(h.state.table_speed.size(), 2u);
     EXPECT_TRUE(h.state.table_speed_Moving.empty());
     EXPECT_TRUE(h.state.table_HR.empty());
@@ -180,9 +180,9 @@ TEST(RideState, PausedSamplesGoOnlyToTheAlwaysTables) {
     h.state._playing = Playing::Riding;
     h.event("GPS", "24.16,120.69,0.02,26.77");
     h.event("HR", "131");
-    EXPECT_EQ(h.state.table_speed_Moving, std::vector<double>{h.state.liveSpeed});
+    EXPECT_EQ(h.state.table_speed_Moving.values(), std::vector<double>{h.state.liveSpeed});
     EXPECT_EQ(formatNumber(h.state.liveSpeed), "26.7");
-    EXPECT_EQ(h.state.table_HR, std::vector<double>{131});
+    EXPECT_EQ(h.state.table_HR.values(), std::vector<double>{131});
     EXPECT_DOUBLE_EQ(h.state.totalDistance, 0.02);
     EXPECT_EQ(h.state.lastGPS_lat, "24.16");
     EXPECT_EQ(h.state.lastGPS_lon, "120.69");

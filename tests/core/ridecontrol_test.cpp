@@ -190,7 +190,7 @@ TEST(RideControl, SecondRideStartsCleanWithItsOwnStamp) {
         ride(h, 1);
     }
     // The first block holds this ride's samples only, not the last ride's open block.
-    EXPECT_EQ(h.state.table_30s_power, std::vector<double>{100});
+    EXPECT_EQ(h.state.table_30s_power.values(), std::vector<double>{100});
     ASSERT_TRUE(rideConfirmEnd(h.ctx, RideKind::PowerMeter));
 
     const nlohmann::json& list = h.state.decoded.member("myRecord");

@@ -61,7 +61,7 @@ TEST(RideSummary, WorkedExamples) {
           {"FTP", "200"}}},
         {"150 W for an hour",
          [](AppState& s) {
-             s.table_power.assign(3600, 150);
+             s.table_power = SampleTable(std::vector<double>(3600, 150));
              s.workoutSeconds = 3600;
          },
          0,
@@ -69,7 +69,7 @@ TEST(RideSummary, WorkedExamples) {
          {{"avgPower", "150"}, {"cal", "129.06"}}},
         {"trainer at 30 km/h for half an hour",
          [](AppState& s) {
-             s.table_speed_Moving.assign(1800, 30);
+             s.table_speed_Moving = SampleTable(std::vector<double>(1800, 30));
              s.workoutSeconds = 1800;
              s.totalDistance = 14.2;  // the samples' own sum is replaced
          },
