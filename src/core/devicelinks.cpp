@@ -170,7 +170,7 @@ void DeviceLinks::bleVer3(const std::string& kt) {
     const bool loadShown =
         m_parts.navigation._menu2Load == 1 && (ride.trainerMode != 1 || ride.resisValue != 0);
     if (ride._playing == Playing::Stopped && !loadShown) {
-        m_parts.commands.send_to_PWM("0");
+        m_parts.commands.send_to_PWM(0);
         m_parts.ride.trainerLoadLost = true;
     }
     std::string version;
