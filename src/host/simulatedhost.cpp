@@ -105,8 +105,10 @@ const DeviceHost::HandlerTable<SimulatedHost>& SimulatedHost::handlers() {
 }
 
 json SimulatedHost::command(const std::string& mode, const std::optional<json>& text) {
-    m_commands.push_back({mode, text});
-    return dispatch(*this, handlers(), m_commands.back());
+    // A copy: an answer that reaches the app at once may send commands meanwhile.
+    const HostCommand sent{mode, text};
+    m_commands.push_back(sent);
+    return dispatch(*this, handlers(), sent);
 }
 
 TimerId SimulatedHost::later(double ms, std::function<void()> fn) {
