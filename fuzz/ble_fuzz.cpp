@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "core/hostcommands.h"
 #include "core/rideclock.h"
 #include "core/ridecontrol.h"
 #include "core/settings.h"
@@ -61,8 +63,10 @@ void decodeEverything(ByteView v) {
         require(*level >= 0 && *level <= 100, "a battery level outside 0..100 %");
     if (const auto text = ble::decodeGattText(v))
         for (unsigned char c : *text) require(c >= 0x20 && c != 0x7F, "a control character");
-    if (const auto request = ble::decodeFtmsRequest(v))
-        require(ble::encodeFtmsRequest(*request) == ble::Bytes(v.begin(), v.end()),
+    const ble::Bytes bytes(v.begin(), v.end());
+    const auto decoded = sw::decodeControlPoint(bytes);
+    if (const auto* request = std::get_if<sw::ControlPointRequest>(&decoded))
+        require(sw::encodeControlPoint(*request) == bytes,
                 "a request that does not encode back to its bytes");
     const bool refusedWithAReason[] = {
         ble::decodeCscMeasurement(v) || !ble::decodeCscMeasurement(v).error().empty(),

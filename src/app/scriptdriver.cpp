@@ -11,7 +11,9 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
+#include <map>
 
 #include "app/application.h"
 
@@ -148,93 +150,137 @@ QString ScriptDriver::touch(const QString& name, double dx, double dy, double mo
     return {};
 }
 
-QString ScriptDriver::runStep(const ScriptStep& step) {
-    const QStringList& a = step.args;
-    const QString& v = step.verb;
-    Runtime& rt = m_app.runtime();
-    if (v == "wait") {
-        frames(a[0].toDouble());
-    } else if (v == "suspend") {
-        m_app.suspend(a[0].toDouble());
-    } else if (v == "tap") {
-        return touch(a[0], 0, 0, 0, 0, 0);
-    } else if (v == "hold") {
-        return touch(a[0], 0, 0, 0, 0, a[1].toDouble());
-    } else if (v == "swipe") {
-        return touch(a[0], a[1].toDouble(), a[2].toDouble(), 100, 0, 0);
-    } else if (v == "drag") {
-        return touch(a[0], a[1].toDouble(), a[2].toDouble(), a[3].toDouble(), 100, 0);
-    } else if (v == "type") {
-        QQuickItem* item = find(a[0]);
-        if (!item) return "no text field named '" + a[0] + "'";
-        item->forceActiveFocus();
-        const QString text = a.size() > 1 ? a[1] : QString();
-        QQuickWindow* window = m_app.window();
-        const auto key = [&](int code, Qt::KeyboardModifiers mods, const QString& chars) {
-            const FrameTimes::Unit unit = m_app.timedWork();
-            QKeyEvent press(QEvent::KeyPress, code, mods, chars);
-            QCoreApplication::sendEvent(window, &press);
-            QKeyEvent release(QEvent::KeyRelease, code, mods, chars);
-            QCoreApplication::sendEvent(window, &release);
-            m_app.sync();
-        };
-        key(Qt::Key_A, Qt::ControlModifier, QString());
-        if (text.isEmpty()) key(Qt::Key_Backspace, Qt::NoModifier, QString());
-        for (const QChar c : text) key(0, Qt::NoModifier, QString(c));
-        item->setFocus(false);
-        if (QQuickItem* focused = window->activeFocusItem(); focused == item)
-            window->contentItem()->forceActiveFocus();
-    } else if (v == "event" || v == "event-phase") {
-        const bool phased = v == "event-phase";
-        NativeEvent event;
-        event.phase = phased ? a[0].toStdString() : "pause";
-        event.mode = a[phased ? 1 : 0].toStdString();
-        const int payloadAt = phased ? 2 : 1;
-        const QString payload = a.size() > payloadAt ? a[payloadAt] : QString();
-        event.kt =
-            payload == "<false>" ? nlohmann::json(false) : nlohmann::json(payload.toStdString());
-        m_app.deliver(std::move(event));
-    } else if (v == "alert") {
-        if (!rt.alerts().open()) return "no alert is open";
+QString ScriptDriver::typeText(const QString& name, const QString& text) {
+    QQuickItem* item = find(name);
+    if (!item) return "no text field named '" + name + "'";
+    item->forceActiveFocus();
+    QQuickWindow* window = m_app.window();
+    const auto key = [&](int code, Qt::KeyboardModifiers mods, const QString& chars) {
         const FrameTimes::Unit unit = m_app.timedWork();
-        if (!rt.alerts().press(a[0].toStdString()))
-            return "the open alert has no button '" + a[0] + "'";
-    } else if (v == "expect-scene") {
-        if (m_app.scenes().current() != a[0])
-            return "expected scene '" + a[0] + "', found '" + m_app.scenes().current() + "'";
-    } else if (v == "expect-text") {
-        QQuickItem* item = find(a[0]);
-        if (!item) return "no item named '" + a[0] + "'";
-        const QString want = a.size() > 1 ? a[1] : QString();
-        const QString found = item->property("text").toString();
-        if (found != want)
-            return "expected '" + a[0] + "' to show '" + want + "', found '" + found + "'";
-    } else if (v == "expect-alert") {
-        const QString want = a.isEmpty() ? QString() : a[0];
-        const Alert* top = rt.alerts().top();
-        if (!top) return "expected alert '" + want + "', found none";
-        if (QString::fromStdString(top->text) != want)
-            return "expected alert '" + want + "', found '" + QString::fromStdString(top->text) +
-                   "'";
-    } else if (v == "expect-no-alert") {
-        if (const Alert* top = rt.alerts().top())
-            return "expected no alert, found '" + QString::fromStdString(top->text) + "'";
-    } else if (v == "screenshot") {
-        QQuickWindow* window = m_app.window();
-        awaitImages(window->contentItem());
-        const QImage image = window->grabWindow();
-        QFile out(a[0]);
-        if (!out.open(QIODevice::WriteOnly))
-            return "could not write the screenshot " + a[0] + ": " + out.errorString();
-        if (image.isNull() || !image.save(&out, "PNG"))
-            return "could not write the screenshot " + a[0];
-    } else if (v == "state") {
-        QFile out(a[0]);
-        if (!out.open(QIODevice::WriteOnly) ||
-            out.write(QByteArray::fromStdString(stateDump(m_app.state()) + '\n')) < 0)
-            return "could not write the state file " + a[0] + ": " + out.errorString();
-    }
+        QKeyEvent press(QEvent::KeyPress, code, mods, chars);
+        QCoreApplication::sendEvent(window, &press);
+        QKeyEvent release(QEvent::KeyRelease, code, mods, chars);
+        QCoreApplication::sendEvent(window, &release);
+        m_app.sync();
+    };
+    key(Qt::Key_A, Qt::ControlModifier, QString());
+    if (text.isEmpty()) key(Qt::Key_Backspace, Qt::NoModifier, QString());
+    for (const QChar c : text) key(0, Qt::NoModifier, QString(c));
+    item->setFocus(false);
+    if (QQuickItem* focused = window->activeFocusItem(); focused == item)
+        window->contentItem()->forceActiveFocus();
     return {};
+}
+
+void ScriptDriver::deliver(const std::string& phase, const QStringList& modeAndPayload) {
+    NativeEvent event;
+    event.phase = phase;
+    event.mode = modeAndPayload[0].toStdString();
+    const QString payload = modeAndPayload.value(1);
+    event.kt = payload == "<false>" ? nlohmann::json(false) : nlohmann::json(payload.toStdString());
+    m_app.deliver(std::move(event));
+}
+
+QString ScriptDriver::runStep(const ScriptStep& step) {
+    using Step = std::function<QString(ScriptDriver&, const QStringList&)>;
+    // The reader has checked each step's arguments: how many and which are numbers.
+    static const std::map<QString, Step> steps = {
+        {"wait",
+         [](ScriptDriver& d, const QStringList& a) {
+             d.frames(a[0].toDouble());
+             return QString();
+         }},
+        {"suspend",
+         [](ScriptDriver& d, const QStringList& a) {
+             d.m_app.suspend(a[0].toDouble());
+             return QString();
+         }},
+        {"tap", [](ScriptDriver& d, const QStringList& a) { return d.touch(a[0], 0, 0, 0, 0, 0); }},
+        {"hold", [](ScriptDriver& d,
+                    const QStringList& a) { return d.touch(a[0], 0, 0, 0, 0, a[1].toDouble()); }},
+        {"swipe",
+         [](ScriptDriver& d, const QStringList& a) {
+             return d.touch(a[0], a[1].toDouble(), a[2].toDouble(), 100, 0, 0);
+         }},
+        {"drag",
+         [](ScriptDriver& d, const QStringList& a) {
+             return d.touch(a[0], a[1].toDouble(), a[2].toDouble(), a[3].toDouble(), 100, 0);
+         }},
+        {"type",
+         [](ScriptDriver& d, const QStringList& a) { return d.typeText(a[0], a.value(1)); }},
+        {"event",
+         [](ScriptDriver& d, const QStringList& a) {
+             d.deliver("pause", a);
+             return QString();
+         }},
+        {"event-phase",
+         [](ScriptDriver& d, const QStringList& a) {
+             d.deliver(a[0].toStdString(), a.mid(1));
+             return QString();
+         }},
+        {"alert",
+         [](ScriptDriver& d, const QStringList& a) -> QString {
+             AlertQueue& alerts = d.m_app.runtime().alerts();
+             if (!alerts.open()) return "no alert is open";
+             const FrameTimes::Unit unit = d.m_app.timedWork();
+             if (!alerts.press(a[0].toStdString()))
+                 return "the open alert has no button '" + a[0] + "'";
+             return {};
+         }},
+        {"expect-scene",
+         [](ScriptDriver& d, const QStringList& a) -> QString {
+             const QString current = d.m_app.scenes().current();
+             if (current != a[0]) return "expected scene '" + a[0] + "', found '" + current + "'";
+             return {};
+         }},
+        {"expect-text",
+         [](ScriptDriver& d, const QStringList& a) -> QString {
+             QQuickItem* item = d.find(a[0]);
+             if (!item) return "no item named '" + a[0] + "'";
+             const QString want = a.value(1);
+             const QString found = item->property("text").toString();
+             if (found != want)
+                 return "expected '" + a[0] + "' to show '" + want + "', found '" + found + "'";
+             return {};
+         }},
+        {"expect-alert",
+         [](ScriptDriver& d, const QStringList& a) -> QString {
+             const QString want = a.value(0);
+             const Alert* top = d.m_app.runtime().alerts().top();
+             if (!top) return "expected alert '" + want + "', found none";
+             const QString found = QString::fromStdString(top->text);
+             if (found != want) return "expected alert '" + want + "', found '" + found + "'";
+             return {};
+         }},
+        {"expect-no-alert",
+         [](ScriptDriver& d, const QStringList&) -> QString {
+             if (const Alert* top = d.m_app.runtime().alerts().top())
+                 return "expected no alert, found '" + QString::fromStdString(top->text) + "'";
+             return {};
+         }},
+        {"screenshot",
+         [](ScriptDriver& d, const QStringList& a) -> QString {
+             QQuickWindow* window = d.m_app.window();
+             awaitImages(window->contentItem());
+             const QImage image = window->grabWindow();
+             QFile out(a[0]);
+             if (!out.open(QIODevice::WriteOnly))
+                 return "could not write the screenshot " + a[0] + ": " + out.errorString();
+             if (image.isNull() || !image.save(&out, "PNG"))
+                 return "could not write the screenshot " + a[0];
+             return {};
+         }},
+        {"state",
+         [](ScriptDriver& d, const QStringList& a) -> QString {
+             QFile out(a[0]);
+             if (!out.open(QIODevice::WriteOnly) ||
+                 out.write(QByteArray::fromStdString(stateDump(d.m_app.state()) + '\n')) < 0)
+                 return "could not write the state file " + a[0] + ": " + out.errorString();
+             return {};
+         }},
+    };
+    const auto row = steps.find(step.verb);
+    return row == steps.end() ? QString() : row->second(*this, step.args);
 }
 
 }  // namespace sw

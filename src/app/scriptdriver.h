@@ -6,6 +6,8 @@
 
 #include <QPointF>
 #include <QString>
+#include <QStringList>
+#include <string>
 #include <vector>
 
 #include "app/scriptreader.h"
@@ -29,6 +31,9 @@ private:
                   double holdMs);
     void mouse(int type, const QPointF& at);
     void frames(double ms);
+    QString typeText(const QString& name, const QString& text);
+    // A native event of `phase`: the mode, then the payload (possibly none).
+    void deliver(const std::string& phase, const QStringList& modeAndPayload);
 
     Application& m_app;
     QString m_file;

@@ -4,73 +4,73 @@
 
 namespace sw {
 
-nlohmann::json Commands::send(const std::string& mode, const std::optional<nlohmann::json>& text) {
-    return m_host.command(mode, text);
+nlohmann::json Commands::send(const HostCommand& command) {
+    return m_host.command(command.mode, command.text);
 }
 
-void Commands::send_to_PWM(const std::string& level) {
-    send("PWM", level);
+void Commands::send_to_PWM(int level) {
+    send(ResistanceCommand{static_cast<double>(level)}.encode());
 }
 void Commands::send_to_BLEClean(const std::string& text) {
-    send("BLEClean", text);
+    send(CleanLinks{text}.encode());
 }
 void Commands::send_to_BLEScan(int seconds) {
-    send("BLEScan", seconds);
+    send(Scan{static_cast<double>(seconds)}.encode());
 }
 void Commands::send_to_BLEStop() {
-    send("BLEStop", std::nullopt);
+    send(StopScan{}.encode());
 }
 void Commands::send_to_BLE_new(const std::string& uid) {
-    send("BLE_newConnant", uid);
+    send(Connect{uid}.encode());
 }
 void Commands::send_to_BLEclose(const std::string& uid) {
-    send("BLEclose", uid);
+    send(Disconnect{uid}.encode());
 }
 void Commands::send_to_BLEver(int field) {
-    send("BLE_ver" + std::to_string(field), "");
+    send(VersionRequest{field}.encode());
 }
 void Commands::send_to_appVer() {
-    send("app_ver", "");
+    send(AppVersionRequest{}.encode());
 }
 void Commands::send_to_GPS_start() {
-    send("GPS_start", "");
+    send(GpsStart{}.encode());
 }
 void Commands::send_to_GPS_end() {
-    send("GPS_end", "");
+    send(GpsEnd{}.encode());
 }
 void Commands::send_to_GPS_close() {
-    send("GPS_close", "");
+    send(GpsClose{}.encode());
 }
 void Commands::send_to_DFU() {
-    send("DFU", "");
+    send(FirmwareUpdate{}.encode());
 }
 void Commands::send_to_mail(const std::string& fileName) {
-    send("mail", fileName);
+    send(MailRide{fileName}.encode());
 }
 void Commands::send_to_crank() {
-    send("crank", "");
+    send(CrankOffsetRequest{}.encode());
 }
-void Commands::send_to_spindown(const std::string& hex) {
-    send("spindown", hex);
+void Commands::send_to_spindown(const SpindownCommand& step) {
+    send(step.encode());
 }
 void Commands::send_to_modeSwitch(int side) {
-    send("modeSwitch", side);
+    send(ModeSwitch{side}.encode());
 }
-void Commands::send_to_ERG_SIM(const std::string& hex) {
-    send("ERG_SIM", hex);
+void Commands::send_to_ERG_SIM(const ControlPointRequest& request) {
+    send(ErgSimCommand{request}.encode());
 }
 void Commands::send_to_language(const std::vector<std::string>& texts) {
-    send("language", nlohmann::json(texts));
+    send(LanguageTexts{texts}.encode());
 }
 void Commands::send_to_calibration() {
-    send("calibration", "");
+    send(PedalCalibrationRequest{}.encode());
 }
 void Commands::send_to_allback(const std::string& text) {
-    send("allback", text);
+    send(HandBack{text}.encode());
 }
 
 void Commands::send_to_BLEList() {
-    const nlohmann::json result = send("BLEList", std::nullopt);
+    const nlohmann::json result = send(ScanListRequest{}.encode());
     if (result.is_string()) {
         auto decoded = parseOutsideJson(result.get<std::string>());
         if (!decoded.is_discarded()) {

@@ -1,10 +1,11 @@
-// The command functions of the native bridge: one per mode, with the payload form the host
-// expects (numbers stay numbers, "BLEStop" carries nothing, "language" a list).
+// The command functions of the native bridge: one per mode, each sending its record of
+// hostcommands.h (numbers stay numbers, "BLEStop" carries nothing, "language" a list).
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/hostcommands.h"
 #include "core/nativehost.h"
 #include "core/state.h"
 
@@ -15,7 +16,7 @@ public:
     // The scan list (`device_name_list`) is the one part of the state a command fills.
     Commands(NativeHost& host, ScanState& scan) : m_host(host), m_scan(scan) {}
 
-    void send_to_PWM(const std::string& level);
+    void send_to_PWM(int level);
     void send_to_BLEClean(const std::string& text = "");
     void send_to_BLEScan(int seconds = 5);
     void send_to_BLEStop();
@@ -30,9 +31,9 @@ public:
     void send_to_DFU();
     void send_to_mail(const std::string& fileName);
     void send_to_crank();
-    void send_to_spindown(const std::string& hex);
+    void send_to_spindown(const SpindownCommand& step);
     void send_to_modeSwitch(int side);
-    void send_to_ERG_SIM(const std::string& hex);
+    void send_to_ERG_SIM(const ControlPointRequest& request);
     void send_to_language(const std::vector<std::string>& texts);
     // Fills `device_name_list` from the host's synchronous answer, or placeholders.
     void send_to_BLEList();
@@ -40,7 +41,7 @@ public:
     void send_to_allback(const std::string& text);
 
 private:
-    nlohmann::json send(const std::string& mode, const std::optional<nlohmann::json>& text);
+    nlohmann::json send(const HostCommand& command);
 
     NativeHost& m_host;
     ScanState& m_scan;

@@ -172,7 +172,7 @@ void DeviceLinks::bleVer3(const std::string& kt) {
     const bool loadShown =
         m_parts.callbacks._menu2Load == kPresent && (load.trainerMode != 1 || load.resisValue != 0);
     if (m_parts.ride._playing == Playing::Stopped && !loadShown) {
-        m_parts.commands.send_to_PWM("0");
+        m_parts.commands.send_to_PWM(0);
         load.trainerLoadLost = true;
     }
     std::string version;

@@ -130,7 +130,7 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
 // digits are added up as they are met: a fixed number of at most 15 significant digits and a
 // fraction shorter than kPowersOfTen is then the quotient of two exact doubles, the double
 // nearest the text, as from_chars reads it, at a fraction of the cost.
-[[gnu::always_inline]] inline bool readNumber(const char*& p, Scalar& out, bool wanted) {
+bool readNumber(const char*& p, Scalar& out, bool wanted) {
     const char* start = p;
     const bool negative = *p == '-';
     if (negative) ++p;
@@ -305,44 +305,11 @@ struct Target {
     }
 };
 
-// Bytes a layout expects between two values (a few dozen at most, too few for a library call
-// to pay), compared eight at a time; the last word and its mask are made once, when the
-// layout is noted, since records are compared with them many times. The bytes lie in the
-// text, whose padding leaves room to read a word past them.
-class ExpectedBytes {
-public:
-    ExpectedBytes() = default;
-    explicit ExpectedBytes(std::string_view bytes)
-        : m_bytes(bytes), m_words(bytes.size() / 8), m_last(word(bytes.data() + 8 * m_words)) {
-        const std::size_t left = bytes.size() % 8;
-        m_lastMask = left ? (std::uint64_t{1} << (8 * left)) - 1 : 0;
-        m_last &= m_lastMask;
-    }
-    std::size_t size() const { return m_bytes.size(); }
-    // Whether the text at `p`, which ends at `textEnd`, begins with them.
-    [[gnu::always_inline]] bool at(const char* p, const char* textEnd) const {
-        if (static_cast<std::size_t>(textEnd - p) < m_bytes.size()) return false;
-        for (std::size_t i = 0; i < m_words; ++i)
-            if (word(p + 8 * i) != word(m_bytes.data() + 8 * i)) return false;
-        return (word(p + 8 * m_words) & m_lastMask) == m_last;
-    }
-
-private:
-    static std::uint64_t word(const char* p) {
-        std::uint64_t w;
-        std::memcpy(&w, p, sizeof w);
-        return w;
-    }
-    std::string_view m_bytes;
-    std::size_t m_words = 0;
-    std::uint64_t m_last = 0, m_lastMask = 0;
-};
-
 // One value of a record as the long way read it: the bytes from the end of the value before
 // (or the record's start) up to it, which hold the punctuation and the key; how deep the
 // value may nest; where it goes.
 struct LayoutStep {
-    ExpectedBytes before;
+    std::string_view before;
     int levels;
     Target target;
 };
@@ -352,7 +319,7 @@ struct LayoutStep {
 // record is first read against these, one comparison per key; the views lie in the text.
 struct RideLayout {
     std::vector<LayoutStep> steps;
-    ExpectedBytes end;
+    std::string_view end;
     bool valid = false;
 };
 
@@ -378,8 +345,7 @@ const char* readRide(const char* text, int levels, StoredRide& ride, RideLayout*
     const auto readTo = [&](Target target, int valueLevels) {
         if (layout)
             layout->steps.push_back(
-                {ExpectedBytes(std::string_view(mark, static_cast<std::size_t>(p - mark))),
-                 valueLevels, target});
+                {std::string_view(mark, static_cast<std::size_t>(p - mark)), valueLevels, target});
         Scalar value;
         if (!readValue(p, valueLevels, value, target.wanted())) return false;
         target.take(value, ride, table);
@@ -397,10 +363,28 @@ const char* readRide(const char* text, int levels, StoredRide& ride, RideLayout*
     if (!read) return nullptr;
     ride.start = startOf(table, times);
     if (layout) {
-        layout->end = ExpectedBytes(std::string_view(mark, static_cast<std::size_t>(p - mark)));
+        layout->end = std::string_view(mark, static_cast<std::size_t>(p - mark));
         layout->valid = true;
     }
     return p;
+}
+
+// Whether the text at `p` begins with `bytes`, eight at a time: the parts of a layout are a
+// few dozen bytes long at most, too short for a library call to pay. Both lie in the text,
+// whose padding leaves room to read a word past either.
+[[gnu::always_inline]] inline bool startsWith(const char* p, const char* textEnd,
+                                              std::string_view bytes) {
+    if (static_cast<std::size_t>(textEnd - p) < bytes.size()) return false;
+    for (std::size_t i = 0; i < bytes.size(); i += 8) {
+        std::uint64_t a, b;
+        std::memcpy(&a, p + i, sizeof a);
+        std::memcpy(&b, bytes.data() + i, sizeof b);
+        const std::size_t left = bytes.size() - i;
+        const std::uint64_t mask =
+            left >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * left)) - 1;
+        if ((a ^ b) & mask) return false;
+    }
+    return true;
 }
 
 // Reads a record laid out as `layout`: the same bytes between its values, so the same keys
@@ -410,14 +394,14 @@ const char* readAsLaidOut(const char* p, const char* textEnd, const RideLayout& 
                           StoredRide& ride, SteadyLocalTimes& times) {
     DateTableReader table;
     for (const LayoutStep& step : layout.steps) {
-        if (!step.before.at(p, textEnd)) return nullptr;
+        if (!startsWith(p, textEnd, step.before)) return nullptr;
         p += step.before.size();
         if (step.target.kind == Target::Kind::NotATable && *p == '{') return nullptr;
         Scalar value;
         if (!readValue(p, step.levels, value, step.target.wanted())) return nullptr;
         step.target.take(value, ride, table);
     }
-    if (!layout.end.at(p, textEnd)) return nullptr;
+    if (!startsWith(p, textEnd, layout.end)) return nullptr;
     ride.start = startOf(table, times);
     return p + layout.end.size();
 }
@@ -443,12 +427,6 @@ bool readRecords(const char*& p, const char* textEnd, std::vector<StoredRide>& r
         }
         if (!p) return false;
         ride.bytes = std::string_view(start, static_cast<std::size_t>(p - start));
-        // Room for as many more as the rest of the text holds at the first one's size (a
-        // ride's at least), so that the list is not moved as it grows; what is never filled
-        // is never touched. `ride` is not used after this.
-        if (rides.size() == 1)
-            rides.reserve(1 + static_cast<std::size_t>(textEnd - p) /
-                                  std::max<std::size_t>(ride.bytes.size(), 128));
         if (*p == ']') {
             ++p;
             return true;

@@ -66,28 +66,45 @@ RideSummary computeRideSummary(RideFigureParts s, double ftp, RideKind kind) {
     return r;
 }
 
-RideRecord rideRecord(RideFigureParts s, const RideSummary& r) {
+namespace {
+
+// Each figure of the summary and the record member it goes into.
+struct SummaryMember {
+    double RideSummary::*figure;
+    double RideRecord::*member;
+};
+constexpr SummaryMember kSummaryMembers[] = {
+    {&RideSummary::distance, &RideRecord::distance},
+    {&RideSummary::avgPower, &RideRecord::avgPower},
+    {&RideSummary::avgHR, &RideRecord::avgHR},
+    {&RideSummary::avgCadence, &RideRecord::avgCadence},
+    {&RideSummary::avgSpeed, &RideRecord::avgSpeed},
+    {&RideSummary::avgSpeedMoving, &RideRecord::avgSpeedMoving},
+    {&RideSummary::pedalBalance, &RideRecord::pedalBalance},
+    {&RideSummary::NormalizedPower, &RideRecord::NormalizedPower},
+    {&RideSummary::IntensityFactor, &RideRecord::IntensityFactor},
+    {&RideSummary::TrainingStressScore, &RideRecord::TrainingStressScore},
+    {&RideSummary::FTP, &RideRecord::FTP},
+    {&RideSummary::cal, &RideRecord::cal},
+};
+
+}  // namespace
+
+void RideSummary::fill(RideRecord& record) const {
+    for (const SummaryMember& m : kSummaryMembers) record.*m.member = this->*m.figure;
+}
+
+RideRecord rideRecord(RideFigureParts s, const RideSummary& summary) {
     RideRecord record;
     record.dateTable = s.ride.startTime_table;
     record.date = s.ride.startTime;
     record.time = s.live.workoutSeconds;
     record.pasueTime = s.live.pauseSeconds;
-    record.distance = r.distance;
-    record.avgPower = r.avgPower;
-    record.avgHR = r.avgHR;
-    record.avgCadence = r.avgCadence;
-    record.avgSpeed = r.avgSpeed;
-    record.avgSpeedMoving = r.avgSpeedMoving;
     record.maxHR = s.ride._maxHR;
     record.maxPower = s.ride._maxPower;
     record.maxSpeed = s.ride._maxSpeed;
     record.maxCadence = s.ride._maxCadence;
-    record.pedalBalance = r.pedalBalance;
-    record.NormalizedPower = r.NormalizedPower;
-    record.IntensityFactor = r.IntensityFactor;
-    record.TrainingStressScore = r.TrainingStressScore;
-    record.FTP = r.FTP;
-    record.cal = r.cal;
+    summary.fill(record);
     return record;
 }
 

@@ -27,6 +27,9 @@ struct RideSummary {
     double FTP = 0;
     // Power meter: `totalDistance` as accumulated; trainer: riding time × avgSpeedMoving.
     double distance = 0;
+
+    // Puts every figure into the record member of its name.
+    void fill(RideRecord& record) const;
 };
 
 // What the summary and the record read: the ride's start, maxima and distance, the riding and

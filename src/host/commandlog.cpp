@@ -11,9 +11,9 @@ std::string dumped(const nlohmann::json& value) {
 
 }  // namespace
 
-std::string commandLogLine(const std::string& mode, const std::optional<nlohmann::json>& text) {
-    std::string line = "{\"mode\": " + dumped(mode);
-    if (text) line += ", \"text\": " + dumped(*text);
+std::string commandLogLine(const HostCommand& command) {
+    std::string line = "{\"mode\": " + dumped(command.mode);
+    if (command.text) line += ", \"text\": " + dumped(*command.text);
     line += "}";
     return line;
 }
@@ -30,7 +30,7 @@ CommandLog::~CommandLog() {
 nlohmann::json CommandLog::command(const std::string& mode,
                                    const std::optional<nlohmann::json>& text) {
     if (m_out) {
-        m_out << commandLogLine(mode, text) << '\n';
+        m_out << commandLogLine({mode, text}) << '\n';
         m_out.flush();
     }
     return m_inner.command(mode, text);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/hostcommands.h"
 #include "core/nativehost.h"
 
 namespace sw {
@@ -30,6 +31,6 @@ private:
 };
 
 // The log line for one command, without its line feed.
-std::string commandLogLine(const std::string& mode, const std::optional<nlohmann::json>& text);
+std::string commandLogLine(const HostCommand& command);
 
 }  // namespace sw

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/hostcommands.h"
 #include "core/nativehost.h"
-#include "host/hostcommand.h"
 
 namespace sw {
 

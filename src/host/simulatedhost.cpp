@@ -51,7 +51,7 @@ bool isTrainer(DeviceKind kind) {
 }  // namespace
 
 SimulatedHost::SimulatedHost(Runtime& runtime, std::uint32_t seed, std::filesystem::path dataDir)
-    : m_runtime(runtime), m_random(seed), m_rider(m_random), m_mailer(std::move(dataDir)) {
+    : DeviceHost(runtime, std::move(dataDir)), m_random(seed), m_rider(m_random) {
     for (const SimDevice& d : simDevices()) {
         DeviceState s;
         s.rssi = std::clamp(d.rssi + m_random.integer(-4, 4), kWeakest, kStrongest);
@@ -74,8 +74,8 @@ void SimulatedHost::setRiderSetup(const RiderSetup& setup) {
     m_bike.setSetup(m_setup);
 }
 
-const std::map<std::string, SimulatedHost::Handler>& SimulatedHost::handlers() {
-    static const std::map<std::string, Handler> table{
+const DeviceHost::HandlerTable<SimulatedHost>& SimulatedHost::handlers() {
+    static const HandlerTable<SimulatedHost> table{
         {"app_ver", &SimulatedHost::appVer},
         {"BLEScan", &SimulatedHost::bleScan},
         {"BLEStop", &SimulatedHost::bleStop},
@@ -91,7 +91,7 @@ const std::map<std::string, SimulatedHost::Handler>& SimulatedHost::handlers() {
         {"GPS_end", &SimulatedHost::gpsStop},
         {"GPS_close", &SimulatedHost::gpsStop},
         {"language", &SimulatedHost::language},
-        {"modeSwitch", &SimulatedHost::modeSwitchCmd},
+        {"modeSwitch", &SimulatedHost::modeSwitchTo},
         {"PWM", &SimulatedHost::pwm},
         {"ERG_SIM", &SimulatedHost::ergSim},
         {"spindown", &SimulatedHost::spindown},
@@ -105,18 +105,10 @@ const std::map<std::string, SimulatedHost::Handler>& SimulatedHost::handlers() {
 }
 
 json SimulatedHost::command(const std::string& mode, const std::optional<json>& text) {
-    m_commands.push_back({mode, text});
-    const auto& table = handlers();
-    const auto it = table.find(mode);
-    if (it == table.end()) return nullptr;
-    return (this->*(it->second))(mode, text);
-}
-
-void SimulatedHost::send(const std::string& mode, const std::string& kt) {
-    NativeEvent event;
-    event.mode = mode;
-    event.kt = kt;
-    post(std::move(event));
+    // A copy: an answer that reaches the app at once may send commands meanwhile.
+    const HostCommand sent{mode, text};
+    m_commands.push_back(sent);
+    return dispatch(*this, handlers(), sent);
 }
 
 TimerId SimulatedHost::later(double ms, std::function<void()> fn) {
@@ -166,7 +158,7 @@ bool SimulatedHost::linkedKind(bool (*test)(DeviceKind)) const {
 }
 
 SideKind SimulatedHost::sideKind() const {
-    return m_modeSwitch == 1 ? isPowerMeter : m_modeSwitch == 2 ? isTrainer : nullptr;
+    return m_side == 1 ? isPowerMeter : m_side == 2 ? isTrainer : nullptr;
 }
 
 const SimDevice* SimulatedHost::sideDevice() const {
@@ -196,8 +188,8 @@ std::string SimulatedHost::tableText() const {
     return ScanList::encode(table);
 }
 
-json SimulatedHost::bleScan(const std::string&, const std::optional<json>& text) {
-    const double seconds = numberOr(commandText(text), 5);
+json SimulatedHost::bleScan(const HostCommand& command) {
+    const double seconds = Scan::decode(command)->seconds;
     stopScan();
     m_scanReportsLeft = static_cast<int>(std::clamp(std::round(seconds), 1.0, 120.0));
     m_scanTimer = m_runtime.timers().after(
@@ -228,12 +220,12 @@ void SimulatedHost::stopScan() {
     m_scanReportsLeft = 0;
 }
 
-json SimulatedHost::bleStop(const std::string&, const std::optional<json>&) {
+json SimulatedHost::bleStop(const HostCommand&) {
     stopScan();
     return nullptr;
 }
 
-json SimulatedHost::bleList(const std::string&, const std::optional<json>&) {
+json SimulatedHost::bleList(const HostCommand&) {
     nlohmann::ordered_json list = nlohmann::ordered_json::object();
     for (const SimDevice& d : simDevices()) {
         if (visibleInScan(d)) list[d.name] = static_cast<int>(m_state.at(d.uid).rssi);
@@ -243,8 +235,8 @@ json SimulatedHost::bleList(const std::string&, const std::optional<json>&) {
 
 // --- links -----------------------------------------------------------------------------------
 
-json SimulatedHost::bleConnect(const std::string&, const std::optional<json>& text) {
-    const std::string uid = commandText(text);
+json SimulatedHost::bleConnect(const HostCommand& command) {
+    const std::string uid = Connect::decode(command)->name;
     const SimDevice* device = findSimDevice(uid);
     if (!device || linked(uid) || connecting(uid)) return nullptr;
     if (device->kind == DeviceKind::Silent) return nullptr;  // out of reach: nothing comes back
@@ -285,8 +277,8 @@ void SimulatedHost::unlink(const std::string& uid) {
     stopTickingWhenIdle();
 }
 
-json SimulatedHost::bleClose(const std::string&, const std::optional<json>& text) {
-    const std::string uid = commandText(text);
+json SimulatedHost::bleClose(const HostCommand& command) {
+    const std::string uid = Disconnect::decode(command)->name;
     if (const auto it = m_connecting.find(uid); it != m_connecting.end()) {
         m_runtime.timers().cancel(it->second);
         m_connecting.erase(it);
@@ -295,7 +287,7 @@ json SimulatedHost::bleClose(const std::string&, const std::optional<json>& text
     return nullptr;
 }
 
-json SimulatedHost::bleClean(const std::string&, const std::optional<json>&) {
+json SimulatedHost::bleClean(const HostCommand&) {
     stopScan();
     for (const auto& [uid, timer] : m_connecting) m_runtime.timers().cancel(timer);
     m_connecting.clear();
@@ -412,7 +404,7 @@ void SimulatedHost::applyLoad() {
 
 // --- GPS -------------------------------------------------------------------------------------
 
-json SimulatedHost::gpsStart(const std::string&, const std::optional<json>&) {
+json SimulatedHost::gpsStart(const HostCommand&) {
     if (m_gps) return nullptr;
     m_gps = true;
     m_gpsTicks = 0;
@@ -421,7 +413,7 @@ json SimulatedHost::gpsStart(const std::string&, const std::optional<json>&) {
     return nullptr;
 }
 
-json SimulatedHost::gpsStop(const std::string&, const std::optional<json>&) {
+json SimulatedHost::gpsStop(const HostCommand&) {
     m_gps = false;
     stopTickingWhenIdle();
     return nullptr;
@@ -440,24 +432,20 @@ void SimulatedHost::gpsFix() {
 
 // --- device answers --------------------------------------------------------------------------
 
-json SimulatedHost::appVer(const std::string&, const std::optional<json>&) {
-    send("app_ver", std::string("v") + SPOKEWISE_VERSION);
-    return nullptr;
-}
-
-json SimulatedHost::bleVer(const std::string& mode, const std::optional<json>&) {
+json SimulatedHost::bleVer(const HostCommand& command) {
     const SimDevice* device = sideDevice();
     if (!device) return nullptr;  // nobody to ask
-    const char which = mode.back();
-    later(kVersionDelay, [this, device, which, mode] {
-        switch (which) {
-            case '1':
+    const VersionRequest request = *VersionRequest::decode(command);
+    later(kVersionDelay, [this, device, request] {
+        const std::string mode = request.mode();
+        switch (request.field) {
+            case 1:
                 send(mode, device->name);
                 break;
-            case '2':
+            case 2:
                 send(mode, kMaker);
                 break;
-            case '3':
+            case 3:
                 send(mode, m_state.at(device->uid).firmware);
                 if (!device->extend.empty()) send("extend", device->extend);
                 break;
@@ -469,44 +457,36 @@ json SimulatedHost::bleVer(const std::string& mode, const std::optional<json>&) 
     return nullptr;
 }
 
-json SimulatedHost::language(const std::string&, const std::optional<json>& text) {
-    m_languageTexts.clear();
-    if (text && text->is_array()) {
-        for (const json& t : *text) m_languageTexts.push_back(commandText(t));
-    } else if (text) {
-        m_languageTexts.push_back(commandText(text));
-    }
+json SimulatedHost::language(const HostCommand& command) {
+    m_languageTexts = LanguageTexts::decode(command)->texts;
     return nullptr;
 }
 
-json SimulatedHost::modeSwitchCmd(const std::string&, const std::optional<json>& text) {
-    m_modeSwitch = static_cast<int>(numberOr(commandText(text), 0));
-    return nullptr;
-}
-
-json SimulatedHost::pwm(const std::string&, const std::optional<json>& text) {
-    const std::optional<double> level = toNumber(commandText(text));
-    if (level) m_pwmLevel = static_cast<int>(std::clamp(std::round(*level), 0.0, 100.0));
+json SimulatedHost::pwm(const HostCommand& command) {
+    const auto request = ResistanceCommand::decode(command);
+    if (!request) return nullptr;
+    m_pwmLevel = static_cast<int>(std::clamp(std::round(request->level), 0.0, 100.0));
     if (!linkedKind(isTrainer)) return nullptr;
-    const std::optional<int> inForce = m_trainer.setLevel(commandText(text));
+    const std::optional<int> inForce = m_trainer.setLevel(commandText(command.text));
     if (!inForce) return nullptr;
     applyLoad();
     later(kLevelDelay, [this, value = *inForce] { send(ResistanceLevel{value}); });
     return nullptr;
 }
 
-json SimulatedHost::ergSim(const std::string&, const std::optional<json>& text) {
+json SimulatedHost::ergSim(const HostCommand& command) {
     if (!linkedKind(isTrainer)) return nullptr;
-    const std::optional<std::string> reply = m_trainer.controlPoint(commandText(text));
+    const std::optional<std::string> reply = m_trainer.controlPoint(commandText(command.text));
     if (!reply) return nullptr;
     applyLoad();
     later(kControlDelay, [this, r = *reply] { send("ERG_SIM", r); });
     return nullptr;
 }
 
-json SimulatedHost::spindown(const std::string&, const std::optional<json>& text) {
+json SimulatedHost::spindown(const HostCommand& command) {
     if (!linkedKind(isTrainer)) return nullptr;
-    const SpindownAnswer answer = m_trainer.spindown(commandText(text), m_rider.coastSeconds());
+    const SpindownAnswer answer =
+        m_trainer.spindown(commandText(command.text), m_rider.coastSeconds());
     applyLoad();
     if (answer.action == SpindownAction::StartRun) m_rider.startSpinUp();
     if (answer.action == SpindownAction::EndCoast) m_rider.endCoast();
@@ -514,7 +494,7 @@ json SimulatedHost::spindown(const std::string&, const std::optional<json>& text
     return nullptr;
 }
 
-json SimulatedHost::crank(const std::string&, const std::optional<json>&) {
+json SimulatedHost::crank(const HostCommand&) {
     const SimDevice* unit = linkedDevice(isPowerMeter);
     if (!unit) return nullptr;  // the screen times out
     // "00AA" and the offset taken, 16 bits low byte first; a faulty unit rejects the offset it
@@ -528,17 +508,17 @@ json SimulatedHost::crank(const std::string&, const std::optional<json>&) {
     return nullptr;
 }
 
-json SimulatedHost::calibration(const std::string&, const std::optional<json>&) {
+json SimulatedHost::calibration(const HostCommand&) {
     if (!linkedKind(isPowerMeter)) return nullptr;
     later(kPedalCalibrationDelay, [this] { send("calibration", "02640000"); });
     return nullptr;
 }
 
-json SimulatedHost::dfu(const std::string&, const std::optional<json>&) {
+json SimulatedHost::dfu(const HostCommand&) {
     // The app drops the links first; the update goes to the side's device linked last.
-    const SimDevice* target = m_modeSwitch == 1   ? m_lastPowerMeter
-                              : m_modeSwitch == 2 ? m_lastTrainer
-                                                  : nullptr;
+    const SimDevice* target = m_side == 1   ? m_lastPowerMeter
+                              : m_side == 2 ? m_lastTrainer
+                                            : nullptr;
     later(kUpdateDelay, [this, target] {
         if (!target || target->package.empty() || target->faulty) {
             send("DFU", "0");
@@ -548,15 +528,6 @@ json SimulatedHost::dfu(const std::string&, const std::optional<json>&) {
         send("DFU", "1");
     });
     return nullptr;
-}
-
-json SimulatedHost::mail(const std::string&, const std::optional<json>& text) {
-    send(m_mailer.mail(m_runtime, commandText(text)));
-    return nullptr;
-}
-
-json SimulatedHost::allback(const std::string&, const std::optional<json>& text) {
-    return text ? *text : json(nullptr);
 }
 
 }  // namespace sw

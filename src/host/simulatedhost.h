@@ -18,11 +18,9 @@
 #include <vector>
 
 #include "core/hostevents.h"
-#include "core/nativehost.h"
 #include "host/bikephysics.h"
+#include "host/devicehost.h"
 #include "host/gpsroute.h"
-#include "host/hostcommand.h"
-#include "host/ridemail.h"
 #include "host/ridermodel.h"
 #include "host/ridersetup.h"
 #include "host/simdevices.h"
@@ -35,7 +33,7 @@ namespace sw {
 
 using SideKind = bool (*)(DeviceKind);
 
-class SimulatedHost : public NativeHost {
+class SimulatedHost : public DeviceHost {
 public:
     // `runtime` must outlive the host; `dataDir` receives the mail outbox.
     SimulatedHost(Runtime& runtime, std::uint32_t seed, std::filesystem::path dataDir);
@@ -45,9 +43,6 @@ public:
     // The rider's mass and the wheel the trainer counts with; values out of any rider's or
     // wheel's range keep their defaults.
     void setRiderSetup(const RiderSetup& setup);
-    void setRideLookup(RideMailLookup lookup) override {
-        m_mailer.setRideLookup(std::move(lookup));
-    }
 
     nlohmann::json command(const std::string& mode,
                            const std::optional<nlohmann::json>& text) override;
@@ -60,7 +55,6 @@ public:
     bool gpsRunning() const { return m_gps; }
     const std::vector<HostCommand>& commands() const { return m_commands; }
     const std::vector<std::string>& languageTexts() const { return m_languageTexts; }
-    int modeSwitch() const { return m_modeSwitch; }
     int pwmLevel() const { return m_pwmLevel; }  // the last "PWM" level asked for
     const TrainerLoad& trainerLoad() const { return m_trainer.load(); }
     const RiderModel& rider() const { return m_rider; }
@@ -70,30 +64,24 @@ public:
     std::filesystem::path outboxFolder() const { return m_mailer.outbox().folder(); }
 
 private:
-    using Handler = nlohmann::json (SimulatedHost::*)(const std::string& mode,
-                                                      const std::optional<nlohmann::json>& text);
-    static const std::map<std::string, Handler>& handlers();
+    static const HandlerTable<SimulatedHost>& handlers();
 
-    nlohmann::json appVer(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json bleScan(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json bleStop(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json bleConnect(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json bleClose(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json bleClean(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json bleList(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json bleVer(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json gpsStart(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json gpsStop(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json language(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json modeSwitchCmd(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json pwm(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json ergSim(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json spindown(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json crank(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json calibration(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json dfu(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json mail(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json allback(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json bleScan(const HostCommand& command);
+    nlohmann::json bleStop(const HostCommand& command);
+    nlohmann::json bleConnect(const HostCommand& command);
+    nlohmann::json bleClose(const HostCommand& command);
+    nlohmann::json bleClean(const HostCommand& command);
+    nlohmann::json bleList(const HostCommand& command);
+    nlohmann::json bleVer(const HostCommand& command);
+    nlohmann::json gpsStart(const HostCommand& command);
+    nlohmann::json gpsStop(const HostCommand& command);
+    nlohmann::json language(const HostCommand& command);
+    nlohmann::json pwm(const HostCommand& command);
+    nlohmann::json ergSim(const HostCommand& command);
+    nlohmann::json spindown(const HostCommand& command);
+    nlohmann::json crank(const HostCommand& command);
+    nlohmann::json calibration(const HostCommand& command);
+    nlohmann::json dfu(const HostCommand& command);
 
     // What a device keeps between links.
     struct DeviceState {
@@ -109,11 +97,7 @@ private:
         std::uint64_t ticks = 0;
     };
 
-    void send(const std::string& mode, const std::string& kt);
-    template <typename Event>
-    void send(const Event& event) {
-        send(Event::kMode, event.encode());
-    }
+    using DeviceHost::send;
     TimerId later(double ms, std::function<void()> fn);
     void scanReport();
     void stopScan();
@@ -137,14 +121,12 @@ private:
     std::string tableText() const;
     bool visibleInScan(const SimDevice& device) const;
 
-    Runtime& m_runtime;
     SimRandom m_random;
     RiderModel m_rider;
     BikePhysics m_bike;
     RiderSetup m_setup;
     GpsRoute m_route;
     TrainerControl m_trainer;
-    RideMailer m_mailer;
     // Timers stop quietly once the host has gone.
     std::shared_ptr<int> m_token = std::make_shared<int>(0);
 
@@ -165,7 +147,6 @@ private:
 
     std::vector<HostCommand> m_commands;
     std::vector<std::string> m_languageTexts;
-    int m_modeSwitch = 0;
     int m_pwmLevel = 0;
 };
 

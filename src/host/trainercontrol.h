@@ -48,8 +48,4 @@ private:
     TrainerLoad m_load;
 };
 
-// "AB01" -> {0xAB, 0x01}; nullopt for an odd length or a character that is not a hex digit.
-std::optional<std::vector<std::uint8_t>> parseHexBytes(const std::string& hex);
-std::string hexBytes(const std::vector<std::uint8_t>& bytes, bool upper);
-
 }  // namespace sw

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/boxedentries.h"
+
 namespace sw {
 
 ListenerId FrameListeners::add(std::function<void()> fn) {
@@ -31,19 +33,11 @@ void FrameListeners::run() {
 }
 
 std::size_t FrameListeners::count() const {
-    return static_cast<std::size_t>(std::count_if(m_entries.begin(), m_entries.end(),
-                                                  [](const auto& e) { return !e->removed; }));
+    return countAlive(m_entries, [](const Entry& e) { return !e.removed; });
 }
 
 void FrameListeners::sweep() {
-    if (m_running) return;
-    const auto firstRemoved = std::stable_partition(m_entries.begin(), m_entries.end(),
-                                                    [](const auto& e) { return !e->removed; });
-    // Destroyed after the list is whole again: a captured object's destructor may add or
-    // remove listeners.
-    std::vector<std::unique_ptr<Entry>> dead(std::make_move_iterator(firstRemoved),
-                                             std::make_move_iterator(m_entries.end()));
-    m_entries.erase(firstRemoved, m_entries.end());
+    if (!m_running) sweepDead(m_entries, [](const Entry& e) { return !e.removed; });
 }
 
 }  // namespace sw

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/boxedentries.h"
+
 namespace sw {
 
 namespace {
@@ -41,13 +43,11 @@ void TimerManager::cancel(TimerId id) {
 }
 
 bool TimerManager::pending(TimerId id) const {
-    return std::any_of(m_timers.begin(), m_timers.end(),
-                       [&](const auto& t) { return t->id == id && alive(*t); });
+    return aliveEntry(m_timers, id, [&](const Timer& t) { return alive(t); });
 }
 
 std::size_t TimerManager::count() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_timers.begin(), m_timers.end(), [&](const auto& t) { return alive(*t); }));
+    return countAlive(m_timers, [&](const Timer& t) { return alive(t); });
 }
 
 void TimerManager::step(double nowMs) {
@@ -88,14 +88,7 @@ void TimerManager::step(double nowMs) {
 }
 
 void TimerManager::sweep() {
-    if (m_stepping) return;
-    const auto firstDead = std::stable_partition(m_timers.begin(), m_timers.end(),
-                                                 [&](const auto& t) { return alive(*t); });
-    // Destroyed only after the list is whole again: a captured object's destructor may add or
-    // cancel timers.
-    std::vector<std::unique_ptr<Timer>> dead(std::make_move_iterator(firstDead),
-                                             std::make_move_iterator(m_timers.end()));
-    m_timers.erase(firstDead, m_timers.end());
+    if (!m_stepping) sweepDead(m_timers, [&](const Timer& t) { return alive(t); });
 }
 
 }  // namespace sw

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "runtime/boxedentries.h"
+
 namespace sw {
 
 namespace {
@@ -39,13 +41,11 @@ void TweenManager::cancelTag(const std::string& tag) {
 }
 
 bool TweenManager::running(TweenId id) const {
-    return std::any_of(m_tweens.begin(), m_tweens.end(),
-                       [&](const auto& t) { return t->id == id && alive(*t); });
+    return aliveEntry(m_tweens, id, [&](const Tween& t) { return alive(t); });
 }
 
 std::size_t TweenManager::count() const {
-    return static_cast<std::size_t>(
-        std::count_if(m_tweens.begin(), m_tweens.end(), [&](const auto& t) { return alive(*t); }));
+    return countAlive(m_tweens, [&](const Tween& t) { return alive(t); });
 }
 
 void TweenManager::step(double nowMs) {
@@ -87,14 +87,7 @@ void TweenManager::step(double nowMs) {
 }
 
 void TweenManager::sweep() {
-    if (m_stepping) return;
-    const auto firstDead = std::stable_partition(m_tweens.begin(), m_tweens.end(),
-                                                 [&](const auto& t) { return alive(*t); });
-    // Destroyed only after the list is whole again: a captured object's destructor may start
-    // or cancel tweens.
-    std::vector<std::unique_ptr<Tween>> dead(std::make_move_iterator(firstDead),
-                                             std::make_move_iterator(m_tweens.end()));
-    m_tweens.erase(firstDead, m_tweens.end());
+    if (!m_stepping) sweepDead(m_tweens, [&](const Tween& t) { return alive(t); });
 }
 
 }  // namespace sw

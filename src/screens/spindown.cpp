@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/hostcommands.h"
 #include "core/numbers.h"
 #include "core/sceneids.h"
 
@@ -13,7 +14,7 @@ namespace sw {
 // order, and the status it leads to.
 struct SpindownStep {
     const char* title;
-    std::array<const char*, 2> commands;
+    std::array<const SpindownCommand*, 2> commands;
     int to;
 };
 
@@ -26,7 +27,14 @@ constexpr double kCoasted = 10;  // km/h, to fall under: 10 itself is not below
 
 using Step = SpindownStep;
 
-constexpr Step kStart{"_PLEASE_SPEED_UP", {"AB0101C20064", "A800"}, 1};
+// The two runs, each measured at C2 0064, the first on the bare flywheel, the second at 0x1E.
+constexpr SpindownCommand kFirstRun{SpindownStart{{0x01, 0x01, 0xC2, 0x00, 0x64}}};
+constexpr SpindownCommand kSecondRun{SpindownStart{{0x04, 0x01, 0xC2, 0x00, 0x64}}};
+constexpr SpindownCommand kBareFlywheel{SpindownLevel{0x00}};
+constexpr SpindownCommand kSecondLevel{SpindownLevel{0x1E}};
+constexpr SpindownCommand kCoastedDown{SpindownCoasted{}};
+
+constexpr Step kStart{"_PLEASE_SPEED_UP", {&kFirstRun, &kBareFlywheel}, 1};
 
 enum class Speed { Above, Below };
 struct SpeedRule {
@@ -37,9 +45,9 @@ struct SpeedRule {
 // Checked in this order on every frame.
 constexpr std::array<SpeedRule, 4> kSpeedRules{{
     {1, Speed::Above, {"_PLEASE_STOP", {}, 2}},
-    {2, Speed::Below, {nullptr, {"B2"}, 3}},
-    {4, Speed::Above, {"_PLEASE_STOP", {"A81E"}, 5}},
-    {5, Speed::Below, {nullptr, {"B2"}, kDone}},
+    {2, Speed::Below, {nullptr, {&kCoastedDown}, 3}},
+    {4, Speed::Above, {"_PLEASE_STOP", {&kSecondLevel}, 5}},
+    {5, Speed::Below, {nullptr, {&kCoastedDown}, kDone}},
 }};
 
 // The first four characters of an answer, compared exactly; the first rule that fits acts.
@@ -51,7 +59,7 @@ struct AnswerRule {
 constexpr std::array<AnswerRule, 3> kAnswerRules{{
     {"c21e", true, {"_SUCCESSFULLY", {}, kUnchanged}},
     {"c200", true, {"_SUCCESSFULLY", {}, kUnchanged}},
-    {"c200", false, {"_PLEASE_SPEED_UP", {"AB0401C20064"}, 4}},
+    {"c200", false, {"_PLEASE_SPEED_UP", {&kSecondRun}, 4}},
 }};
 
 bool fits(Speed when, double speed) {
@@ -101,8 +109,8 @@ void Spindown::setTitle(const QString& title) {
 
 void Spindown::take(const SpindownStep& step) {
     if (step.title) m_statusTitle = text(step.title);
-    for (const char* command : step.commands)
-        if (command) commands().send_to_spindown(command);
+    for (const SpindownCommand* command : step.commands)
+        if (command) commands().send_to_spindown(*command);
     if (step.to != kUnchanged) m_status = step.to;
     emit statusChanged();
 }

@@ -158,13 +158,13 @@ void TrainerGo::resetMode(TrainerMode mode) {
             m_ergPending = false;
             for (int i = 0; i < 3; ++i)
                 m_wheels.at(static_cast<std::size_t>(i))->setIndex(kDigitZero);
-            commands().send_to_ERG_SIM(ergTargetText(0));
+            commands().send_to_ERG_SIM(ergTargetRequest(0));
             break;
         case TrainerMode::Sim:
             m_slopePending = m_windPending = false;
             for (int i = 3; i < 8; ++i)
                 m_wheels.at(static_cast<std::size_t>(i))->setIndex(kDigitZero);
-            commands().send_to_ERG_SIM(simParametersText(0, 0));
+            commands().send_to_ERG_SIM(simParametersRequest(0, 0));
             break;
     }
 }
@@ -172,7 +172,7 @@ void TrainerGo::resetMode(TrainerMode mode) {
 void TrainerGo::resistReset() {
     m_parts.load.resisValue = 0;
     setLevel(0, 0);
-    commands().send_to_PWM("0");
+    commands().send_to_PWM(0);
 }
 
 void TrainerGo::markPending(Box box) {
@@ -205,7 +205,7 @@ void TrainerGo::sendTest() {
     if (m_ergPending) {
         if (!settled(0, 3)) return;
         m_ergPending = false;
-        commands().send_to_ERG_SIM(ergTargetText(wheelNumber(0, 3)));
+        commands().send_to_ERG_SIM(ergTargetRequest(wheelNumber(0, 3)));
     } else if (m_slopePending || m_windPending) {
         if (!settled(3, 5)) return;
         m_slopePending = m_windPending = false;
@@ -215,7 +215,7 @@ void TrainerGo::sendTest() {
 
 void TrainerGo::sendSimParameters() {
     // Slope and wind always go together, whichever was changed.
-    commands().send_to_ERG_SIM(simParametersText(wheelNumber(6, 2), wheelNumber(3, 3)));
+    commands().send_to_ERG_SIM(simParametersRequest(wheelNumber(6, 2), wheelNumber(3, 3)));
 }
 
 void TrainerGo::ergSimReply() {
@@ -238,7 +238,7 @@ void TrainerGo::sendModeRequest() {
             if (settled(0, 3)) m_ergPending = false;
             // 0 W is no target: the trainer stays at the level it has.
             if (const int watts = wheelNumber(0, 3); watts > 0)
-                commands().send_to_ERG_SIM(ergTargetText(watts));
+                commands().send_to_ERG_SIM(ergTargetRequest(watts));
             break;
         case TrainerMode::Sim:
             if (settled(3, 5)) m_slopePending = m_windPending = false;
@@ -250,7 +250,7 @@ void TrainerGo::sendModeRequest() {
 void TrainerGo::resendLoad() {
     m_parts.load.trainerLoadLost = false;
     if (m_mode == TrainerMode::Resist)
-        commands().send_to_PWM(std::to_string(m_parts.load.resisValue));
+        commands().send_to_PWM(m_parts.load.resisValue);
     else
         sendModeRequest();
 }
@@ -292,7 +292,7 @@ void TrainerGo::levelReleased() {
     m_levelDrag = false;
     emit levelChanged();
     // Every drag sends one level, even one that never left the cursor.
-    commands().send_to_PWM(std::to_string(m_parts.load.resisValue));
+    commands().send_to_PWM(m_parts.load.resisValue);
 }
 
 void TrainerGo::goBack() {

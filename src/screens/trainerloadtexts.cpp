@@ -1,32 +1,16 @@
 #include "screens/trainerloadtexts.h"
 
-#include <cstdio>
-
 namespace sw {
 
-namespace {
-
-std::string littleEndian16(int value) {
-    return hex2(value % 256) + hex2(value / 256);
+SetTargetPower ergTargetRequest(int watts) {
+    return {static_cast<std::int16_t>(watts)};
 }
 
-}  // namespace
-
-std::string hex2(int byte) {
-    char text[3];
-    std::snprintf(text, sizeof text, "%02X", static_cast<unsigned>(byte) & 0xFFu);
-    return text;
-}
-
-std::string ergTargetText(int watts) {
-    return "05" + littleEndian16(watts);
-}
-
-std::string simParametersText(int windKmh, int slopeTenths) {
+SimulationParameters simParametersRequest(int windKmh, int slopeTenths) {
     // floor(k × 1000 / 3.6) in whole numbers: 10 km/h is 2777, never 2776 from a rounding.
     const int wind = windKmh * 10000 / 36;
     const int grade = slopeTenths * 10;
-    return "11" + littleEndian16(wind) + littleEndian16(grade) + "00" + "00";
+    return {static_cast<std::int16_t>(wind), static_cast<std::int16_t>(grade), 0, 0};
 }
 
 }  // namespace sw

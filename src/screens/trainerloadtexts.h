@@ -1,20 +1,16 @@
-// The `ERG_SIM` texts of the trainer workout screen: Fitness Machine Control Point requests of
-// the Bluetooth Fitness Machine Service, written as upper-case hexadecimal, two digits a byte,
-// 16-bit fields low byte first.
+// The `ERG_SIM` requests of the trainer workout screen, from what its wheels show; their bytes
+// are the core's (hostcommands.h).
 #pragma once
 
-#include <string>
+#include "core/hostcommands.h"
 
 namespace sw {
 
-// One byte (0..255) as two upper-case hexadecimal digits.
-std::string hex2(int byte);
+// Set target power: `watts` 0..999.
+SetTargetPower ergTargetRequest(int watts);
 
-// Opcode 0x05, set target power: `watts` 0..999.
-std::string ergTargetText(int watts);
-
-// Opcode 0x11, set indoor bike simulation: the wind `windKmh` (0..99 km/h) in 0.001 m/s, the
-// grade `slopeTenths` (0..999 tenths of a percent) in 0.01 %, both coefficients 0.
-std::string simParametersText(int windKmh, int slopeTenths);
+// Set indoor bike simulation: the wind `windKmh` (0..99 km/h) in 0.001 m/s, the grade
+// `slopeTenths` (0..999 tenths of a percent) in 0.01 %, both coefficients 0.
+SimulationParameters simParametersRequest(int windKmh, int slopeTenths);
 
 }  // namespace sw

@@ -21,7 +21,7 @@ TEST_F(BridgeTest, CommandsCarryTheirPayloadForms) {
     commands.send_to_modeSwitch(2);
     commands.send_to_BLEver(2);
     commands.send_to_language({"a", "b"});
-    commands.send_to_PWM("0");
+    commands.send_to_PWM(0);
     commands.blueConnect_new("AA:01");
     const std::vector<HostCommand> want = {
         {"BLEScan", 5},

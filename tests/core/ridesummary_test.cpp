@@ -253,6 +253,44 @@ TEST(RideRecord, HoldsExactlyTheRecordMembersWithTheStartStamps) {
     EXPECT_EQ(record["time"].dump(), "0");
 }
 
+TEST(RideRecord, EverySummaryFigureGoesIntoTheMemberOfItsName) {
+    // Twelve different values, so that a figure left out or put into another member shows.
+    RideSummary summary;
+    summary.NormalizedPower = 1;
+    summary.TrainingStressScore = 2;
+    summary.avgPower = 3;
+    summary.pedalBalance = 4;
+    summary.avgHR = 5;
+    summary.avgCadence = 6;
+    summary.avgSpeed = 7;
+    summary.avgSpeedMoving = 8;
+    summary.cal = 9;
+    summary.IntensityFactor = 10;
+    summary.FTP = 11;
+    summary.distance = 12;
+    RideRecord record;
+    summary.fill(record);
+    const nlohmann::json stored = record.toJson();
+    const std::pair<const char*, double> want[] = {
+        {"NormalizedPower", 1},
+        {"TrainingStressScore", 2},
+        {"avgPower", 3},
+        {"pedalBalance", 4},
+        {"avgHR", 5},
+        {"avgCadence", 6},
+        {"avgSpeed", 7},
+        {"avgSpeedMoving", 8},
+        {"cal", 9},
+        {"IntensityFactor", 10},
+        {"FTP", 11},
+        {"distance", 12},
+    };
+    for (const auto& [member, value] : want) EXPECT_EQ(stored.at(member), value) << member;
+    // The rest is the ride's, not the summary's.
+    for (const char* member : {"time", "pasueTime", "maxHR", "maxPower", "maxSpeed", "maxCadence"})
+        EXPECT_EQ(stored.at(member), 0) << member;
+}
+
 TEST(RideRecord, GoesFirstInItsOwnListAndOlderRidesMoveDown) {
     for (const RideKind kind : {RideKind::PowerMeter, RideKind::Trainer}) {
         SCOPED_TRACE(kind == RideKind::Trainer ? "trainer" : "power meter");

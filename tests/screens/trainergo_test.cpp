@@ -2,8 +2,8 @@
 
 #include <QSignalSpy>
 
+#include "core/hostcommands.h"
 #include "core/settingsfields.h"
-#include "host/hostcommand.h"
 #include "screenfixture.h"
 #include "screens/trainerloadtexts.h"
 
@@ -11,29 +11,31 @@ namespace sw::test {
 namespace {
 
 TEST(TrainerLoadTexts, ErgAndSimRequestsAreLittleEndianUpperCaseHex) {
+    const auto text = [](const ControlPointRequest& request) {
+        return commandText(ErgSimCommand{request}.encode().text);
+    };
     const struct {
         const char* setting;
         std::string text;
         const char* want;
     } cases[] = {
-        {"ERG 0 W", ergTargetText(0), "050000"},
-        {"ERG 15 W", ergTargetText(15), "050F00"},
-        {"ERG 250 W", ergTargetText(250), "05FA00"},
-        {"ERG 300 W", ergTargetText(300), "052C01"},
-        {"ERG 999 W", ergTargetText(999), "05E703"},
-        {"slope 0.0 %, wind 0", simParametersText(0, 0), "11000000000000"},
-        {"slope 0.1 %, wind 0", simParametersText(0, 1), "1100000A000000"},
+        {"ERG 0 W", text(ergTargetRequest(0)), "050000"},
+        {"ERG 15 W", text(ergTargetRequest(15)), "050F00"},
+        {"ERG 250 W", text(ergTargetRequest(250)), "05FA00"},
+        {"ERG 300 W", text(ergTargetRequest(300)), "052C01"},
+        {"ERG 999 W", text(ergTargetRequest(999)), "05E703"},
+        {"slope 0.0 %, wind 0", text(simParametersRequest(0, 0)), "11000000000000"},
+        {"slope 0.1 %, wind 0", text(simParametersRequest(0, 1)), "1100000A000000"},
         // 10 km/h is 2777 thousandths of a m/s (2777.7 cut down).
-        {"slope 5.5 %, wind 10 km/h", simParametersText(10, 55), "11D90A26020000"},
+        {"slope 5.5 %, wind 10 km/h", text(simParametersRequest(10, 55)), "11D90A26020000"},
         // 36 km/h is exactly 10 m/s: no rounding may make it 9999.
-        {"slope 12.0 %, wind 36 km/h", simParametersText(36, 120), "111027B0040000"},
-        {"slope 99.9 %, wind 99 km/h", simParametersText(99, 999), "116C6B06270000"},
+        {"slope 12.0 %, wind 36 km/h", text(simParametersRequest(36, 120)), "111027B0040000"},
+        {"slope 99.9 %, wind 99 km/h", text(simParametersRequest(99, 999)), "116C6B06270000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
         EXPECT_EQ(c.text, c.want);
     }
-    EXPECT_EQ(hex2(10), "0A");
 }
 
 class StubScene : public Scene {};

@@ -3,45 +3,21 @@
 // encodes exactly what it was given.
 #pragma once
 
+#include "core/hostcommands.h"
 #include "host/ble/decoded.h"
 
 #include <cstdint>
 #include <optional>
-#include <variant>
 
 namespace sw::ble {
 
 class ByteReader;
 
-struct RequestControl {};
-struct ResetMachine {};
-struct SetTargetResistance {
-    std::uint8_t level = 0;  // 0.1 steps
-};
-struct SetTargetPower {
-    std::int16_t watts = 0;
-};
-struct SimulationParameters {
-    std::int16_t windSpeed = 0;          // 0.001 m/s
-    std::int16_t grade = 0;              // 0.01 %
-    std::uint8_t rollingResistance = 0;  // 0.0001
-    std::uint8_t windResistance = 0;     // 0.01 kg/m
-};
+// The requests are the core's (hostcommands.h), which the app's "ERG_SIM" texts carry too.
+using FtmsRequest = ControlPointRequest;
+
 // The request's parameter, which the status "simulation parameters changed" repeats.
 SimulationParameters readSimulationParameters(ByteReader& r);
-
-enum class SpinDownCommand : std::uint8_t { Start = 0x01, Ignore = 0x02 };
-struct SpinDownControl {
-    SpinDownCommand command = SpinDownCommand::Start;
-};
-
-using FtmsRequest = std::variant<RequestControl, ResetMachine, SetTargetResistance, SetTargetPower,
-                                 SimulationParameters, SpinDownControl>;
-
-std::uint8_t ftmsOpCode(const FtmsRequest& request);
-Bytes encodeFtmsRequest(const FtmsRequest& request);
-// Only the requests above, each of exactly its own length.
-Decoded<FtmsRequest> decodeFtmsRequest(ByteView value);
 
 enum class FtmsResult : std::uint8_t {
     Success = 0x01,

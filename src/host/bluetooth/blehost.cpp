@@ -5,14 +5,13 @@
 #include <iostream>
 #include <utility>
 
+#include "core/hostcommands.h"
 #include "core/hostevents.h"
 #include "core/numbers.h"
 #include "host/ble/cyclingpower.h"
 #include "host/ble/deviceinfo.h"
 #include "host/ble/ftmsstatus.h"
 #include "host/bluetooth/devicetype.h"
-#include "host/hostcommand.h"
-#include "host/trainercontrol.h"
 
 namespace sw {
 
@@ -82,9 +81,8 @@ ble::Bytes bytesOf(ble::ByteView value) {
 
 BleHost::BleHost(std::unique_ptr<ble::Transport> transport, Runtime& runtime,
                  std::filesystem::path dataDir, std::function<double()> circumferenceMm)
-    : m_transport(std::move(transport)),
-      m_runtime(runtime),
-      m_mailer(std::move(dataDir)),
+    : DeviceHost(runtime, std::move(dataDir)),
+      m_transport(std::move(transport)),
       m_circumference(std::move(circumferenceMm)) {
     m_transport->setListener(this);
 }
@@ -93,8 +91,8 @@ BleHost::~BleHost() {
     m_transport->setListener(nullptr);
 }
 
-const std::map<std::string, BleHost::Handler>& BleHost::handlers() {
-    static const std::map<std::string, Handler> table{
+const DeviceHost::HandlerTable<BleHost>& BleHost::handlers() {
+    static const HandlerTable<BleHost> table{
         {"app_ver", &BleHost::appVer},
         {"BLEScan", &BleHost::scan},
         {"BLEStop", &BleHost::stopScan},
@@ -113,24 +111,14 @@ const std::map<std::string, BleHost::Handler>& BleHost::handlers() {
         {"DFU", &BleHost::dfu},
         {"mail", &BleHost::mail},
         {"allback", &BleHost::allback},
-        {"modeSwitch", &BleHost::modeSwitch},
+        {"modeSwitch", &BleHost::modeSwitchTo},
     };
     return table;
 }
 
 json BleHost::command(const std::string& mode, const std::optional<json>& text) {
     // GPS, the pedal calibration and the language texts ask nothing of a standard device.
-    const auto& table = handlers();
-    const auto it = table.find(mode);
-    if (it == table.end()) return nullptr;
-    return (this->*(it->second))(mode, text);
-}
-
-void BleHost::send(const std::string& mode, const std::string& kt) {
-    NativeEvent event;
-    event.mode = mode;
-    event.kt = kt;
-    post(std::move(event));
+    return dispatch(*this, handlers(), {mode, text});
 }
 
 void BleHost::logOnce(const std::string& key, const std::string& line) {
@@ -162,14 +150,14 @@ void BleHost::sendTable() {
     send(ScanList::kMode, ScanList::encode(table));
 }
 
-json BleHost::scan(const std::string&, const std::optional<json>& text) {
-    const double seconds = std::clamp(numberOr(commandText(text), 5), 1.0, 120.0);
+json BleHost::scan(const HostCommand& command) {
+    const double seconds = std::clamp(Scan::decode(command)->seconds, 1.0, 120.0);
     m_scanning = true;
     m_transport->startScan(static_cast<int>(std::round(seconds)));
     return nullptr;
 }
 
-json BleHost::stopScan(const std::string&, const std::optional<json>&) {
+json BleHost::stopScan(const HostCommand&) {
     m_scanning = false;
     m_transport->stopScan();
     return nullptr;
@@ -189,7 +177,7 @@ void BleHost::scanEnded(const std::string& problem) {
     sendTable();
 }
 
-json BleHost::list(const std::string&, const std::optional<json>&) {
+json BleHost::list(const HostCommand&) {
     nlohmann::ordered_json names = nlohmann::ordered_json::object();
     for (const auto& [uid, seen] : m_seen) {
         if (!m_links.count(uid)) names[seen.advert.name] = seen.advert.rssi;
@@ -199,22 +187,22 @@ json BleHost::list(const std::string&, const std::optional<json>&) {
 
 // --- links -----------------------------------------------------------------------------------
 
-json BleHost::connect(const std::string&, const std::optional<json>& text) {
-    const std::string uid = commandText(text);
+json BleHost::connect(const HostCommand& command) {
+    const std::string uid = Connect::decode(command)->name;
     if (!m_seen.count(uid) || m_links.count(uid) || m_connecting.count(uid)) return nullptr;
     m_connecting.insert(uid);
     m_transport->connect(uid);
     return nullptr;
 }
 
-json BleHost::close(const std::string&, const std::optional<json>& text) {
-    const std::string uid = commandText(text);
+json BleHost::close(const HostCommand& command) {
+    const std::string uid = Disconnect::decode(command)->name;
     if (!m_links.count(uid) && !m_connecting.count(uid)) return nullptr;
     m_transport->disconnect(uid);
     return nullptr;
 }
 
-json BleHost::clean(const std::string&, const std::optional<json>&) {
+json BleHost::clean(const HostCommand&) {
     m_scanning = false;
     m_transport->stopScan();
     const std::set<std::string> connecting = m_connecting;
@@ -325,16 +313,12 @@ void BleHost::operationFailed(const std::string& uid, GattRef ref, const std::st
 
 // --- device information ----------------------------------------------------------------------
 
-json BleHost::modeSwitch(const std::string&, const std::optional<json>& text) {
-    m_side = static_cast<int>(numberOr(commandText(text), 0));
-    return nullptr;
-}
-
-json BleHost::version(const std::string& mode, const std::optional<json>&) {
+json BleHost::version(const HostCommand& command) {
     const char* type = sideType(m_side);
     std::string uid;
     const Link* link = type ? linkOfType(type, &uid) : nullptr;
     if (!link) return nullptr;  // nobody to ask
+    const std::string& mode = command.mode;
     if (mode == "BLE_ver1") {
         send(mode, link->name);
         return nullptr;
@@ -343,11 +327,6 @@ json BleHost::version(const std::string& mode, const std::optional<json>&) {
         const GattRef ref{uuid::deviceInformation, v.characteristic};
         if (mode == v.mode && link->characteristics.count(ref)) m_transport->read(uid, ref);
     }
-    return nullptr;
-}
-
-json BleHost::appVer(const std::string&, const std::optional<json>&) {
-    send("app_ver", std::string("v") + SPOKEWISE_VERSION);
     return nullptr;
 }
 
@@ -363,7 +342,7 @@ void BleHost::queueRequest(ble::QueuedRequest request) {
 void BleHost::applyQueueStep(const std::string& uid, const ble::QueueStep& step) {
     for (const ble::QueuedRequest& r : step.dropped) {
         logOnce(uid + "dropped", uid + ": the trainer took no request 0x" +
-                                     upperHex({ble::ftmsOpCode(r.request)}) +
+                                     upperHex({controlPointOpCode(r.request)}) +
                                      " (control not granted or no answer)");
         if (r.purpose == ble::RequestPurpose::SpinDown)
             send("spindown", ble::unsupportedSpindownReply());
@@ -385,8 +364,7 @@ void BleHost::applyQueueStep(const std::string& uid, const ble::QueueStep& step)
             case ble::RequestPurpose::Resistance:
                 if (done)
                     send(ResistanceLevel::kMode,
-                         ResistanceLevel{std::get<ble::SetTargetResistance>(request).level}
-                             .encode());
+                         ResistanceLevel{std::get<SetTargetResistance>(request).level}.encode());
                 break;
             case ble::RequestPurpose::SpinDown:
                 if (const auto reply = m_spindown.response(res).reply) send("spindown", *reply);
@@ -410,36 +388,39 @@ void BleHost::machineStatus(Link& link, ble::ByteView value) {
     }
 }
 
-json BleHost::resistance(const std::string&, const std::optional<json>& text) {
-    const std::optional<double> level = toNumber(commandText(text));
-    if (!level || !std::isfinite(*level)) return nullptr;
-    const auto byte = static_cast<std::uint8_t>(std::clamp(std::round(*level), 0.0, 100.0));
-    queueRequest({ble::SetTargetResistance{byte}, ble::RequestPurpose::Resistance});
+json BleHost::resistance(const HostCommand& command) {
+    const auto request = ResistanceCommand::decode(command);
+    if (!request || !std::isfinite(request->level)) return nullptr;
+    const auto byte = static_cast<std::uint8_t>(std::clamp(std::round(request->level), 0.0, 100.0));
+    queueRequest({SetTargetResistance{byte}, ble::RequestPurpose::Resistance});
     return nullptr;
 }
 
-json BleHost::ergSim(const std::string&, const std::optional<json>& text) {
-    const auto bytes = parseHexBytes(commandText(text));
-    const auto request = bytes
-                             ? ble::decodeFtmsRequest(*bytes)
-                             : ble::Decoded<ble::FtmsRequest>(ble::DecodeError{"not hexadecimal"});
+json BleHost::ergSim(const HostCommand& command) {
+    ControlPointError error;
+    auto request = ErgSimCommand::decode(command, &error);
+    // Start or resume is nothing a standard trainer is asked for.
+    if (request && std::holds_alternative<StartOrResume>(request->request)) {
+        error.reason = "unsupported request 0x07";
+        request.reset();
+    }
     if (!request) {
-        logOnce("erg" + request.error(), "ERG_SIM " + commandText(text) + ": " + request.error());
+        logOnce("erg" + error.reason, "ERG_SIM " + commandText(command.text) + ": " + error.reason);
         return nullptr;
     }
-    queueRequest({*request, ble::RequestPurpose::ErgSim});
+    queueRequest({request->request, ble::RequestPurpose::ErgSim});
     return nullptr;
 }
 
-json BleHost::spindown(const std::string&, const std::optional<json>& text) {
+json BleHost::spindown(const HostCommand& command) {
     Link* trainer = linkOfType(ble::kTrainerType);
     const bool supported =
         trainer && trainer->characteristics.count(kMachineControl) &&
         (!trainer->features || trainer->features->has(ble::TargetSetting::SpinDown));
-    const ble::SpindownStep step = m_spindown.command(commandText(text), supported);
+    const ble::SpindownStep step = m_spindown.command(commandText(command.text), supported);
     if (step.reply) send("spindown", *step.reply);
     if (!step.request) return nullptr;
-    const bool isStart = std::holds_alternative<ble::SpinDownControl>(*step.request);
+    const bool isStart = std::holds_alternative<SpinDownControl>(*step.request);
     queueRequest(
         {*step.request, isStart ? ble::RequestPurpose::SpinDown : ble::RequestPurpose::Quiet});
     return nullptr;
@@ -447,7 +428,7 @@ json BleHost::spindown(const std::string&, const std::optional<json>& text) {
 
 // --- the power meter -------------------------------------------------------------------------
 
-json BleHost::crank(const std::string&, const std::optional<json>&) {
+json BleHost::crank(const HostCommand&) {
     std::string uid;
     Link* meter = linkOfType(ble::kPowerMeterType, &uid);
     if (!meter || !meter->characteristics.count(kPowerControl)) {
@@ -479,20 +460,10 @@ void BleHost::powerControlAnswer(Link& link, ble::ByteView value) {
 
 // --- what standard devices do not offer ------------------------------------------------------
 
-json BleHost::dfu(const std::string&, const std::optional<json>&) {
+json BleHost::dfu(const HostCommand&) {
     logOnce("dfu", "firmware updates are not available for standard devices");
     send("DFU", "0");
     return nullptr;
-}
-
-json BleHost::mail(const std::string&, const std::optional<json>& text) {
-    const MailReport report = m_mailer.mail(m_runtime, commandText(text));
-    send(MailReport::kMode, report.encode());
-    return nullptr;
-}
-
-json BleHost::allback(const std::string&, const std::optional<json>& text) {
-    return text ? *text : json(nullptr);
 }
 
 }  // namespace sw

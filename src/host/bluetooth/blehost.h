@@ -22,18 +22,17 @@
 #include <string>
 #include <vector>
 
-#include "core/nativehost.h"
 #include "host/ble/ftmsfeature.h"
 #include "host/bluetooth/ftmsrequests.h"
 #include "host/bluetooth/sensorfeed.h"
 #include "host/bluetooth/spindownbridge.h"
 #include "host/bluetooth/transport.h"
-#include "host/ridemail.h"
+#include "host/devicehost.h"
 #include "runtime/runtime.h"
 
 namespace sw {
 
-class BleHost : public NativeHost, private ble::TransportListener {
+class BleHost : public DeviceHost, private ble::TransportListener {
 public:
     // `runtime` must outlive the host; `circumferenceMm` gives the wheel of the settings
     // document whenever a trainer's speed is turned into wheel counters.
@@ -43,9 +42,6 @@ public:
 
     nlohmann::json command(const std::string& mode,
                            const std::optional<nlohmann::json>& text) override;
-    void setRideLookup(RideMailLookup lookup) override {
-        m_mailer.setRideLookup(std::move(lookup));
-    }
 
     // Uids of the devices linked, in the order their links came up.
     std::vector<std::string> linkedUids() const { return m_order; }
@@ -66,26 +62,20 @@ private:
         bool calibrating = false;
     };
 
-    using Handler = nlohmann::json (BleHost::*)(const std::string& mode,
-                                                const std::optional<nlohmann::json>& text);
-    static const std::map<std::string, Handler>& handlers();
+    static const HandlerTable<BleHost>& handlers();
 
-    nlohmann::json appVer(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json scan(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json stopScan(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json connect(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json close(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json clean(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json list(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json modeSwitch(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json version(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json resistance(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json ergSim(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json spindown(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json crank(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json dfu(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json mail(const std::string&, const std::optional<nlohmann::json>&);
-    nlohmann::json allback(const std::string&, const std::optional<nlohmann::json>&);
+    nlohmann::json scan(const HostCommand& command);
+    nlohmann::json stopScan(const HostCommand& command);
+    nlohmann::json connect(const HostCommand& command);
+    nlohmann::json close(const HostCommand& command);
+    nlohmann::json clean(const HostCommand& command);
+    nlohmann::json list(const HostCommand& command);
+    nlohmann::json version(const HostCommand& command);
+    nlohmann::json resistance(const HostCommand& command);
+    nlohmann::json ergSim(const HostCommand& command);
+    nlohmann::json spindown(const HostCommand& command);
+    nlohmann::json crank(const HostCommand& command);
+    nlohmann::json dfu(const HostCommand& command);
 
     void deviceSeen(const ble::Advert& advert) override;
     void scanEnded(const std::string& problem) override;
@@ -96,7 +86,6 @@ private:
     void valueRead(const std::string& uid, ble::GattRef ref, ble::ByteView value) override;
     void operationFailed(const std::string& uid, ble::GattRef ref, const std::string& why) override;
 
-    void send(const std::string& mode, const std::string& kt);
     void sendTable();
     void logOnce(const std::string& key, const std::string& line);
     Link* linkOfType(const std::string& type, std::string* uid = nullptr);
@@ -106,8 +95,6 @@ private:
     void powerControlAnswer(Link& link, ble::ByteView value);
 
     std::unique_ptr<ble::Transport> m_transport;
-    Runtime& m_runtime;
-    RideMailer m_mailer;
     std::function<double()> m_circumference;
     std::map<std::string, Seen> m_seen;  // by uid, every device a scan found
     std::set<std::string> m_connecting;
@@ -118,7 +105,6 @@ private:
     ble::SpindownBridge m_spindown;
     std::set<std::string> m_logged;
     bool m_scanning = false;
-    int m_side = 0;  // "modeSwitch": 1 power meter, 2 trainer
 };
 
 }  // namespace sw

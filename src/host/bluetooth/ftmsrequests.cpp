@@ -9,8 +9,8 @@ QueueStep FtmsRequestQueue::next(QueueStep step, double now) {
     m_outstanding = true;
     m_sentAt = now;
     m_askingControl = !m_inControl;
-    step.write = encodeFtmsRequest(m_askingControl ? FtmsRequest{RequestControl{}}
-                                                   : m_queue.front().request);
+    step.write = encodeControlPoint(m_askingControl ? FtmsRequest{RequestControl{}}
+                                                    : m_queue.front().request);
     return step;
 }
 
@@ -24,9 +24,9 @@ QueueStep FtmsRequestQueue::push(QueuedRequest request, double now) {
 
 QueueStep FtmsRequestQueue::answer(const FtmsResponse& response, double now) {
     QueueStep step;
-    const std::uint8_t expected = m_askingControl
-                                      ? ftmsOpCode(RequestControl{})
-                                      : (m_queue.empty() ? 0 : ftmsOpCode(m_queue.front().request));
+    const std::uint8_t expected =
+        m_askingControl ? controlPointOpCode(RequestControl{})
+                        : (m_queue.empty() ? 0 : controlPointOpCode(m_queue.front().request));
     if (!m_outstanding || response.requestOpCode != expected) return step;
     m_outstanding = false;
     step.response = response;

@@ -1,6 +1,7 @@
 #include "host/bluetooth/spindownbridge.h"
 
-#include "host/trainercontrol.h"
+#include "core/hostcommands.h"
+#include "core/overloaded.h"
 
 namespace sw::ble {
 
@@ -15,29 +16,30 @@ std::string lowerHex(const Bytes& bytes) {
 }  // namespace
 
 std::string unsupportedSpindownReply() {
-    return lowerHex({kResponseCode, ftmsOpCode(SpinDownControl{}),
+    return lowerHex({kResponseCode, controlPointOpCode(SpinDownControl{}),
                      static_cast<std::uint8_t>(FtmsResult::OpCodeNotSupported)});
 }
 
 SpindownStep SpindownBridge::command(const std::string& hex, bool supported) {
-    const auto bytes = parseHexBytes(hex);
-    if (!bytes || bytes->empty()) return {};
-    const std::uint8_t op = bytes->front();
-    if (op == 0xAB) {
-        if (!supported) return {std::nullopt, unsupportedSpindownReply()};
-        m_outcome = Outcome::Pending;
-        m_coastEnded = false;
-        return {SpinDownControl{SpinDownCommand::Start}, std::nullopt};
-    }
-    if (op == 0xA8 && bytes->size() == 2) {
-        m_level = (*bytes)[1];
-        return {SetTargetResistance{m_level}, std::nullopt};
-    }
-    if (op == 0xB2) {
-        m_coastEnded = true;
-        return outcome();
-    }
-    return {};
+    const auto command = SpindownCommand::decode({SpindownCommand::kMode, hex});
+    if (!command) return {};
+    return std::visit(Overloaded{
+                          [&](const SpindownStart&) -> SpindownStep {
+                              if (!supported) return {std::nullopt, unsupportedSpindownReply()};
+                              m_outcome = Outcome::Pending;
+                              m_coastEnded = false;
+                              return {SpinDownControl{SpinDownCommand::Start}, std::nullopt};
+                          },
+                          [&](const SpindownLevel& l) -> SpindownStep {
+                              m_level = l.level;
+                              return {SetTargetResistance{m_level}, std::nullopt};
+                          },
+                          [&](const SpindownCoasted&) {
+                              m_coastEnded = true;
+                              return outcome();
+                          },
+                      },
+                      command->step);
 }
 
 SpindownStep SpindownBridge::response(const FtmsResponse& response) {

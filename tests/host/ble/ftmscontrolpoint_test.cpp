@@ -7,58 +7,6 @@
 namespace sw::ble {
 namespace {
 
-TEST(FtmsControlPoint, RequestsEncodeAndDecodeBack) {
-    struct Case {
-        const char* label;
-        FtmsRequest request;
-        const char* bytes;
-    };
-    const Case cases[] = {
-        {"request control", RequestControl{}, "00"},
-        {"reset", ResetMachine{}, "01"},
-        {"resistance 5.0", SetTargetResistance{50}, "04 32"},
-        {"ERG 250 W", SetTargetPower{250}, "05 FA 00"},
-        {"ERG 300 W", SetTargetPower{300}, "05 2C 01"},
-        {"negative power", SetTargetPower{-2}, "05 FE FF"},
-        {"SIM 5.5 %, 10 km/h", SimulationParameters{2777, 550, 0, 0}, "11 D9 0A 26 02 00 00"},
-        {"SIM 99.9 %, 99 km/h", SimulationParameters{27500, 9990, 0, 0}, "11 6C 6B 06 27 00 00"},
-        {"SIM downhill into a tail wind", SimulationParameters{-1000, -500, 40, 51},
-         "11 18 FC 0C FE 28 33"},
-        {"spin-down start", SpinDownControl{SpinDownCommand::Start}, "13 01"},
-        {"spin-down ignore", SpinDownControl{SpinDownCommand::Ignore}, "13 02"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        EXPECT_EQ(encodeFtmsRequest(c.request), hex(c.bytes));
-        EXPECT_EQ(ftmsOpCode(c.request), hex(c.bytes)[0]);
-        const auto back = decodeFtmsRequest(hex(c.bytes));
-        ASSERT_TRUE(back) << back.error();
-        EXPECT_EQ(encodeFtmsRequest(*back), hex(c.bytes));
-    }
-}
-
-TEST(FtmsControlPoint, MalformedRequestsAreRefused) {
-    struct Case {
-        const char* bytes;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {"", "empty"},
-        {"05 FA", "takes 2 parameter bytes, not 1"},
-        {"05 FA 00 00", "takes 2 parameter bytes, not 3"},
-        {"00 01", "takes 0 parameter bytes"},
-        {"11 00 00 00 00 00", "takes 6"},
-        {"13 03", "unknown spin-down command"},
-        {"12 00 00", "unsupported request 0x12"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.bytes);
-        const auto r = decodeFtmsRequest(hex(c.bytes));
-        ASSERT_FALSE(r);
-        EXPECT_NE(r.error().find(c.reason), std::string::npos) << r.error();
-    }
-}
-
 TEST(FtmsControlPoint, Responses) {
     struct Case {
         const char* bytes;
