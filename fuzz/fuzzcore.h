@@ -15,7 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/coreroot.h"
-#include "host/recordinghost.h"
+#include "core/recordinghost.h"
 #include "support/recordingeffects.h"
 #include "support/tempdatadir.h"
 

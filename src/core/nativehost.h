@@ -19,6 +19,14 @@ struct NativeEvent {
     nlohmann::json kt = "";  // a text; "BLE_table" may carry false
 };
 
+// One command as the app sent it to a host: its mode and its payload (absent for "BLEStop").
+struct HostCommand {
+    std::string mode;
+    std::optional<nlohmann::json> text;
+
+    bool operator==(const HostCommand&) const = default;
+};
+
 class NativeHost {
 public:
     using EventSink = std::function<void(NativeEvent)>;

@@ -1,4 +1,4 @@
-// One command as the app sent it to a host: its mode and its payload (absent for "BLEStop").
+// A command's payload as the hosts read it.
 #pragma once
 
 #include <optional>
@@ -7,13 +7,6 @@
 #include <nlohmann/json.hpp>
 
 namespace sw {
-
-struct HostCommand {
-    std::string mode;
-    std::optional<nlohmann::json> text;
-
-    bool operator==(const HostCommand&) const = default;
-};
 
 // The payload as a text: texts as they are, numbers in their shortest form, absent as "".
 std::string commandText(const std::optional<nlohmann::json>& text);

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/nativehost.h"
-#include "host/hostcommand.h"
 
 namespace sw {
 
