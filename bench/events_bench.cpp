@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "core/coreroot.h"
+#include "core/recordinghost.h"
 #include "core/settings.h"
-#include "host/recordinghost.h"
 #include "support/recordingeffects.h"
 
 namespace {

@@ -5,28 +5,18 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "core/coreroot.h"
-#include "host/recordinghost.h"
+#include "core/recordinghost.h"
+#include "fuzzbase.h"
 #include "support/recordingeffects.h"
 #include "support/tempdatadir.h"
 
 namespace sw::fuzz {
-
-// A broken property: said on stderr, then an abort, which the fuzzer keeps as a crash.
-inline void require(bool holds, const std::string& what) {
-    if (holds) return;
-    std::fprintf(stderr, "fuzz check failed: %s\n", what.c_str());
-    std::abort();
-}
 
 // One folder for the life of the process, on tmpfs when there is one.
 inline const support::TempDataDir& folder() {
@@ -43,18 +33,6 @@ inline void emptyFolder() {
     std::error_code ignored;
     for (const auto& entry : std::filesystem::directory_iterator(folder().path(), ignored))
         std::filesystem::remove_all(entry.path(), ignored);
-}
-
-inline std::string readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-inline void writeText(const std::string& path, std::string_view text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 // What the core is built over, made before it.

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzzcore.h"
+#include "fuzzbase.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "app/scriptreader.h"
-#include "fuzzcore.h"
+#include "fuzzbase.h"
 
 namespace sw::fuzz {
 namespace {

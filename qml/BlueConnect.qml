@@ -44,13 +44,13 @@ Item {
 
             Rectangle {
                 anchors.fill: parent
-                color: "black"
+                color: Colors.shade
                 opacity: screen.controller.selectedRow === row.index + 1 ? 0.3 : 0.01
             }
             Text {
                 objectName: row.rowName + "Name"
                 text: row.name
-                color: "white"
+                color: Colors.text
                 font.pixelSize: screen.sw * 0.06
                 x: row.width * 0.08
                 width: row.width * 0.76 - x
@@ -78,7 +78,7 @@ Item {
                 width: parent.width
                 height: 1
                 y: parent.height - height
-                color: "white"
+                color: Colors.line
             }
             MouseArea {
                 anchors.fill: parent
@@ -106,7 +106,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: "black"
+            color: Colors.scrim
             opacity: 0.5
             // The list and the back control stay out of reach while the question is open.
             MouseArea {
@@ -146,7 +146,7 @@ Item {
                 y: panel.y
                 width: panel.width / 2
                 height: panel.height
-                color: "white"
+                color: Colors.touchArea
                 opacity: Persistent.testAlpha
                 MouseArea {
                     anchors.fill: parent

@@ -29,7 +29,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         font.pixelSize: screen.sh * 0.036
         font.bold: true
-        color: "white"
+        color: Colors.text
     }
 
     Flickable {
@@ -54,7 +54,7 @@ Item {
             wrapMode: Text.Wrap
             font.pixelSize: screen.sh * 0.017
             lineHeight: 1.15
-            color: "white"
+            color: Colors.text
         }
     }
 

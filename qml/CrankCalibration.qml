@@ -26,7 +26,7 @@ Item {
         minimumPixelSize: screen.sh * 0.02
         font.pixelSize: screen.sh * 0.036
         font.bold: true
-        color: "white"
+        color: Colors.text
     }
 
     OutlineButton {
@@ -47,7 +47,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WrapAnywhere
         font.pixelSize: screen.sh * 0.026
-        color: "white"
+        color: Colors.text
     }
 
     Text {
@@ -59,7 +59,7 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: screen.sh * 0.012
         font.pixelSize: screen.sh * 0.024
-        color: "#7dc3f2"
+        color: Colors.accent
     }
     Rectangle {
         objectName: "progressBar"
@@ -68,12 +68,12 @@ Item {
         width: screen.barWidth
         height: screen.sh * 0.018
         radius: height / 2
-        color: "#5b6b82"
+        color: Colors.progressTrack
         Rectangle {
             width: parent.width * screen.controller.fill
             height: parent.height
             radius: parent.radius
-            color: "#3fc46a"
+            color: Colors.progressFill
         }
     }
     Text {
@@ -82,7 +82,7 @@ Item {
         x: screen.barX + screen.barWidth + screen.sw * 0.03
         y: screen.sh * 0.63 - height / 2
         font.pixelSize: screen.sh * 0.024
-        color: "white"
+        color: Colors.text
     }
     Repeater {
         model: [
@@ -96,7 +96,7 @@ Item {
             x: modelData.at === 0 ? screen.barX : screen.barX + screen.barWidth - width
             y: screen.sh * 0.665
             font.pixelSize: screen.sh * 0.02
-            color: "white"
+            color: Colors.text
             opacity: 0.5
         }
     }

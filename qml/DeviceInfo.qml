@@ -27,7 +27,7 @@ Item {
         minimumPixelSize: screen.sh * 0.02
         font.pixelSize: screen.sh * 0.036
         font.bold: true
-        color: "white"
+        color: Colors.text
     }
 
     Rectangle {
@@ -36,10 +36,10 @@ Item {
         width: screen.sw * 0.9
         height: screen.rowHeight * 5 + screen.sh * 0.016
         radius: screen.sw * 0.035
-        color: "#122c57"
+        color: Colors.infoPanel
         opacity: 0.72
         border.width: 1
-        border.color: Qt.rgba(125 / 255, 195 / 255, 242 / 255, 0.45)
+        border.color: Colors.accentEdge
     }
 
     Repeater {
@@ -72,7 +72,7 @@ Item {
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: screen.sh * 0.012
                 font.pixelSize: screen.textSize
-                color: "#7dc3f2"
+                color: Colors.accent
             }
             // Scaled down, never up, to fit 3/10 of the width, but never below 60 % of the
             // row's size: beyond that elided in the middle, and whole in an alert on a tap.
@@ -88,7 +88,7 @@ Item {
                 minimumPixelSize: Math.ceil(screen.textSize * 0.6)
                 font.pixelSize: screen.textSize
                 elide: Text.ElideMiddle
-                color: "white"
+                color: Colors.text
                 MouseArea {
                     anchors.fill: parent
                     onClicked: screen.controller.showValue(row.index)
@@ -100,7 +100,7 @@ Item {
                 y: parent.height - height
                 width: parent.width - 2 * x
                 height: 1
-                color: "#7dc3f2"
+                color: Colors.accent
                 opacity: 0.3
             }
         }
@@ -117,7 +117,7 @@ Item {
         minimumPixelSize: screen.sh * 0.012
         font.pixelSize: screen.sh * 0.022
         font.underline: true
-        color: "#7dc3f2"
+        color: Colors.accent
         MouseArea {
             anchors.fill: parent
             onClicked: screen.controller.openCopyright()
@@ -156,7 +156,7 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 4
         font.pixelSize: screen.sh * 0.022
-        color: "#7dc3f2"
+        color: Colors.accent
     }
 
     Text {
@@ -169,7 +169,7 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: screen.sh * 0.012
         font.pixelSize: screen.sh * 0.02
-        color: "white"
+        color: Colors.text
         opacity: 0.75
     }
 

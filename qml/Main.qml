@@ -12,7 +12,7 @@ Window {
     id: window
     width: Persistent.W
     height: Persistent.H
-    color: "#040b1e"
+    color: Colors.window
     title: "Spokewise"
 
     Item {
@@ -70,7 +70,7 @@ Window {
                 x: (parent.width - width) / 2
                 y: Persistent.H * 0.78 - height
                 radius: sw * 0.025
-                color: "#d9101830"
+                color: Colors.noticeBand
                 opacity: Persistent.shareNoticeOpacity
                 visible: opacity > 0
 
@@ -80,7 +80,7 @@ Window {
                     anchors.centerIn: parent
                     width: parent.width - parent.sw * 0.06
                     text: Persistent.shareNotice
-                    color: "white"
+                    color: Colors.text
                     font.pixelSize: parent.sw * 0.036
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap

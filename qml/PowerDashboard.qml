@@ -13,7 +13,6 @@ Item {
     readonly property real sw: Persistent.W
     readonly property real sh: Persistent.H
     readonly property real ps: Persistent.picScale
-    readonly property color lightBlue: "#7dc3f2"
 
     // A balance bar with its side title and the side's share above it.
     component BarSide: Item {
@@ -30,7 +29,7 @@ Item {
             text: barSide.title
             x: screen.sw * barSide.cx - (width + sidePercent.width + screen.sw * 0.01) / 2
             y: screen.sh * 0.415 - height / 2
-            color: screen.lightBlue
+            color: Colors.accent
             font.pixelSize: screen.sh * 0.026
             font.bold: true
         }
@@ -40,7 +39,7 @@ Item {
             text: barSide.percent
             x: sideTitle.x + sideTitle.width + screen.sw * 0.01
             anchors.baseline: sideTitle.baseline
-            color: "white"
+            color: Colors.text
             font.pixelSize: screen.sh * 0.026
         }
         BalanceBar {
@@ -124,7 +123,7 @@ Item {
                 width: screen.sw * 0.3
                 x: (screen.sw - width) / 2
                 y: screen.sh * 0.5 - height / 2
-                color: screen.lightBlue
+                color: Colors.accent
                 font.pixelSize: screen.sh * 0.026
             }
             Text {
@@ -132,7 +131,7 @@ Item {
                 text: screen.controller.piePower
                 x: (screen.sw - width) / 2
                 y: screen.sh * 0.56 - height / 2
-                color: "white"
+                color: Colors.text
                 font.pixelSize: screen.sh * 0.07
             }
 
@@ -152,7 +151,7 @@ Item {
                 horizontalAlignment: Text.AlignLeft
                 x: cadenceStrip.x + cadenceStrip.width * 0.06
                 anchors.verticalCenter: cadenceStrip.verticalCenter
-                color: "black"
+                color: Colors.darkText
                 opacity: 0.7
                 font.pixelSize: screen.sh * 0.026
             }
@@ -161,7 +160,7 @@ Item {
                 text: screen.controller.cadenceRpm
                 x: cadenceStrip.x + cadenceStrip.width * 0.94 - width
                 anchors.verticalCenter: cadenceStrip.verticalCenter
-                color: "black"
+                color: Colors.darkText
                 opacity: 0.7
                 font.pixelSize: screen.sh * 0.026
                 font.bold: true
@@ -266,7 +265,7 @@ Item {
                     width: screen.sw * 0.5
                     x: (screen.sw - width) / 2
                     y: screen.sh * 0.625 - height / 2
-                    color: screen.lightBlue
+                    color: Colors.accent
                     font.pixelSize: screen.sh * 0.026
                 }
                 Text {
@@ -274,7 +273,7 @@ Item {
                     text: screen.controller.leftPercent
                     x: screen.sw * 0.14 - width / 2
                     y: screen.sh * 0.625 - height / 2
-                    color: "white"
+                    color: Colors.text
                     font.pixelSize: screen.sh * 0.034
                 }
                 Text {
@@ -282,7 +281,7 @@ Item {
                     text: screen.controller.rightPercent
                     x: screen.sw * 0.86 - width / 2
                     y: screen.sh * 0.625 - height / 2
-                    color: "white"
+                    color: Colors.text
                     font.pixelSize: screen.sh * 0.034
                 }
                 Image {

@@ -31,14 +31,14 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: screen.sh * 0.014
         font.pixelSize: screen.textSize
-        color: "white"
+        color: Colors.text
     }
 
     component Field: EntryField {
         required property string key
         height: screen.boxH
         font.pixelSize: screen.textSize
-        color: "#111a2c"
+        color: Colors.inkText
         onBegan: screen.controller.fieldBegan(key)
         onEdited: text => screen.controller.fieldEdited(key, text)
         onEnded: text => screen.controller.fieldEnded(key, text)
@@ -91,7 +91,7 @@ Item {
             minimumPixelSize: screen.sh * 0.02
             font.pixelSize: screen.sh * 0.04
             font.bold: true
-            color: "white"
+            color: Colors.text
         }
 
         Repeater {
@@ -120,14 +120,14 @@ Item {
                     width: screen.boxW
                     height: screen.boxH
                     radius: screen.boxH * 0.18
-                    color: "white"
+                    color: Colors.box
                 }
                 Rectangle {
                     x: screen.sw * 0.06
                     y: parent.centreY + screen.sh * 0.0375
                     width: screen.sw * 0.88
                     height: 1
-                    color: "#7dc3f2"
+                    color: Colors.accent
                     opacity: 0.35
                 }
             }
@@ -150,7 +150,7 @@ Item {
                     x: screen.boxX + screen.boxW * 0.56
                     y: parent.centreY - height / 2
                     font.pixelSize: screen.textSize
-                    color: "#5a6b85"
+                    color: Colors.unitText
                 }
                 DownArrow {
                     x: screen.boxX + screen.boxW - width - screen.boxW * 0.05
@@ -162,7 +162,7 @@ Item {
                     height: screen.boxH
                     x: screen.boxX + screen.boxW - width
                     y: parent.centreY - height / 2
-                    color: "white"
+                    color: Colors.touchArea
                     opacity: Persistent.testAlpha
                     MouseArea {
                         anchors.fill: parent
@@ -192,7 +192,7 @@ Item {
                     width: screen.boxW * 0.72
                     elide: Text.ElideRight
                     font.pixelSize: screen.textSize
-                    color: "#111a2c"
+                    color: Colors.inkText
                 }
                 DownArrow {
                     x: screen.boxX + screen.boxW - width - screen.boxW * 0.05
@@ -204,7 +204,7 @@ Item {
                     y: parent.centreY - height / 2
                     width: screen.boxW
                     height: screen.boxH
-                    color: "white"
+                    color: Colors.touchArea
                     opacity: Persistent.testAlpha
                     MouseArea {
                         anchors.fill: parent
@@ -226,7 +226,7 @@ Item {
             wrapMode: Text.Wrap
             font.pixelSize: screen.sh * 0.022
             font.underline: true
-            color: "#7dc3f2"
+            color: Colors.accent
         }
         Item {
             objectName: "termsButton"

@@ -39,7 +39,7 @@ Item {
         y: screen.sh * 0.035
         width: screen.sw * 0.68
         text: screen.controller.title
-        color: "white"
+        color: Colors.text
         font.bold: true
         font.pixelSize: screen.sh * 0.028
         fontSizeMode: Text.HorizontalFit
@@ -51,7 +51,7 @@ Item {
         y: screen.sh * 0.085
         width: screen.sw * 0.68
         text: screen.controller.texts.get("_ACTIVE_SENSORS")
-        color: "#9fd0f5"
+        color: Colors.subtitle
         font.bold: true
         font.pixelSize: screen.sh * 0.022
         fontSizeMode: Text.HorizontalFit

@@ -47,13 +47,13 @@ Item {
 
             Rectangle {
                 anchors.fill: parent
-                color: "white"
+                color: Colors.touchArea
                 opacity: screen.controller.pressedRow === row.index + 1 ? 0.3 : Persistent.testAlpha
             }
             Text {
                 objectName: row.rowName + "Date"
                 text: row.dateText
-                color: "white"
+                color: Colors.text
                 x: row.width * 0.05
                 y: row.height * 0.14
                 width: row.width * 0.9
@@ -86,7 +86,7 @@ Item {
                         height: line2.height
                         horizontalAlignment: modelData.align
                         verticalAlignment: Text.AlignVCenter
-                        color: "#9fd0f5"
+                        color: Colors.subtitle
                         font.pixelSize: screen.sw * 0.04
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: screen.sw * 0.025
@@ -97,7 +97,7 @@ Item {
                 width: parent.width
                 height: 1
                 y: parent.height - height
-                color: "white"
+                color: Colors.line
             }
             MouseArea {
                 anchors.fill: parent
@@ -132,7 +132,7 @@ Item {
             y: track.scrollRange > 0 ? (list.contentY - list.originY) / track.scrollRange * travel
                                      : 0
             radius: width / 2
-            color: "white"
+            color: Colors.line
             opacity: handleArea.pressed ? 0.9 : 0.5
         }
         MouseArea {
@@ -160,12 +160,12 @@ Item {
             x: -width
             y: Math.min(Math.max(0, handle.y + (handle.height - height) / 2), track.height - height)
             radius: height / 4
-            color: "#1a5289"
+            color: Colors.darkAccent
             Text {
                 objectName: "historyScrollMonthValue"
                 anchors.centerIn: parent
                 text: screen.controller.scrollMonth
-                color: "white"
+                color: Colors.text
                 font.pixelSize: screen.sw * 0.05
                 font.bold: true
             }

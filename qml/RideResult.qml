@@ -15,8 +15,8 @@ Item {
     readonly property bool trainer: controller.trainer
     // The power-meter result sits on a light panel in the lower half, the trainer's on the
     // backdrop itself.
-    readonly property color textColor: trainer ? "white" : "#3c4350"
-    readonly property color lineColor: trainer ? Qt.rgba(1, 1, 1, 0.45) : "#b7c0cf"
+    readonly property color textColor: trainer ? Colors.text : Colors.sheetText
+    readonly property color lineColor: trainer ? Colors.faintLine : Colors.sheetLine
     readonly property real listTop: sh * (trainer ? 0.15 : 0.5)
     // The frame's tab band begins at 86 % of the height: the list ends above it so that no
     // row hides under the tabs.
@@ -29,7 +29,7 @@ Item {
         width: screen.sw * 0.94
         height: screen.listBottom - y
         radius: screen.sw * 0.035
-        color: "#eef2f8"
+        color: Colors.sheet
     }
 
     RideValueList {

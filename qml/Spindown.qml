@@ -30,7 +30,7 @@ Item {
         width: screen.sw * 0.7
         x: (screen.sw - width) / 2
         y: screen.sh * 0.05 - height / 2
-        color: "white"
+        color: Colors.text
         font.pixelSize: screen.sh * 0.032
         font.bold: true
     }
@@ -53,7 +53,7 @@ Item {
         minimumPixelSize: 6
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: "white"
+        color: Colors.text
         font.pixelSize: screen.sh * 0.028
     }
 
@@ -80,7 +80,7 @@ Item {
         minimumPixelSize: 6
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        color: "#7dc3f2"
+        color: Colors.accent
         font.pixelSize: screen.sh * 0.024
     }
 
@@ -91,7 +91,7 @@ Item {
         x: (screen.sw - width) / 2
         y: screen.sh * 0.67
         radius: screen.sh * 0.012
-        color: "white"
+        color: Colors.box
         opacity: 0.96
 
         Column {
@@ -101,7 +101,7 @@ Item {
                 objectName: "statusTitle"
                 text: screen.controller.statusTitle
                 width: screen.sw * 0.8
-                color: "#1a5289"
+                color: Colors.darkAccent
                 font.pixelSize: screen.sh * 0.028
                 font.bold: true
             }
@@ -109,14 +109,14 @@ Item {
                 objectName: "targetSpeedValue"
                 text: screen.controller.targetSpeedLine
                 width: screen.sw * 0.8
-                color: "#222222"
+                color: Colors.statusText
                 font.pixelSize: screen.sh * 0.024
             }
             FitText {
                 objectName: "currentSpeedValue"
                 text: screen.controller.currentSpeedLine
                 width: screen.sw * 0.8
-                color: "#222222"
+                color: Colors.statusText
                 font.pixelSize: screen.sh * 0.024
             }
         }

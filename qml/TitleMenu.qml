@@ -61,7 +61,7 @@ Item {
                 height: screen.sh * 0.2
                 x: (screen.sw - width) / 2
                 y: screen.sh * choice.modelData.picY - height / 2
-                color: "white"
+                color: Colors.touchArea
                 opacity: Persistent.testAlpha
                 MouseArea {
                     anchors.fill: parent
@@ -74,7 +74,7 @@ Item {
     Text {
         objectName: "appNameValue"
         text: screen.controller.texts.get("_ANRDROID_app_name")
-        color: "white"
+        color: Colors.text
         opacity: 0.8
         font.pixelSize: screen.sh * 0.036
         x: (screen.sw - width) / 2

@@ -33,7 +33,7 @@ Item {
         }
         Rectangle {
             anchors.fill: parent
-            color: "white"
+            color: Colors.touchArea
             opacity: Persistent.testAlpha
             MouseArea {
                 anchors.fill: parent
@@ -58,15 +58,15 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 7
-            color: goArea.pressed ? Qt.rgba(0, 0, 0, 0.2) : "transparent"
+            color: goArea.pressed ? Colors.goPressed : "transparent"
             border.width: 3
-            border.color: "white"
+            border.color: Colors.line
         }
         Text {
             objectName: "goValue"
             text: screen.controller.texts.get("_GO")
             anchors.centerIn: parent
-            color: "white"
+            color: Colors.text
             opacity: goArea.pressed ? 0.5 : 0.8
             font.pixelSize: screen.sh * 0.036
             font.bold: true
@@ -100,7 +100,7 @@ Item {
 
         Rectangle {
             anchors.fill: parent
-            color: "black"
+            color: Colors.scrim
             opacity: 0.5
             MouseArea {
                 anchors.fill: parent
@@ -131,7 +131,7 @@ Item {
                 text: screen.controller.texts.get("_CIRCUMFERENCE")
                 width: Math.min(implicitWidth, panel.width * 0.7)
                 anchors.verticalCenter: parent.verticalCenter
-                color: "white"
+                color: Colors.text
                 font.pixelSize: screen.sh * 0.03
                 font.bold: true
             }
@@ -142,7 +142,7 @@ Item {
             width: panel.width * 0.86
             x: (screen.sw - width) / 2
             y: window.placeY(175) - height / 2
-            color: "#7dc3f2"
+            color: Colors.accent
             font.pixelSize: screen.sh * 0.024
         }
         Image {
@@ -159,7 +159,7 @@ Item {
                 text: screen.controller.tyreLabel
                 x: 310 * screen.ps - width / 2
                 anchors.verticalCenter: parent.verticalCenter
-                color: "#404040"
+                color: Colors.tyreSizeText
                 font.pixelSize: screen.sh * 0.028
             }
             MouseArea {
@@ -189,7 +189,7 @@ Item {
                 text: screen.controller.fieldText
                 horizontalAlignment: TextInput.AlignHCenter
                 inputMethodHints: Qt.ImhDigitsOnly
-                color: "#111a2c"
+                color: Colors.inkText
                 font.pixelSize: screen.sw * 0.06
                 onEdited: text => screen.controller.fieldEdited(text)
                 onEnded: screen.controller.fieldEnded()
@@ -219,7 +219,7 @@ Item {
                 y: window.placeY(592)
                 width: panel.width / 2
                 height: 168 * screen.ps
-                color: area.pressed ? "black" : "white"
+                color: area.pressed ? Colors.shade : Colors.touchArea
                 opacity: area.pressed ? 0.15 : Persistent.testAlpha
                 MouseArea {
                     id: area

@@ -13,7 +13,6 @@ Item {
     readonly property real sw: Persistent.W
     readonly property real sh: Persistent.H
     readonly property real ps: Persistent.picScale
-    readonly property color lightBlue: "#7dc3f2"
     // x(L): level 0 at a tenth of the width, level 100 at nine tenths.
     function levelX(level: int): real {
         return sw / 10 + level * (sw * 0.8) / 100
@@ -37,7 +36,7 @@ Item {
             width: screen.sw * 0.42
             x: screen.sw * field.cx - width / 2
             y: valueRow.y - height
-            color: screen.lightBlue
+            color: Colors.accent
             font.pixelSize: screen.sh * 0.024
         }
         Item {
@@ -55,7 +54,7 @@ Item {
                 id: valueLabel
                 objectName: field.valueName
                 text: field.value
-                color: "white"
+                color: Colors.text
                 font.pixelSize: screen.sh * 0.055
             }
             Text {
@@ -66,7 +65,7 @@ Item {
                 // A gap of a hundredth of the width after the value.
                 x: valueLabel.contentWidth + screen.sw * 0.01
                 anchors.baseline: valueLabel.baseline
-                color: "white"
+                color: Colors.text
                 opacity: 0.85
                 font.pixelSize: screen.sh * 0.026
             }
@@ -106,15 +105,15 @@ Item {
             maximumLineCount: 2
             fontSizeMode: Text.Fit
             minimumPixelSize: 6
-            color: "white"
+            color: Colors.text
             font.pixelSize: screen.sh * 0.026
         }
         Rectangle {
             anchors.fill: parent
             radius: screen.sw * 0.02
-            color: box.dark ? Qt.rgba(0, 0, 0, 0.3) : "transparent"
+            color: box.dark ? Colors.darkBox : "transparent"
             border.width: 3
-            border.color: Qt.rgba(1, 1, 1, 0.6)
+            border.color: Colors.boxEdge
         }
         Row {
             anchors.centerIn: parent
@@ -142,7 +141,7 @@ Item {
                             x: (box.wheelWidth - width) / 2
                             y: box.wheelHeight / 2 + mark.modelData * box.wheelHeight / 3
                                - height / 2
-                            color: Qt.rgba(1, 1, 1, 0.5)
+                            color: Colors.mark
                         }
                     }
                     Rectangle {
@@ -152,7 +151,7 @@ Item {
                         radius: width / 2
                         x: box.wheelWidth - width / 2
                         y: box.wheelHeight / 2 + screen.sh * 0.014
-                        color: "white"
+                        color: Colors.line
                     }
                 }
             }
@@ -160,7 +159,7 @@ Item {
     }
 
     component Line: Rectangle {
-        color: "white"
+        color: Colors.line
         opacity: 0.25
     }
 
@@ -232,7 +231,7 @@ Item {
             width: screen.sw * 0.8
             x: (screen.sw - width) / 2
             y: screen.sh * 0.22 - height / 2
-            color: "white"
+            color: Colors.text
             font.pixelSize: screen.sh * 0.026
         }
         Text {
@@ -240,7 +239,7 @@ Item {
             text: screen.controller.levelText
             x: (screen.sw - width) / 2
             y: screen.sh * 0.28 - height / 2
-            color: "white"
+            color: Colors.text
             font.pixelSize: screen.sh * 0.055
         }
         Item {
@@ -267,7 +266,7 @@ Item {
                     height: screen.sh * (tick.index % 2 === 0 ? 0.014 : 0.008)
                     x: screen.levelX(tick.index * 5) - levelBar.x - width / 2
                     y: levelBar.height / 2 + screen.sh * 0.02
-                    color: "white"
+                    color: Colors.line
                     opacity: 0.7
                 }
             }
@@ -275,7 +274,7 @@ Item {
                 text: "0"
                 x: screen.levelX(0) - levelBar.x - width / 2
                 y: levelBar.height / 2 + screen.sh * 0.038
-                color: "white"
+                color: Colors.text
                 opacity: 0.8
                 font.pixelSize: screen.sh * 0.022
             }
@@ -283,7 +282,7 @@ Item {
                 text: "100"
                 x: screen.levelX(100) - levelBar.x - width / 2
                 y: levelBar.height / 2 + screen.sh * 0.038
-                color: "white"
+                color: Colors.text
                 opacity: 0.8
                 font.pixelSize: screen.sh * 0.022
             }
@@ -422,7 +421,7 @@ Item {
         text: screen.controller.workoutTime
         width: timeStrip.width * 0.8
         anchors.centerIn: timeStrip
-        color: "black"
+        color: Colors.darkText
         opacity: screen.ride.paused ? Persistent.pausedOpacity : 0.8
         font.pixelSize: screen.sh * 0.028
     }
@@ -430,7 +429,7 @@ Item {
         objectName: "workoutTimeValuePaused"
         visible: screen.ride.paused
         size: timeStrip.height * 0.4
-        color: "black"
+        color: Colors.darkText
         opacity: 0.8
         x: timeStrip.x + timeStrip.width * 0.06
         anchors.verticalCenter: timeStrip.verticalCenter

@@ -43,7 +43,7 @@ Item {
         minimumPixelSize: screen.sh * 0.02
         font.pixelSize: screen.sh * 0.042
         font.bold: true
-        color: "white"
+        color: Colors.text
     }
 
     // The rows on a light panel five rows tall, the centre row on a dark band, so that the
@@ -89,7 +89,7 @@ Item {
                     x: -width / 2
                     anchors.verticalCenter: parent.verticalCenter
                     font.pixelSize: screen.sw * 0.06
-                    color: "white"
+                    color: Colors.text
                 }
             }
         }
@@ -105,7 +105,7 @@ Item {
             height: Math.max(1, screen.sh * 0.0025)
             x: screen.sw * 0.05
             y: screen.sh * modelData - height / 2
-            color: "white"
+            color: Colors.line
         }
     }
 

@@ -12,7 +12,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: Colors.scrim
         opacity: 0.4
         MouseArea {
             anchors.fill: parent
@@ -25,7 +25,7 @@ Item {
         height: content.height + buttonRow.height
         anchors.centerIn: parent
         radius: layer.sw * 0.03
-        color: "#f4f6fa"
+        color: Colors.alertBox
 
         Column {
             id: content
@@ -42,7 +42,7 @@ Item {
                 wrapMode: Text.Wrap
                 font.pixelSize: layer.sw * 0.042
                 font.bold: true
-                color: "#111a2c"
+                color: Colors.inkText
                 text: Alerts.title
             }
             Text {
@@ -52,7 +52,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
                 font.pixelSize: layer.sw * 0.036
-                color: "#26324a"
+                color: Colors.alertMessage
                 text: Alerts.message
             }
         }
@@ -72,18 +72,18 @@ Item {
                     objectName: "alertButton" + (index + 1)
                     width: buttonRow.width / Math.max(1, Alerts.buttons.length)
                     height: buttonRow.height
-                    color: area.pressed ? "#dde3ee" : "transparent"
+                    color: area.pressed ? Colors.alertButtonPressed : "transparent"
                     radius: box.radius
                     Rectangle {
                         width: parent.width
                         height: 1
-                        color: "#c9d1de"
+                        color: Colors.alertDivider
                     }
                     Text {
                         anchors.centerIn: parent
                         text: button.modelData
                         font.pixelSize: layer.sw * 0.04
-                        color: "#1a5289"
+                        color: Colors.darkAccent
                     }
                     MouseArea {
                         id: area

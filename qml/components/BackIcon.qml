@@ -22,7 +22,7 @@ Item {
     }
     Rectangle {
         anchors.fill: parent
-        color: "white"
+        color: Colors.line
         opacity: Persistent.testAlpha
         MouseArea {
             anchors.fill: parent

@@ -1,7 +1,8 @@
 // A thin white line dividing the figures of a dashboard page.
 import QtQuick
+import Spokewise.Controllers
 
 Rectangle {
-    color: "white"
+    color: Colors.line
     opacity: 0.25
 }

@@ -17,7 +17,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: Colors.scrim
         opacity: 0.5
         MouseArea {
             anchors.fill: parent
@@ -56,7 +56,7 @@ Item {
         x: dialog.sw * centerX - width / 2
         // Over the picture's answer row, 146 px below its middle.
         y: dialog.sh / 2 + 146 * dialog.ps - height / 2
-        color: "black"
+        color: Colors.shade
         opacity: area.pressed ? 0.1 : Persistent.testAlpha
         MouseArea {
             id: area

@@ -30,7 +30,7 @@ Item {
         width: figure.sw * figure.titleWidth
         x: figure.sw * figure.cx - width / 2
         y: figure.titleBelow ? valueRow.y + valueRow.height : valueRow.y - height
-        color: "#7dc3f2"
+        color: Colors.accent
         font.pixelSize: figure.sh * 0.024
     }
     Item {
@@ -49,7 +49,7 @@ Item {
             id: valueLabel
             objectName: figure.valueName
             text: figure.value
-            color: "white"
+            color: Colors.text
             opacity: figure.paused ? Persistent.pausedOpacity : 1
             font.pixelSize: figure.sh * figure.valueSize
         }
@@ -69,7 +69,7 @@ Item {
             // The unit starts where its value ends.
             x: valueLabel.contentWidth
             anchors.baseline: valueLabel.baseline
-            color: "white"
+            color: Colors.text
             opacity: 0.85
             font.pixelSize: figure.sh * 0.026
         }

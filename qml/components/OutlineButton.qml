@@ -26,14 +26,14 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: area.pressed ? Qt.rgba(0, 0, 0, 0.18) : "transparent"
+        color: area.pressed ? Colors.outlinePressed : "transparent"
         border.width: 3
-        border.color: Qt.rgba(1, 1, 1, 0.88)
+        border.color: Colors.outlineEdge
     }
     Text {
         id: label
         anchors.centerIn: parent
-        color: "white"
+        color: Colors.text
         opacity: 0.88
         // From the size the metrics really took: pixel sizes are whole numbers.
         font.pixelSize: natural.font.pixelSize * button.fit

@@ -23,7 +23,7 @@ Item {
         text: overview.modeLabel
         x: (overview.sw - width) / 2
         y: overview.sh * 0.165 - height / 2
-        color: "#7dc3f2"
+        color: Colors.accent
         font.pixelSize: overview.sh * 0.03
         font.bold: true
     }
@@ -33,7 +33,7 @@ Item {
         width: overview.sw * 0.9
         x: (overview.sw - width) / 2
         y: overview.sh * 0.21 - height / 2
-        color: "white"
+        color: Colors.text
         font.pixelSize: overview.sh * 0.026
     }
     Divider {

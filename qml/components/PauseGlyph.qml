@@ -1,11 +1,12 @@
 // The pause sign beside a paused ride's clock: two upright rounded bars, as tall as `size`.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Spokewise.Controllers
 
 Row {
     id: glyph
     property real size
-    property color color: "white"
+    property color color: Colors.text
     spacing: size * 0.22
     Repeater {
         model: 2

@@ -32,7 +32,7 @@ Item {
 
     Rectangle {
         objectName: "whiteDebug"
-        color: "white"
+        color: Colors.box
         width: 2
         height: layer.sh * 0.24
         x: layer.sw - width
@@ -76,7 +76,7 @@ Item {
     Rectangle {
         objectName: "blackLayer"
         anchors.fill: parent
-        color: "black"
+        color: Colors.scrim
         visible: Persistent.blackLayer
         opacity: Persistent.blackLayerOpacity
         // Takes every touch that reaches it and does nothing with it.

@@ -44,7 +44,7 @@ Item {
         width: Math.max(height, Math.max(wattsText.contentWidth, unitText.contentWidth) + 4 * pad)
         radius: height / 2
         anchors.centerIn: centreTexts
-        color: "#0b1f44"
+        color: Colors.pieCentre
         opacity: 0.55
     }
     Column {
@@ -57,9 +57,9 @@ Item {
             text: pie.watts
             width: pie.textSpace
             height: contentHeight
-            color: "white"
+            color: Colors.text
             style: Text.Outline
-            styleColor: "#0b1f44"
+            styleColor: Colors.pieCentre
             font.pixelSize: Persistent.H * 0.034
             font.bold: true
         }
@@ -69,9 +69,9 @@ Item {
             text: pie.unit
             width: pie.textSpace
             height: contentHeight
-            color: "white"
+            color: Colors.text
             style: Text.Outline
-            styleColor: "#0b1f44"
+            styleColor: Colors.pieCentre
             font.pixelSize: Persistent.H * 0.017
         }
     }

@@ -8,8 +8,8 @@ import Spokewise.Controllers
 Flickable {
     id: list
     required property RideValues values
-    property color textColor: "white"
-    property color lineColor: Qt.rgba(1, 1, 1, 0.45)
+    property color textColor: Colors.text
+    property color lineColor: Colors.faintLine
     readonly property real sw: Persistent.W
     readonly property real sh: Persistent.H
     readonly property real rowHeight: sh * 0.046
@@ -108,7 +108,7 @@ Flickable {
                 width: parent.width - 2 * list.sidePadding
                 height: tipColumn.height + list.sh * 0.02
                 radius: list.sw * 0.025
-                color: "#fbecec"
+                color: Colors.tipBox
 
                 Column {
                     id: tipColumn
@@ -122,7 +122,7 @@ Flickable {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         text: list.values.ftpTip
-                        color: "#8e1414"
+                        color: Colors.tipText
                         font.pixelSize: list.sh * 0.02
                     }
                     Text {
@@ -131,7 +131,7 @@ Flickable {
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         text: list.values.ftpTipFields
-                        color: "#8e1414"
+                        color: Colors.tipText
                         font.pixelSize: list.sh * 0.018
                     }
                 }

@@ -22,7 +22,7 @@ Item {
             height: bars.sw * bars.heights[index]
             x: bars.sw * 0.015 * index
             y: bars.height - height
-            color: "white"
+            color: Colors.line
             opacity: index < bars.lit ? 1 : 0.2
         }
     }

@@ -56,7 +56,7 @@ Item {
     }
     Rectangle {
         anchors.fill: parent
-        color: area.pressed ? "black" : "white"
+        color: area.pressed ? Colors.shade : Colors.touchArea
         opacity: area.pressed ? 0.1 : Persistent.testAlpha
         radius: width * 0.12
         MouseArea {

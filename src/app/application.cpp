@@ -22,6 +22,7 @@
 #include "app/windowsize.h"
 #include "core/keptaside.h"
 #include "core/languageselect.h"
+#include "core/recordinghost.h"
 #include "core/rideclock.h"
 #include "core/samplelog.h"
 #include "core/sceneids.h"
@@ -31,7 +32,6 @@
 #include "host/bluetooth/blehost.h"
 #include "host/bluetooth/qttransport.h"
 #include "host/commandlog.h"
-#include "host/recordinghost.h"
 #include "host/simulatedhost.h"
 #include "qmltypes/singletons.h"
 

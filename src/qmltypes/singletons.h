@@ -1,14 +1,13 @@
 // The app-wide objects as QML singletons of Spokewise.Controllers: `Persistent` (the display
-// objects beneath every scene and the screen metrics), `Alerts` (the open native alert),
-// `Scenes` (the live scenes) and `Colors` (the views' colours, constant; each engine makes
-// its own). The app owns them; `provideSingletons` hands them to an engine
-// before it loads a view, and each singleton's create function takes them from there.
+// objects beneath every scene and the screen metrics), `Alerts` (the open native alert) and
+// `Scenes` (the live scenes); the views' colours, `Colors`, are in palette.h. The app owns
+// them; `provideSingletons` hands them to an engine before it loads a view, and each
+// singleton's create function takes them from there.
 #pragma once
 
 #include <QtQml/qqml.h>
 
 #include "screens/alertsview.h"
-#include "screens/palette.h"
 #include "screens/persistentlayer.h"
 #include "screens/scenelist.h"
 
@@ -54,16 +53,6 @@ struct ScenesType {
 
 public:
     static SceneList* create(QQmlEngine* engine, QJSEngine*);
-};
-
-struct PaletteType {
-    Q_GADGET
-    QML_FOREIGN(sw::Palette)
-    QML_NAMED_ELEMENT(Colors)
-    QML_SINGLETON
-
-public:
-    static Palette* create(QQmlEngine*, QJSEngine*) { return new Palette; }
 };
 
 }  // namespace sw::qml

@@ -1,22 +1,71 @@
-// The colours the views draw readable texts with and the backdrops those texts sit on: the
-// picker wheels' light panel and dark selection band, the Back control's text and band, the
-// tab labels, the trainer's mode tabs, the dialogs' answers. They live here, not in the QML
-// files, so that the views (through the QML singleton `Colors`) and the contrast test read the
-// very same values.
+// Every colour the views draw with, named by what it paints (the picker wheels' own come with
+// their options). They live here, not in the QML files, so that the views (through the QML
+// singleton `Colors`, qmltypes/palette.h) and the contrast test read the very same values.
 #pragma once
-
-#include <QObject>
-#include <QString>
 
 namespace sw {
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
-    // "#RRGGBB", as QML takes colours.
-    QString name() const { return QString::asprintf("#%02X%02X%02X", r, g, b); }
+    double alpha = 1;  // 0 transparent .. 1 opaque
 };
 
 namespace palette {
+// The backdrop behind every scene, the black under dialogs and alerts (and the persistent black
+// layer), and the shade of a pressed tab or answer and of the chosen device row; the views set
+// how much of them shows.
+inline constexpr Rgb window{4, 11, 30};
+inline constexpr Rgb scrim{0, 0, 0};
+inline constexpr Rgb shade{0, 0, 0};
+// Texts, lines and marks on the dark backdrop, the opaque white boxes (the profile's fields,
+// the spindown's status, the debug bar) and the touch areas, at testAlpha or lit when pressed.
+inline constexpr Rgb text{255, 255, 255};
+inline constexpr Rgb line{255, 255, 255};
+inline constexpr Rgb box{255, 255, 255};
+inline constexpr Rgb touchArea{255, 255, 255};
+// The light blue of titles, links and highlights, and its faint edge of the device panel;
+// the paler blue of subtitles.
+inline constexpr Rgb accent{125, 195, 242};
+inline constexpr Rgb accentEdge{125, 195, 242, 0.45};
+inline constexpr Rgb subtitle{159, 208, 245};
+// Texts on light grounds: the pie's cadence and the workout time; the fields' and the alert
+// title's ink; the dark blue of the alert's answers, the spindown's status and the history's
+// month band; the tyre size; the spindown's speeds; the profile's units.
+inline constexpr Rgb darkText{0, 0, 0};
+inline constexpr Rgb inkText{17, 26, 44};
+inline constexpr Rgb darkAccent{26, 82, 137};
+inline constexpr Rgb tyreSizeText{64, 64, 64};
+inline constexpr Rgb statusText{34, 34, 34};
+inline constexpr Rgb unitText{90, 107, 133};
+// The crank calibration's progress bar: its track and how far it has come.
+inline constexpr Rgb progressTrack{91, 107, 130};
+inline constexpr Rgb progressFill{63, 196, 106};
+// The alerts: their box, message, an answer's pressed ground and the lines between answers.
+inline constexpr Rgb alertBox{244, 246, 250};
+inline constexpr Rgb alertMessage{38, 50, 74};
+inline constexpr Rgb alertButtonPressed{221, 227, 238};
+inline constexpr Rgb alertDivider{201, 209, 222};
+// The share notice's translucent band.
+inline constexpr Rgb noticeBand{16, 24, 48, 217 / 255.0};
+// The result of a power ride on its light sheet, its texts and lines; the trainer's result and
+// the ride lists draw faint white lines on the dark backdrop instead.
+inline constexpr Rgb sheet{238, 242, 248};
+inline constexpr Rgb sheetText{60, 67, 80};
+inline constexpr Rgb sheetLine{183, 192, 207};
+inline constexpr Rgb faintLine{255, 255, 255, 0.45};
+// The FTP tip of the ride values: its box and its text.
+inline constexpr Rgb tipBox{251, 236, 236};
+inline constexpr Rgb tipText{142, 20, 20};
+// The pie's dark centre, also the outline of its figures.
+inline constexpr Rgb pieCentre{11, 31, 68};
+// The outline buttons' edge and pressed ground, and the go button's pressed ground.
+inline constexpr Rgb outlineEdge{255, 255, 255, 0.88};
+inline constexpr Rgb outlinePressed{0, 0, 0, 0.18};
+inline constexpr Rgb goPressed{0, 0, 0, 0.2};
+// The trainer's value boxes: the dark one's ground, their edges and the wheel's centre mark.
+inline constexpr Rgb darkBox{0, 0, 0, 0.3};
+inline constexpr Rgb boxEdge{255, 255, 255, 0.6};
+inline constexpr Rgb mark{255, 255, 255, 0.5};
 // Behind the value pickers' wheels: the rows on a light panel, the centre row on a dark band.
 inline constexpr Rgb pickerPanel{232, 238, 246};
 inline constexpr Rgb pickerBand{23, 56, 107};
@@ -29,45 +78,17 @@ inline constexpr Rgb tabLabel{255, 255, 255};
 // The trainer's mode tabs: every label in the tab blue; the current mode's tab white with a
 // light-blue edge, the others an opaque light steel blue, dimmer than white yet light enough for
 // the label to read.
-inline constexpr Rgb modeTabLabel{26, 82, 137};
+inline constexpr Rgb modeTabLabel = darkAccent;
 inline constexpr Rgb modeTabCurrent{255, 255, 255};
-inline constexpr Rgb modeTabEdge{125, 195, 242};
+inline constexpr Rgb modeTabEdge = accent;
 inline constexpr Rgb modeTabOther{180, 202, 228};
 // The texts of the dialogs and the circumference window on their opaque panel (#122c57 in the
 // art): question, "No" and "Close" white, "Yes" and "Save" light blue.
 inline constexpr Rgb dialogPanel{18, 44, 87};
 inline constexpr Rgb dialogText{255, 255, 255};
-inline constexpr Rgb dialogYes{125, 195, 242};
+inline constexpr Rgb dialogYes = accent;
+// The device information's panel, of the dialogs' blue.
+inline constexpr Rgb infoPanel = dialogPanel;
 }  // namespace palette
-
-class Palette : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(QString pickerPanel READ pickerPanel CONSTANT)
-    Q_PROPERTY(QString pickerBand READ pickerBand CONSTANT)
-    Q_PROPERTY(QString backText READ backText CONSTANT)
-    Q_PROPERTY(QString backBand READ backBand CONSTANT)
-    Q_PROPERTY(QString tabLabel READ tabLabel CONSTANT)
-    Q_PROPERTY(QString modeTabLabel READ modeTabLabel CONSTANT)
-    Q_PROPERTY(QString modeTabCurrent READ modeTabCurrent CONSTANT)
-    Q_PROPERTY(QString modeTabEdge READ modeTabEdge CONSTANT)
-    Q_PROPERTY(QString modeTabOther READ modeTabOther CONSTANT)
-    Q_PROPERTY(QString dialogText READ dialogText CONSTANT)
-    Q_PROPERTY(QString dialogYes READ dialogYes CONSTANT)
-
-public:
-    explicit Palette(QObject* parent = nullptr) : QObject(parent) {}
-
-    QString pickerPanel() const { return palette::pickerPanel.name(); }
-    QString pickerBand() const { return palette::pickerBand.name(); }
-    QString backText() const { return palette::backText.name(); }
-    QString backBand() const { return palette::backBand.name(); }
-    QString tabLabel() const { return palette::tabLabel.name(); }
-    QString modeTabLabel() const { return palette::modeTabLabel.name(); }
-    QString modeTabCurrent() const { return palette::modeTabCurrent.name(); }
-    QString modeTabEdge() const { return palette::modeTabEdge.name(); }
-    QString modeTabOther() const { return palette::modeTabOther.name(); }
-    QString dialogText() const { return palette::dialogText.name(); }
-    QString dialogYes() const { return palette::dialogYes.name(); }
-};
 
 }  // namespace sw

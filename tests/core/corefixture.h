@@ -17,9 +17,9 @@
 #include "core/coreroot.h"
 #include "core/loadsave.h"
 #include "core/nativehost.h"
+#include "core/recordinghost.h"
 #include "core/settings.h"
 #include "core/state.h"
-#include "host/recordinghost.h"
 #include "support/recordingeffects.h"
 #include "support/tempdatadir.h"
 

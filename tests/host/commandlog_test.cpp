@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "host/recordinghost.h"
+#include "core/recordinghost.h"
 #include "hosttest.h"
 
 namespace sw::test {

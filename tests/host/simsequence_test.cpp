@@ -10,7 +10,7 @@
 #include "core/corefixture.h"
 #include "core/ridecontrol.h"
 #include "hosttest.h"
-#include "support/feedride.h"
+#include "support/ridingrules.h"
 
 namespace sw::test {
 namespace {

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "app/appcore.h"
+#include "core/recordinghost.h"
 #include "core/settings.h"
 #include "core/state.h"
-#include "host/recordinghost.h"
 #include "runtime/runtime.h"
 #include "support/tempdatadir.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "core/coreroot.h"
+#include "core/recordinghost.h"
 #include "core/ridelists.h"
 #include "core/samplelog.h"
 #include "core/settings.h"
 #include "host/mailoutbox.h"
-#include "host/recordinghost.h"
 #include "support/recordingeffects.h"
 #include "support/shortride.h"
 
