@@ -117,7 +117,6 @@ void ScriptDriver::mouse(int type, const QPointF& at) {
     // press position (flickable lists) see the same event a user's finger makes.
     QQuickWindow* window = m_app.window();
     const QPoint point = at.toPoint();
-    const FrameTimes::Unit unit = m_app.timedWork();
     switch (static_cast<QEvent::Type>(type)) {
         case QEvent::MouseButtonPress:
             QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point);
@@ -129,6 +128,9 @@ void ScriptDriver::mouse(int type, const QPointF& at) {
             QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point);
             break;
     }
+    // The touch is a unit where Qt delivers it, with all it sets off, as in the window; the
+    // frame Qt's test input then renders is one of its own, as the window's frames are.
+    const FrameTimes::Unit unit = m_app.timedWork();
     m_app.sync();
 }
 
