@@ -24,6 +24,7 @@ int ScriptDriver::run(const std::vector<ScriptStep>& steps) {
     for (const ScriptStep& step : steps) {
         const QString failure = runStep(step);
         m_app.writtenBeforeNextStep();
+        m_app.finishViews();
         m_app.sync();
         // Window-system events (resizes, input the views post to themselves) between steps.
         QCoreApplication::processEvents();
