@@ -121,9 +121,13 @@ Item {
             x: (screen.sw - width) / 2
             y: (screen.sh - height) / 2
             mipmap: true
+            // The dialog's pictures are decoded off the UI thread: it opens long after the
+            // screen is built, at the tap on a connected device.
+            asynchronous: true
         }
         DialogPanel {
             source: "qrc:/pic/blueDis_in.png"
+            asynchronous: true
             x: panel.x
             y: panel.y
             question: screen.controller.texts.get("DISCONNECT_THIS_DEVICE")

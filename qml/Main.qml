@@ -1,6 +1,7 @@
 // The window: the phone screen at its logical size, scaled to fit the window and centred in
 // it (letterboxed); in it the persistent objects beneath every scene, one view per live scene
-// (kept while its scene persists, shown while it is current), the persistent notices over the
+// (kept while its scene persists, shown while it is current; built between frames while it
+// is not on screen), the persistent notices over the
 // scenes, alerts above everything. Esc
 // works the shown screen's back control, Ctrl+Q quits (the document is saved as it changes).
 pragma ComponentBehavior: Bound
@@ -42,10 +43,18 @@ Window {
                     required property string name
                     required property string view
                     required property SceneController controller
+                    required property bool persists
                     objectName: "scene_" + name
                     width: scenes.width
                     height: scenes.height
                     visible: name === Scenes.current
+                    // The view's type now (its code is compiled ahead into the binary), so that
+                    // the loader finds it ready and only the building of its objects can wait.
+                    readonly property Component type: Qt.createComponent(view + ".qml")
+                    // A kept scene made but passed by (a dashboard made under the first run's
+                    // profile) is built a slice at a time between frames; the scene a change of
+                    // scenes leaves on screen is finished at once.
+                    asynchronous: persists && name !== Scenes.settled
                     Component.onCompleted: setSource(view + ".qml", { controller: controller })
                     Connections {
                         target: Scenes

@@ -81,6 +81,9 @@ Item {
                 height: sourceSize.height * screen.ps
                 y: screen.sh * 0.135
                 mipmap: true
+                // The page comes on screen by a swipe, long after the dashboard is built: its
+                // largest picture is decoded off the UI thread meanwhile.
+                asynchronous: true
             }
             Pie {
                 // The backdrop's pie centres lie at (304.5, 260) and (745.5, 260).

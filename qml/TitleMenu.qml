@@ -18,6 +18,15 @@ Item {
         sourceSize.height: screen.sh * Screen.devicePixelRatio
     }
 
+    // Never drawn: the backdrop at the full size the next screens draw it (the first run's
+    // profile), decoded off the UI thread while this screen is up, so that the touch that
+    // opens them does not decode it.
+    Image {
+        visible: false
+        source: "qrc:/pic/BG_full.png"
+        asynchronous: true
+    }
+
     TitleAndLogo {
         anchors.fill: parent
     }

@@ -26,6 +26,14 @@ Item {
         asynchronous: true
     }
 
+    // Never drawn: the frame as the screens draw it, at its full size, decoded off the UI
+    // thread once and kept, so that a screen's first build (a ride's result) does not decode it.
+    Image {
+        visible: false
+        source: "qrc:/pic/bar.png"
+        asynchronous: true
+    }
+
     TitleAndLogo {
         anchors.fill: parent
     }

@@ -43,6 +43,9 @@ constexpr double kBackgroundGapMs = 1000;
 // The idle timer's period: above the 16.7 ms between frames, so that it fires only when no
 // frame came, and short enough that timers and tweens still move nearly frame by frame.
 constexpr int kIdleStepMs = 20;
+// Building a view between frames stops at the first object done after this long (one object
+// is never split): well inside a frame's 16.7 ms.
+constexpr int kViewSliceMs = 4;
 
 Directories directoriesFor(const AppOptions& options) {
     QString docs = options.dataDir;
@@ -115,6 +118,7 @@ Application::Application(const AppOptions& options)
             gui->timeEvents(m_frameTimes.get());
     }
     m_rt.setBetweenFrames([this] {
+        buildViews();
         if (m_frameTimes) m_frameTimes->begin();
         deliverEvents();
         reportWriterFailures();
@@ -148,6 +152,16 @@ void Application::deliver(NativeEvent event) {
     deliverEvents();
     m_core.core.dispatcher.handlePause(event);
     sync();
+}
+
+void Application::buildViews() {
+    if (m_views.incubatingObjectCount() == 0) return;
+    const FrameTimes::Unit unit = timedWork();
+    m_views.incubateFor(kViewSliceMs);
+}
+
+void Application::finishViews() {
+    while (m_views.incubatingObjectCount() > 0) buildViews();
 }
 
 void Application::reportWriterFailures() {
@@ -298,6 +312,7 @@ bool Application::start() {
     }
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
+    m_engine->setIncubationController(&m_views);
     qml::provideSingletons(*m_engine, {&m_persistent, &m_alerts, &m_scenes});
     m_engine->load(QUrl("qrc:/qt/qml/Spokewise/Main.qml"));
     if (!window()) return false;

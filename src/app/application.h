@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
+#include <QQmlIncubationController>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -59,6 +60,9 @@ public:
     void suspend(double ms);
     // Times the work from here to the unit's end for the frame log, when one is kept.
     FrameTimes::Unit timedWork() { return FrameTimes::Unit(m_frameTimes.get()); }
+    // Headless: the views being built are finished, slice by slice as between frames, before
+    // the script's next step, so that every step meets them whole.
+    void finishViews();
 
 private:
     static std::unique_ptr<NativeHost> makeDevices(const AppOptions& options, Runtime& rt,
@@ -73,6 +77,8 @@ private:
     void reportWriterFailures();
     // Window mode: the runtime catches up with the real time since it last moved.
     void stepInWindow();
+    // One slice of building the views of scenes made but not on screen, a unit of its own.
+    void buildViews();
 
     AppOptions m_options;
     bool m_realTime;  // real devices keep real time
@@ -91,6 +97,9 @@ private:
     std::unique_ptr<FrameAnimationDriver> m_animations;  // headless only
     std::string m_frameTimesPath;                        // SPOKEWISE_FRAME_TIMES
     std::unique_ptr<FrameTimes> m_frameTimes;            // kept when that names a file
+    // Views of scenes made but not on screen are built a slice at a time between frames (a
+    // dashboard made under the first run's profile), not in the touch that made them.
+    QQmlIncubationController m_views;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QElapsedTimer m_sinceStep;  // window only: real time since the runtime last moved
     QTimer m_idleFrames;        // window only: moves it while nothing is drawn

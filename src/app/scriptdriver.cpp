@@ -19,11 +19,35 @@
 
 namespace sw {
 
+namespace {
+
+bool imageLoading(QQuickItem* item) {
+    // Image.Loading; the image types are Qt's private classes, so they are told by name.
+    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2) return true;
+    const QList<QQuickItem*> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), imageLoading);
+}
+
+// Images decoded off the first frame arrive through the event loop, which headless frames do
+// not turn; a screenshot waits for them, so that it shows the same on every machine.
+void awaitImages(QQuickItem* root) {
+    QElapsedTimer waited;
+    waited.start();
+    while (imageLoading(root) && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+}  // namespace
+
 int ScriptDriver::run(const std::vector<ScriptStep>& steps) {
     m_app.writeInBackground();
     for (const ScriptStep& step : steps) {
         const QString failure = runStep(step);
         m_app.writtenBeforeNextStep();
+        m_app.finishViews();
+        // Pictures decoded off the UI thread are there before the next step looks, so that
+        // a touch finds everything where it will be.
+        awaitImages(m_app.window()->contentItem());
         m_app.sync();
         // Window-system events (resizes, input the views post to themselves) between steps.
         QCoreApplication::processEvents();
@@ -56,22 +80,6 @@ void collect(QQuickItem* item, const QString& name, QList<QQuickItem*>& out) {
 void polish(QQuickItem* item) {
     item->ensurePolished();
     for (QQuickItem* child : item->childItems()) polish(child);
-}
-
-bool imageLoading(QQuickItem* item) {
-    // Image.Loading; the image types are Qt's private classes, so they are told by name.
-    if (item->inherits("QQuickImageBase") && item->property("status").toInt() == 2) return true;
-    const QList<QQuickItem*> children = item->childItems();
-    return std::any_of(children.begin(), children.end(), imageLoading);
-}
-
-// Images decoded off the first frame arrive through the event loop, which headless frames do
-// not turn; a screenshot waits for them, so that it shows the same on every machine.
-void awaitImages(QQuickItem* root) {
-    QElapsedTimer waited;
-    waited.start();
-    while (imageLoading(root) && waited.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 QQuickItem* named(QQuickItem* root, const QString& name) {
@@ -117,7 +125,6 @@ void ScriptDriver::mouse(int type, const QPointF& at) {
     // press position (flickable lists) see the same event a user's finger makes.
     QQuickWindow* window = m_app.window();
     const QPoint point = at.toPoint();
-    const FrameTimes::Unit unit = m_app.timedWork();
     switch (static_cast<QEvent::Type>(type)) {
         case QEvent::MouseButtonPress:
             QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, point);
@@ -129,6 +136,9 @@ void ScriptDriver::mouse(int type, const QPointF& at) {
             QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, point);
             break;
     }
+    // The touch is a unit where Qt delivers it, with all it sets off, as in the window; the
+    // frame Qt's test input then renders is one of its own, as the window's frames are.
+    const FrameTimes::Unit unit = m_app.timedWork();
     m_app.sync();
 }
 

@@ -1,6 +1,7 @@
-// The Qt application that can time each event it delivers as a unit of UI-thread work: a
-// touch with all it sets off, a timer, a frame swapped, a posted call. The frame log
-// (FrameTimes) is handed to it when SPOKEWISE_FRAME_TIMES names a file.
+// The Qt application that can time each event it delivers on the UI thread as a unit of
+// UI-thread work: a touch with all it sets off, a timer, a frame swapped, a posted call.
+// Events of other threads are not timed. The frame log (FrameTimes) is handed to it when
+// SPOKEWISE_FRAME_TIMES names a file.
 #pragma once
 
 #include <QGuiApplication>

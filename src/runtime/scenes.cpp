@@ -44,6 +44,7 @@ void SceneManager::gotoScene(const std::string& name) {
         m_pending.erase(m_pending.begin());
         if (next != m_current) transition(next);
     }
+    if (m_observer) m_observer->settled(m_current);
 }
 
 void SceneManager::transition(const std::string& name) {

@@ -28,6 +28,10 @@ public:
     virtual void sceneCreated(const std::string& name, Scene& scene) = 0;
     virtual void sceneRemoved(const std::string& name) = 0;
     virtual void currentChanged(const std::string& name) = 0;
+    // A request has run its course with the scenes it queued: `name` is the scene left on
+    // screen. A scene shown and left within one request (a dashboard under the first run's
+    // profile) is never settled on.
+    virtual void settled(const std::string& name) { (void)name; }
 };
 
 class SceneManager {

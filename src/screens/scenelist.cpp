@@ -18,13 +18,18 @@ QVariant SceneList::data(const QModelIndex& index, int role) const {
             return row.name;
         case ViewRole:
             return row.controller->view();
+        case PersistsRole:
+            return row.controller->persists();
         default:
             return {};
     }
 }
 
 QHash<int, QByteArray> SceneList::roleNames() const {
-    return {{ControllerRole, "controller"}, {NameRole, "name"}, {ViewRole, "view"}};
+    return {{ControllerRole, "controller"},
+            {NameRole, "name"},
+            {ViewRole, "view"},
+            {PersistsRole, "persists"}};
 }
 
 SceneController* SceneList::controller(const QString& name) const {
@@ -61,6 +66,13 @@ void SceneList::sceneRemoved(const std::string& name) {
 void SceneList::currentChanged(const std::string& name) {
     m_current = QString::fromStdString(name);
     emit currentChanged();
+}
+
+void SceneList::settled(const std::string& name) {
+    const QString scene = QString::fromStdString(name);
+    if (scene == m_settled) return;
+    m_settled = scene;
+    emit settledChanged();
 }
 
 }  // namespace sw

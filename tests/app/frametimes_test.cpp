@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
 #include <QtQml/QQmlExtensionPlugin>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 
 #include "app/application.h"
 #include "app/scriptdriver.h"
+#include "app/timedguiapplication.h"
 #include "support/offscreenviews.h"
 #include "support/tempdatadir.h"
 
@@ -64,6 +67,30 @@ TEST(FrameTimes, AScriptsInputAndHostEventsAreUnitsWithoutAFrame) {
     EXPECT_GE(figures["units"], 4);
     EXPECT_GE(figures["worst_ms"], 20);
     EXPECT_GE(figures["over_16ms"], 1);
+}
+
+// Qt delivers other threads' events through the same application: the image decoder's
+// work there is no stall of the UI thread.
+TEST(FrameTimes, AnotherThreadsEventsAreNoUnits) {
+    support::OffscreenGui gui;
+    FrameTimes times;
+    auto* app = dynamic_cast<TimedGuiApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    app->timeEvents(&times);
+    QThread worker;
+    worker.start();
+    QObject sleeper;
+    sleeper.moveToThread(&worker);
+    std::atomic<bool> done = false;
+    QMetaObject::invokeMethod(&sleeper, [&done] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        done = true;
+    });
+    while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    worker.quit();
+    worker.wait();
+    app->timeEvents(nullptr);
+    EXPECT_LT(times.worstMs(), 20);
 }
 
 }  // namespace

@@ -157,6 +157,26 @@ TEST_F(Scenes, RequestsFromCallbacksAreQueuedInOrder) {
     EXPECT_EQ(scenes.current(), "titleMenu");
 }
 
+// The views build the scene a request leaves on screen at once, and those it passed by in
+// slices: the observer learns which one it left, once.
+TEST_F(Scenes, ARequestSettlesOnTheSceneItLeavesShown) {
+    struct Settled : SceneObserver {
+        void sceneCreated(const std::string&, Scene&) override {}
+        void sceneRemoved(const std::string&) override {}
+        void currentChanged(const std::string&) override {}
+        void settled(const std::string& name) override { names.push_back(name); }
+        std::vector<std::string> names;
+    } settled;
+    scenes.setObserver(&settled);
+    add("hop", false,
+        [this](RecordingScene& s) { s.onCreate = [this] { scenes.gotoScene("dashboard"); }; });
+    scenes.gotoScene("hop");
+    EXPECT_EQ(settled.names, (std::vector<std::string>{"dashboard"}));
+    scenes.gotoScene("titleMenu");
+    EXPECT_EQ(settled.names, (std::vector<std::string>{"dashboard", "titleMenu"}));
+    scenes.setObserver(nullptr);
+}
+
 TEST_F(Scenes, RequestFromDidHideRunsAfterTheTransition) {
     add("leaving", false, [this](RecordingScene& s) {
         s.onHide = [this] { scenes.gotoScene("leaving"); };  // back again, once it is gone
