@@ -52,6 +52,8 @@ public:
     void extend(const std::string& kt);
 
 private:
+    // A ride runs or is paused: what a link up sets off leaves it alone.
+    bool rideRuns() const;
     // "New firmware version can be updated." in the language shown.
     void announceFirmware();
 

@@ -127,8 +127,6 @@ private:
     RiderSetup m_setup;
     GpsRoute m_route;
     TrainerControl m_trainer;
-    // Timers stop quietly once the host has gone.
-    std::shared_ptr<int> m_token = std::make_shared<int>(0);
 
     std::map<std::string, DeviceState> m_state;  // by uid
     std::vector<Link> m_links;
