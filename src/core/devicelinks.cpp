@@ -107,9 +107,9 @@ void DeviceLinks::belConnant(const LinkChange& link) {
             if (tenthCharacter(name) == 's') {
                 m_parts.navigation._nowSingle = kSingleUnit;
                 // The scene itself: the result leaves `nowPage` as the dashboard wrote it,
-                // and the trainer screens write "mainMenu" too. A unit that comes back
-                // mid-ride leaves the ride on the dashboard it runs on.
-                if (!rideRuns() && m_parts.effects.shownScene() == scene::mainMenu)
+                // and the trainer screens write "mainMenu" too. A ride goes on on the
+                // single-unit dashboard.
+                if (m_parts.effects.shownScene() == scene::mainMenu)
                     m_parts.effects.gotoScene(scene::mainMenu_single);
             } else {
                 m_parts.navigation._nowSingle = kPairUnits;
