@@ -2,6 +2,7 @@
 
 #include "core/connectionslots.h"
 #include "core/firmwarecheck.h"
+#include "core/remembereddevices.h"
 #include "core/ridedevices.h"
 #include "core/sceneids.h"
 
@@ -131,6 +132,7 @@ void DeviceLinks::belConnant(const LinkChange& link) {
             }
         }
         deviceLinked(links, m_parts.ride, link);
+        rememberLinkedDevice(m_parts.storage, m_parts.navigation.nowMenu, link);
         m_parts.display.BG_black = false;
         m_parts.display.loading_pic = false;
         m_parts.effects.cancelTweens("blueTag");
