@@ -207,9 +207,7 @@ json BleHost::connect(const HostCommand& command) {
 }
 
 json BleHost::close(const HostCommand& command) {
-    const std::string uid = Disconnect::decode(command)->name;
-    if (!m_links.count(uid) && !m_connecting.count(uid)) return nullptr;
-    letGo(uid);
+    letGo(Disconnect::decode(command)->name);
     return nullptr;
 }
 
