@@ -297,6 +297,7 @@ void SimulatedHost::unlink(const std::string& uid) {
 
 void SimulatedHost::planDropout(const SimDevice& device) {
     if (!m_dropoutsOn) return;
+    endDropout(device.uid);  // a return still on its way is this link
     const double afterMs = m_dropoutRandom.integer(kDropoutAfterMinMs, kDropoutAfterMaxMs);
     m_dropouts[device.uid] = {m_runtime.timers().after(
         afterMs, [this, &device] { dropOut(device); }, 1, m_token)};
