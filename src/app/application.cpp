@@ -66,7 +66,9 @@ std::unique_ptr<NativeHost> Application::makeDevices(const AppOptions& options, 
     if (options.host == "ble")
         return std::make_unique<BleHost>(ble::makeQtTransport(), rt, dataDir,
                                          std::move(circumference));
-    return std::make_unique<SimulatedHost>(rt, options.seed, dataDir);
+    auto simulated = std::make_unique<SimulatedHost>(rt, options.seed, dataDir);
+    simulated->setDropouts(options.simDropouts);
+    return simulated;
 }
 
 std::unique_ptr<RiderSetupFeed> Application::makeRiderFeed(NativeHost& devices) {

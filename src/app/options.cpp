@@ -9,7 +9,7 @@ namespace sw {
 QString usage() {
     return QStringLiteral(
         "usage: spokewise [--data-dir DIR] [--host sim|ble|none] [--locale ID] [--os iOS|Android]\n"
-        "                 [--size WxH] [--seed N] [--help] [--version]\n"
+        "                 [--size WxH] [--seed N] [--sim-dropouts] [--help] [--version]\n"
         "                 [--headless --script FILE [--command-log FILE] "
         "[--clock YYYY-MM-DDTHH:MM:SS]]\n");
 }
@@ -25,6 +25,10 @@ ParsedOptions parseOptions(const QStringList& arguments) {
         const QString& a = arguments[i];
         if (a == "--headless") {
             o.headless = true;
+            continue;
+        }
+        if (a == "--sim-dropouts") {
+            o.simDropouts = true;
             continue;
         }
         // Either ends the run at once, whatever else the line holds after it.

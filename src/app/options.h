@@ -16,8 +16,9 @@ struct AppOptions {
     QString os;  // "iOS" or "Android"; empty keeps the machine's own
     QSize size{450, 800};
     quint32 seed = 1;
-    bool help = false;     // print the usage and end
-    bool version = false;  // print the version and end
+    bool simDropouts = false;  // the simulated devices drop now and then and come back
+    bool help = false;         // print the usage and end
+    bool version = false;      // print the version and end
     bool headless = false;
     QString script;
     QString commandLog;

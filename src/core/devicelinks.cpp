@@ -2,6 +2,7 @@
 
 #include "core/connectionslots.h"
 #include "core/firmwarecheck.h"
+#include "core/remembereddevices.h"
 #include "core/ridedevices.h"
 #include "core/sceneids.h"
 
@@ -107,7 +108,8 @@ void DeviceLinks::belConnant(const LinkChange& link) {
             if (tenthCharacter(name) == 's') {
                 m_parts.navigation._nowSingle = kSingleUnit;
                 // The scene itself: the result leaves `nowPage` as the dashboard wrote it,
-                // and the trainer screens write "mainMenu" too.
+                // and the trainer screens write "mainMenu" too. A ride goes on on the
+                // single-unit dashboard.
                 if (m_parts.effects.shownScene() == scene::mainMenu)
                     m_parts.effects.gotoScene(scene::mainMenu_single);
             } else {
@@ -130,6 +132,7 @@ void DeviceLinks::belConnant(const LinkChange& link) {
             }
         }
         deviceLinked(links, m_parts.ride, link);
+        rememberLinkedDevice(m_parts.storage, m_parts.navigation.nowMenu, link);
         m_parts.display.BG_black = false;
         m_parts.display.loading_pic = false;
         m_parts.effects.cancelTweens("blueTag");
@@ -171,7 +174,7 @@ void DeviceLinks::bleVer3(const std::string& kt) {
     TrainerLoadState& load = m_parts.trainerLoad;
     const bool loadShown =
         m_parts.callbacks._menu2Load == kPresent && (load.trainerMode != 1 || load.resisValue != 0);
-    if (m_parts.ride._playing == Playing::Stopped && !loadShown) {
+    if (!rideRuns() && !loadShown) {
         m_parts.commands.send_to_PWM(0);
         load.trainerLoadLost = true;
     }
@@ -183,13 +186,15 @@ void DeviceLinks::bleVer3(const std::string& kt) {
     else if (links._nowCheckingDevice == "bre" || links._nowCheckingDevice == "for")
         version = trainerVersion(kt, 10);
     // The report is the side's device's (the hosts answer for no other); a newer package is
-    // announced once a run for each device.
+    // announced once a run for each device, never over a running ride: a device that comes
+    // back mid-ride reports again, and a report after the ride tells it.
     const int side = m_parts.navigation.nowMenu;
     if (const auto device = sideDevice(links, side)) {
         links.reportedFirmware[device->uid] = kt;
         if (firmwareOffer(links, side) == FirmwareOffer::Update) {
             links._bleVer_fwIn = 1;
-            if (links.firmwareAnnounced.insert(device->uid).second) announceFirmware();
+            if (!rideRuns() && links.firmwareAnnounced.insert(device->uid).second)
+                announceFirmware();
         }
     }
     deviceVersionReported(links, m_parts.ride, kt);
@@ -226,6 +231,10 @@ void DeviceLinks::extend(const std::string& kt) {
     }
     if (m_parts.callbacks._infoPageLoad == kPresent)
         callSlot(m_parts.callbacks.BLEver_back, 3, links._theFW);
+}
+
+bool DeviceLinks::rideRuns() const {
+    return m_parts.ride._playing != Playing::Stopped;
 }
 
 void DeviceLinks::announceFirmware() {

@@ -16,7 +16,7 @@ namespace sw {
 // unit's flag (`_nowSingle`), the display objects of a link, the live values and balance a
 // dropped crank zeroes; they read the page shown and the screen flags, call the list, pie,
 // version and trainer-link slots, mark the trainer's load lost, send commands and ask for
-// alerts, scenes and tween cancels.
+// alerts, scenes and tween cancels; the devices linked are remembered in the data folder.
 struct DeviceLinksParts {
     DeviceLinksParts(CoreContext& ctx)
         : links(ctx.state),
@@ -28,7 +28,8 @@ struct DeviceLinksParts {
           language(ctx.state),
           callbacks(ctx.state),
           commands(ctx.commands),
-          effects(ctx.effects) {}
+          effects(ctx.effects),
+          storage(ctx.storage) {}
     DeviceLinkState& links;
     Navigation& navigation;
     DisplayObjects& display;
@@ -39,6 +40,7 @@ struct DeviceLinksParts {
     const CallbackSlots& callbacks;
     Commands& commands;
     CoreEffects& effects;
+    const LoadSave& storage;
 };
 
 class DeviceLinks {
@@ -52,6 +54,8 @@ public:
     void extend(const std::string& kt);
 
 private:
+    // A ride runs or is paused: what a link up sets off leaves it alone.
+    bool rideRuns() const;
     // "New firmware version can be updated." in the language shown.
     void announceFirmware();
 

@@ -7,6 +7,7 @@
 
 #include "core/hostevents.h"
 #include "core/jsonvalues.h"
+#include "core/remembereddevices.h"
 #include "core/sceneids.h"
 
 namespace sw {
@@ -27,10 +28,11 @@ Handler decoded(Module& (Dispatcher::*module)(), void (Module::*handle)(const Ev
 }  // namespace
 
 void Dispatcher::bleTable(const nlohmann::json& kt) {
-    if (m_ctx.state.nowPage != scene::blueConnect) return;
     // A scan result that is not a list keeps the previous one.
     std::optional<ScanList> list = ScanList::decode(kt);
     if (!list) return;
+    linkFoundRememberedDevices(m_ctx, list->entries);
+    if (m_ctx.state.nowPage != scene::blueConnect) return;
     m_ctx.state.device_name_list = std::move(list->entries);
     callSlot(m_ctx.state.ble_listBack);
 }

@@ -188,6 +188,8 @@ struct DeviceLinkState {
 
     // The devices linked now, in the order they came up. In memory only.
     std::vector<LinkedDevice> linkedDevices;
+    // Remembered devices a scan looks for to link them again: their type codes by uid.
+    std::map<std::string, std::string> lookedFor;
 };
 
 // The scan list of the connection screen: the host's list and the rows made of it.

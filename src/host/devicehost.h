@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -54,6 +55,8 @@ protected:
     nlohmann::json allback(const HostCommand& command);
 
     Runtime& m_runtime;
+    // The host's timers stop quietly once it has gone.
+    std::shared_ptr<int> m_token = std::make_shared<int>(0);
     RideMailer m_mailer;
     int m_side = 0;
 };

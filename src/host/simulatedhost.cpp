@@ -32,6 +32,13 @@ constexpr double kSpindownDelay = 200;
 constexpr double kCalibrationDelay = 2500;
 constexpr double kPedalCalibrationDelay = 1500;
 constexpr double kUpdateDelay = 8000;
+// --sim-dropouts: a drop 2-5 minutes after a link, 15 s away, tries after 1, 2, 4 … 10 s.
+constexpr std::uint32_t kDropoutSeed = 0x5D0B0u;
+constexpr int kDropoutAfterMinMs = 120000;
+constexpr int kDropoutAfterMaxMs = 300000;
+constexpr double kDropoutAwayMs = 15000;
+constexpr double kFirstTryMs = 1000;
+constexpr double kLongestTryMs = 10000;
 
 std::string fixed6(double x) {
     char buffer[32];
@@ -51,7 +58,10 @@ bool isTrainer(DeviceKind kind) {
 }  // namespace
 
 SimulatedHost::SimulatedHost(Runtime& runtime, std::uint32_t seed, std::filesystem::path dataDir)
-    : DeviceHost(runtime, std::move(dataDir)), m_random(seed), m_rider(m_random) {
+    : DeviceHost(runtime, std::move(dataDir)),
+      m_random(seed),
+      m_dropoutRandom(seed ^ kDropoutSeed),
+      m_rider(m_random) {
     for (const SimDevice& d : simDevices()) {
         DeviceState s;
         s.rssi = std::clamp(d.rssi + m_random.integer(-4, 4), kWeakest, kStrongest);
@@ -171,6 +181,8 @@ const SimDevice* SimulatedHost::sideDevice() const {
 bool SimulatedHost::visibleInScan(const SimDevice& device) const {
     // A linked device stops advertising; the older pair's left unit links through its partner.
     if (linked(device.uid)) return false;
+    const auto dropout = m_dropouts.find(device.uid);
+    if (dropout != m_dropouts.end() && m_runtime.nowMs() < dropout->second.backAtMs) return false;
     if (device.kind == DeviceKind::OlderLeft) {
         for (const Link& l : m_links) {
             if (l.device->kind == DeviceKind::OlderRight) return false;
@@ -240,6 +252,11 @@ json SimulatedHost::bleConnect(const HostCommand& command) {
     const SimDevice* device = findSimDevice(uid);
     if (!device || linked(uid) || connecting(uid)) return nullptr;
     if (device->kind == DeviceKind::Silent) return nullptr;  // out of reach: nothing comes back
+    // Another device of the kind takes the place of one that is away.
+    std::vector<std::string> replaced;
+    for (const auto& [u, dropout] : m_dropouts)
+        if (!linked(u) && findSimDevice(u)->dType == device->dType) replaced.push_back(u);
+    for (const std::string& u : replaced) endDropout(u);
     const int delay = m_random.integer(800, 2000);
     m_connecting[uid] = m_runtime.timers().after(
         delay,
@@ -253,6 +270,7 @@ json SimulatedHost::bleConnect(const HostCommand& command) {
 
 void SimulatedHost::link(const SimDevice& device) {
     m_links.push_back({&device});
+    planDropout(device);
     if (isPowerMeter(device.kind)) m_lastPowerMeter = &device;
     if (isTrainer(device.kind)) m_lastTrainer = &device;
     send(LinkChange{true, device.name, device.uid, device.dType});
@@ -277,8 +295,51 @@ void SimulatedHost::unlink(const std::string& uid) {
     stopTickingWhenIdle();
 }
 
+void SimulatedHost::planDropout(const SimDevice& device) {
+    if (!m_dropoutsOn) return;
+    endDropout(device.uid);  // a return still on its way is this link
+    const double afterMs = m_dropoutRandom.integer(kDropoutAfterMinMs, kDropoutAfterMaxMs);
+    m_dropouts[device.uid] = {m_runtime.timers().after(
+        afterMs, [this, &device] { dropOut(device); }, 1, m_token)};
+}
+
+void SimulatedHost::dropOut(const SimDevice& device) {
+    Dropout& d = m_dropouts[device.uid];
+    d.backAtMs = m_runtime.nowMs() + kDropoutAwayMs;
+    d.waitMs = kFirstTryMs;
+    unlink(device.uid);
+    d.timer = m_runtime.timers().after(
+        d.waitMs, [this, &device] { tryToReturn(device); }, 1, m_token);
+}
+
+void SimulatedHost::tryToReturn(const SimDevice& device) {
+    Dropout& d = m_dropouts[device.uid];
+    if (m_runtime.nowMs() >= d.backAtMs) {
+        // In range again: it links as after a request.
+        d.timer = m_runtime.timers().after(
+            m_dropoutRandom.integer(800, 2000),
+            [this, &device] {
+                m_dropouts.erase(device.uid);
+                link(device);
+            },
+            1, m_token);
+        return;
+    }
+    d.waitMs = std::min(d.waitMs * 2, kLongestTryMs);
+    d.timer = m_runtime.timers().after(
+        d.waitMs, [this, &device] { tryToReturn(device); }, 1, m_token);
+}
+
+void SimulatedHost::endDropout(const std::string& uid) {
+    const auto it = m_dropouts.find(uid);
+    if (it == m_dropouts.end()) return;
+    m_runtime.timers().cancel(it->second.timer);
+    m_dropouts.erase(it);
+}
+
 json SimulatedHost::bleClose(const HostCommand& command) {
     const std::string uid = Disconnect::decode(command)->name;
+    endDropout(uid);
     if (const auto it = m_connecting.find(uid); it != m_connecting.end()) {
         m_runtime.timers().cancel(it->second);
         m_connecting.erase(it);
@@ -289,6 +350,8 @@ json SimulatedHost::bleClose(const HostCommand& command) {
 
 json SimulatedHost::bleClean(const HostCommand&) {
     stopScan();
+    for (const auto& [uid, dropout] : m_dropouts) m_runtime.timers().cancel(dropout.timer);
+    m_dropouts.clear();
     for (const auto& [uid, timer] : m_connecting) m_runtime.timers().cancel(timer);
     m_connecting.clear();
     for (TimerId id : m_replies) m_runtime.timers().cancel(id);

@@ -8,6 +8,12 @@
 // heart-rate samples and GPS fixes every second, batteries every 30 s; version, level and
 // control-point answers within 60-200 ms; calibration in 2.5 s; a firmware update in 8 s. The
 // faulty unit of the catalogue fails its updates and calibrations.
+//
+// With dropouts on (--sim-dropouts), each linked device loses its link 2-5 minutes after it
+// came up and stays away for 15 s; the host tries to link it again after 1, 2, 4 … at most
+// 10 s, as the Bluetooth host does, until it is back, the app lets it go or links another of
+// its kind. The dropouts draw from a generator of their own, so the rest of a seeded run
+// stays as it is.
 #pragma once
 
 #include <cstdint>
@@ -40,6 +46,8 @@ public:
 
     // Once, after the event sink is wired: reports the firmware packages ("zipName").
     void start();
+    // Off by default.
+    void setDropouts(bool on) { m_dropoutsOn = on; }
     // The rider's mass and the wheel the trainer counts with; values out of any rider's or
     // wheel's range keep their defaults.
     void setRiderSetup(const RiderSetup& setup);
@@ -103,6 +111,11 @@ private:
     void stopScan();
     void link(const SimDevice& device);
     void unlink(const std::string& uid);
+    // A linked device's dropout, the tries to link it again, and their end.
+    void planDropout(const SimDevice& device);
+    void dropOut(const SimDevice& device);
+    void tryToReturn(const SimDevice& device);
+    void endDropout(const std::string& uid);
     const Link* findLink(const std::string& uid) const;
     const SimDevice* linkedDevice(bool (*test)(DeviceKind)) const;  // the first of that kind
     bool linkedKind(bool (*test)(DeviceKind)) const;
@@ -122,13 +135,21 @@ private:
     bool visibleInScan(const SimDevice& device) const;
 
     SimRandom m_random;
+    // A device that drops: its timer (the drop, or the next try), when it is in range again,
+    // and the wait before the try after the next.
+    struct Dropout {
+        TimerId timer = 0;
+        double backAtMs = 0;
+        double waitMs = 0;
+    };
+    bool m_dropoutsOn = false;
+    SimRandom m_dropoutRandom;
+    std::map<std::string, Dropout> m_dropouts;  // by uid
     RiderModel m_rider;
     BikePhysics m_bike;
     RiderSetup m_setup;
     GpsRoute m_route;
     TrainerControl m_trainer;
-    // Timers stop quietly once the host has gone.
-    std::shared_ptr<int> m_token = std::make_shared<int>(0);
 
     std::map<std::string, DeviceState> m_state;  // by uid
     std::vector<Link> m_links;

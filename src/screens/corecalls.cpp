@@ -2,6 +2,7 @@
 
 #include "core/languageselect.h"
 #include "core/overview.h"
+#include "core/remembereddevices.h"
 #include "core/ridecontrol.h"
 #include "core/settings.h"
 #include "core/storedridefiles.h"
@@ -38,6 +39,10 @@ bool CoreCalls::rideConfirmEnd(RideKind side) {
 
 void CoreCalls::shareRide(const RideRecord& record, RideKind kind) {
     sw::shareRide(m_ctx, record, kind);
+}
+
+void CoreCalls::linkRememberedDevices(int side) {
+    sw::linkRememberedDevices(m_ctx, side);
 }
 
 void CoreCalls::setLanguage(int number) {

@@ -24,6 +24,8 @@ public:
     bool rideConfirmEnd(RideKind side);
     // Mails a stored ride.
     void shareRide(const RideRecord& record, RideKind kind);
+    // Links the remembered devices of side `side` again when they are in range.
+    void linkRememberedDevices(int side);
     // Loads the pack of the language `_l` names and hands the host its texts.
     void setLanguage(int number);
 

@@ -15,11 +15,14 @@ void TitleMenu::didShow() {
     commands().send_to_BLEClean("");
 }
 
+// Every link was dropped when this screen showed: the side's remembered devices come back.
 void TitleMenu::choosePowerMeter() {
+    core().linkRememberedDevices(kPowerMeterSide);
     rt().scenes().gotoScene(scene::mainMenu);
 }
 
 void TitleMenu::chooseSmartTrainer() {
+    core().linkRememberedDevices(kTrainerSide);
     rt().scenes().gotoScene(scene::mainMenu_2);
 }
 

@@ -8,6 +8,9 @@
 //                             answer reaches the app, the next request is tried again
 //   blehostfake hang LOG      a connect that never completes leaves no slot taken, and the
 //                             device links once it answers a later try
+//   blehostfake returns LOG   the meter and the strap go out of range and come back: the
+//                             meter is linked again by itself, the strap, let go while it
+//                             was away, is not
 //   blehostfake noadapter     no adapter: the scan lists nothing and says why
 
 #include <QCoreApplication>
@@ -47,13 +50,16 @@ struct Harness {
 
     void command(const std::string& mode, const nlohmann::json& text) { host.command(mode, text); }
 
-    // Qt's events until `done` holds or `ms` pass.
+    // Qt's events until `done` holds or `ms` pass; the app's time follows the real one.
     bool waitFor(const std::function<bool()>& done, int ms) {
         QElapsedTimer t;
         t.start();
+        double passed = 0;
         while (!done() && t.elapsed() < ms) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
             QThread::msleep(5);
+            rt.advance(static_cast<double>(t.elapsed()) - passed);
+            passed = static_cast<double>(t.elapsed());
         }
         return done();
     }
@@ -159,6 +165,20 @@ int hang(Harness& h, const char*) {
     return h.failures;
 }
 
+int returns(Harness& h, const char*) {
+    const std::string meterOn = "ON,PM Crank 0412," + kMeter + ",b";
+    const std::string strapOn = "ON,HR Strap 77," + kStrap + ",h";
+    h.scanAndLink({kMeter, kStrap});
+    h.check(h.waitFor([&] { return h.count("BELConnant") == 4; }, 10000), "both drop");
+    h.command("BLEclose", kStrap);
+    h.check(h.waitFor([&] { return h.count("BELConnant", meterOn) == 2; }, 15000),
+            "the meter is linked again once it is back");
+    h.waitFor([] { return false; }, 3000);
+    h.check(h.count("BELConnant", strapOn) == 1, "the strap, let go, is not");
+    h.check(h.host.linkedUids() == std::vector<std::string>{kMeter}, "one link");
+    return h.failures;
+}
+
 int noAdapter(Harness& h) {
     h.command("BLEScan", 5);
     h.check(h.waitFor([&] { return h.has("BLE_table", "[]"); }, 8000), "the scan lists nothing");
@@ -176,7 +196,8 @@ int main(int argc, char** argv) {
     if (scenario == "links") return links(h, log);
     if (scenario == "refused") return refused(h, log);
     if (scenario == "hang") return hang(h, log);
+    if (scenario == "returns") return returns(h, log);
     if (scenario == "noadapter") return noAdapter(h);
-    std::fprintf(stderr, "usage: blehostfake links|refused|hang LOG | noadapter\n");
+    std::fprintf(stderr, "usage: blehostfake links|refused|hang|returns LOG | noadapter\n");
     return 2;
 }

@@ -22,9 +22,11 @@ The timeline (JSON) may override each device ("power", "hr", "trainer") and list
 Device keys: name, address, rssi, appear (s after start, null: never), connect ("ok", "hang",
 "fail"), controlPoint ("ok", "not-permitted"), interval (s between notifications), firmware,
 hardware, battery (percent). Events: "appear", "vanish" (the device stops advertising and
-drops its link), "disconnect" (the link drops, the device keeps advertising). An event comes
-"at" seconds after the start, or once the "file" it names exists (a client's cue: a headless
-script writes one with its state step).
+drops its link), "away" (out of range: it stops advertising and drops its link, but the
+adapter still knows it, so a connect is tried and fails until it appears again), "disconnect"
+(the link drops, the device keeps advertising). An event comes "at" seconds after the start,
+or once the "file" it names exists (a client's cue: a headless script writes one with its
+state step), "after" seconds later. Each event is written to the log too ("event away power").
 """
 
 import argparse
@@ -719,18 +721,24 @@ class World:
     def event(self, key, action):
         device = self.devices[key]
         log("event", action, key)
+        if self.log:
+            self.log.write("event %s %s\n" % (action, key))
+            self.log.flush()
         if action == "appear":
             device.advertising = True
         elif action == "vanish":
             device.advertising = False
             device.unexport()
+        elif action == "away":
+            device.advertising = False
+            device.drop_link()
         elif action == "disconnect":
             device.drop_link()
 
     def watch_cues(self):
         for event in [e for e in self.cues if os.path.exists(e["file"])]:
             self.cues.remove(event)
-            self.event(event["device"], event["do"])
+            later(event.get("after", 0), self.event, event["device"], event["do"])
         return True
 
     def discovering(self):

@@ -311,6 +311,36 @@ TEST(LinkUp, SingleUnitByTheTenthCharacter) {
     }
 }
 
+// A device that comes back mid-ride links again without a firmware alert or the trainer's load
+// put back to 0 (once the ride has ended they come again); a single unit still takes the ride
+// to its dashboard, where it goes on.
+TEST(LinkUp, MidRideInterruptsNothing) {
+    for (const Playing playing : {Playing::Riding, Playing::Paused, Playing::Stopped}) {
+        SCOPED_TRACE(static_cast<int>(playing));
+        CoreHarness h;
+        h.state.nowMenu = 1;
+        h.event("zipName", "VanFW_1.0.8.zip");
+        h.effects.shown = "mainMenu";
+        h.state.nowPage = "mainMenu";
+        h.state._playing = playing;
+        h.event("BELConnant", "ON,VanPM_001s,u1,b");
+        h.event("BLE_ver3", "1.0.7");
+        const bool stopped = playing == Playing::Stopped;
+        EXPECT_EQ(h.effects.scenes, std::vector<std::string>{"mainMenu_single"});
+        EXPECT_EQ(h.effects.alerts.size(), stopped ? 1u : 0u);
+        const std::vector<std::string> sent = stopped ? std::vector<std::string>{"BLE_ver3", "PWM"}
+                                                      : std::vector<std::string>{"BLE_ver3"};
+        EXPECT_EQ(h.host.modes(), sent);
+        EXPECT_EQ(h.state._playing, playing);
+        EXPECT_EQ(h.state.blueUid, "u1");
+        EXPECT_EQ(h.state._bleVer_fwIn, 1);
+        // The ride ended: the next report tells of the package.
+        h.state._playing = Playing::Stopped;
+        h.event("BLE_ver3", "1.0.7");
+        EXPECT_EQ(h.effects.alerts.size(), 1u);
+    }
+}
+
 TEST(LinkUp, StepsAroundTheSlot) {
     CoreHarness h;
     h.state._connecting = 1;

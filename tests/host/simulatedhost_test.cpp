@@ -292,6 +292,58 @@ TEST(SimulatedHost, CloseAndCleanDropLinks) {
     EXPECT_EQ(h.events.size(), before) << "everything stopped";
 }
 
+// With dropouts a device drops every few minutes, is away 15 s and is linked again by the host
+// (the tries after 1, 2, 4, 8 s find it back after 15 s); the same seed drops it alike, and
+// without dropouts nothing drops.
+TEST(SimulatedHost, DropoutsDropADeviceEveryFewMinutesAndLinkItAgain) {
+    const auto linksOf = [](bool dropouts, std::uint32_t seed, const std::string& name) {
+        HostHarness h(seed, freshDirectory(name));
+        h.host.setDropouts(dropouts);
+        h.send("BLE_newConnant", deviceNamed("HR").uid);
+        h.run(20 * 60 * 1000);
+        std::vector<StampedEvent> links = h.of("BELConnant");
+        return links;
+    };
+    const std::vector<StampedEvent> links = linksOf(true, 7, "dropouts");
+    ASSERT_GE(links.size(), 7u) << "at least three dropouts in 20 minutes";
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(links[i].kt.substr(0, 3), i % 2 == 0 ? "ON," : "OFF");
+        if (i == 0) continue;
+        const double gap = links[i].atMs - links[i - 1].atMs;
+        if (i % 2 == 1) {
+            EXPECT_GE(gap, 120000);
+            EXPECT_LE(gap, 300000);
+        } else {
+            EXPECT_GE(gap, 15000);
+            EXPECT_LE(gap, 17000);
+        }
+    }
+    EXPECT_EQ(linksOf(true, 7, "again"), links);
+    EXPECT_EQ(linksOf(false, 7, "off").size(), 1u);
+}
+
+// The app lets a device go while it is away, or links another of its kind: no more tries.
+TEST(SimulatedHost, DropoutsEndWhenTheAppLetsTheDeviceGo) {
+    for (const bool other : {false, true}) {
+        SCOPED_TRACE(other);
+        HostHarness h(7, freshDirectory("letgo"));
+        h.host.setDropouts(true);
+        const SimDevice& pm = deviceNamed("Vantorin_P");
+        h.send("BLE_newConnant", pm.uid);
+        while (h.of("BELConnant").size() < 2 && h.runtime.nowMs() < 400000) h.run(1000);
+        ASSERT_EQ(h.of("BELConnant").size(), 2u) << "linked, then dropped";
+        const double away = h.runtime.nowMs();
+        if (other)
+            h.send("BLE_newConnant", deviceNamed("R_V").uid);
+        else
+            h.send("BLEclose", pm.uid);
+        h.run(30000);
+        for (const StampedEvent& e : h.of("BELConnant", away))
+            EXPECT_EQ(e.kt.find(pm.uid), std::string::npos) << e.kt;
+    }
+}
+
 TEST(SimulatedHost, CloseDuringConnectCancelsIt) {
     HostHarness h;
     const SimDevice& hr = deviceNamed("HR");

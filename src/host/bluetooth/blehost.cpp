@@ -63,6 +63,9 @@ const char* sideType(int side) {
 
 constexpr std::uint8_t kCpsResponse = 0x20;
 
+// The longest wait between two tries to link a device again.
+constexpr double kLongestWaitSeconds = 10;
+
 std::string upperHex(const ble::Bytes& bytes) {
     return hexBytes(bytes, true);
 }
@@ -189,27 +192,57 @@ json BleHost::list(const HostCommand&) {
 
 json BleHost::connect(const HostCommand& command) {
     const std::string uid = Connect::decode(command)->name;
-    if (!m_seen.count(uid) || m_links.count(uid) || m_connecting.count(uid)) return nullptr;
+    const auto seen = m_seen.find(uid);
+    if (seen == m_seen.end() || m_links.count(uid) || m_connecting.count(uid)) return nullptr;
+    // Another device of the kind takes the place of one that is being linked again.
+    std::vector<std::string> replaced;
+    for (const auto& [u, wanted] : m_wanted)
+        if (u != uid && wanted.type == seen->second.type && !m_links.count(u))
+            replaced.push_back(u);
+    for (const std::string& u : replaced) letGo(u);
+    m_wanted[uid] = {seen->second.type};
     m_connecting.insert(uid);
     m_transport->connect(uid);
     return nullptr;
 }
 
 json BleHost::close(const HostCommand& command) {
-    const std::string uid = Disconnect::decode(command)->name;
-    if (!m_links.count(uid) && !m_connecting.count(uid)) return nullptr;
-    m_transport->disconnect(uid);
+    letGo(Disconnect::decode(command)->name);
     return nullptr;
 }
 
 json BleHost::clean(const HostCommand&) {
     m_scanning = false;
     m_transport->stopScan();
-    const std::set<std::string> connecting = m_connecting;
-    for (const std::string& uid : connecting) m_transport->disconnect(uid);
-    const std::vector<std::string> linked = m_order;
-    for (const std::string& uid : linked) m_transport->disconnect(uid);
+    std::set<std::string> all = m_connecting;
+    for (const auto& [uid, wanted] : m_wanted) all.insert(uid);
+    all.insert(m_order.begin(), m_order.end());
+    for (const std::string& uid : all) letGo(uid);
     return nullptr;
+}
+
+void BleHost::letGo(const std::string& uid) {
+    // Not wanted before the link goes, so its link down starts no new try.
+    m_wanted.erase(uid);
+    if (m_links.count(uid) || m_connecting.count(uid)) m_transport->disconnect(uid);
+}
+
+void BleHost::tryAgainLater(const std::string& uid) {
+    Wanted& wanted = m_wanted.at(uid);
+    const int attempt = wanted.attempt = ++m_attempts;
+    const double wait = wanted.waitSeconds;
+    wanted.waitSeconds = std::min(wait * 2, kLongestWaitSeconds);
+    m_runtime.timers().after(
+        wait * 1000, [this, uid, attempt] { tryAgain(uid, attempt); }, 1, m_token);
+}
+
+void BleHost::tryAgain(const std::string& uid, int attempt) {
+    const auto wanted = m_wanted.find(uid);
+    if (wanted == m_wanted.end() || wanted->second.attempt != attempt || m_links.count(uid) ||
+        m_connecting.count(uid))
+        return;
+    m_connecting.insert(uid);
+    m_transport->connect(uid);
 }
 
 void BleHost::linkUp(const std::string& uid, const std::vector<GattRef>& characteristics) {
@@ -231,6 +264,8 @@ void BleHost::linkUp(const std::string& uid, const std::vector<GattRef>& charact
                                         false})
                      .first->second;
     m_order.push_back(uid);
+    // Back: its next drop waits 1 s again.
+    if (const auto wanted = m_wanted.find(uid); wanted != m_wanted.end()) wanted->second = {type};
     send(LinkChange::kMode, LinkChange{true, seen->second.advert.name, uid, type}.encode());
     for (const Subscription& s : kSubscriptions) {
         if (link.characteristics.count(s.ref) && (!*s.onlyType || type == s.onlyType))
@@ -246,11 +281,23 @@ void BleHost::linkDown(const std::string& uid, bool wasUp, const std::string& re
     m_connecting.erase(uid);
     const auto it = m_links.find(uid);
     if (!reason.empty()) logOnce("link:" + uid + reason, uid + ": " + reason);
-    if (!wasUp || it == m_links.end()) return;
-    const LinkChange change{false, it->second.name, uid, it->second.type};
-    m_links.erase(it);
-    std::erase(m_order, uid);
-    send(LinkChange::kMode, change.encode());
+    if (wasUp && it != m_links.end()) {
+        const LinkChange change{false, it->second.name, uid, it->second.type};
+        m_links.erase(it);
+        std::erase(m_order, uid);
+        send(LinkChange::kMode, change.encode());
+    }
+    // A device still wanted dropped by itself, or a try to link it again failed; a first
+    // connect that never came up is the app's to repeat.
+    const auto wanted = m_wanted.find(uid);
+    if (wanted == m_wanted.end()) return;
+    if (!wasUp && !wanted->second.returning) {
+        m_wanted.erase(wanted);
+        return;
+    }
+    if (wasUp) logOnce("return:" + uid, uid + ": dropped; linking it again while it is away");
+    wanted->second.returning = true;
+    tryAgainLater(uid);
 }
 
 // --- values ----------------------------------------------------------------------------------

@@ -9,8 +9,11 @@
 // through one request queue, and the power meter's offset compensation ("crank") to its Cycling
 // Power Control Point. Version requests read the Device Information of the side's device: the
 // power meter after "modeSwitch" 1, the trainer after 2, never a strap or a speed/cadence
-// sensor. GPS, firmware updates and the standard-less events ("pie", "zipName",
-// "extend") are not available; mail goes to the simulated outbox.
+// sensor. A device that drops without the app asking is linked again, tried after 1, 2, 4 …
+// at most 10 s, until it is back, the app lets it go ("BLEclose", "BLEClean") or links another
+// of its kind; the app meets each return as a link down and a link up. GPS, firmware updates and
+// the standard-less events ("pie", "zipName", "extend") are not available; mail goes to the
+// simulated outbox.
 #pragma once
 
 #include <filesystem>
@@ -52,6 +55,13 @@ private:
         ble::Advert advert;
         std::string type;
     };
+    // A device the app linked and has not let go.
+    struct Wanted {
+        std::string type;
+        bool returning = false;  // it dropped by itself and is being linked again
+        double waitSeconds = 1;  // before the next try
+        int attempt = 0;         // the try a timer belongs to; another one's does nothing
+    };
     struct Link {
         std::string name;
         std::string type;
@@ -86,6 +96,11 @@ private:
     void valueRead(const std::string& uid, ble::GattRef ref, ble::ByteView value) override;
     void operationFailed(const std::string& uid, ble::GattRef ref, const std::string& why) override;
 
+    // The next try to link a wanted device that dropped, after its wait; the wait doubles.
+    void tryAgainLater(const std::string& uid);
+    void tryAgain(const std::string& uid, int attempt);
+    void letGo(const std::string& uid);
+
     void sendTable();
     void logOnce(const std::string& key, const std::string& line);
     Link* linkOfType(const std::string& type, std::string* uid = nullptr);
@@ -98,6 +113,8 @@ private:
     std::function<double()> m_circumference;
     std::map<std::string, Seen> m_seen;  // by uid, every device a scan found
     std::set<std::string> m_connecting;
+    std::map<std::string, Wanted> m_wanted;  // by uid
+    int m_attempts = 0;
     // Before the links, whose feeds hand the trainer's samples to it.
     ble::TrainerStream m_trainerStream;
     std::map<std::string, Link> m_links;  // by uid, links that are up
