@@ -19,6 +19,10 @@ bool AppendFile::append(const std::string& path, std::string_view text) {
     return false;
 }
 
+bool AppendFile::sync() {
+    return m_fd >= 0 && ::fdatasync(m_fd) == 0;
+}
+
 void AppendFile::close() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;

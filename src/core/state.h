@@ -35,6 +35,7 @@
 #include "core/localtime.h"
 #include "core/riderecord.h"
 #include "core/ridesamples.h"
+#include "core/ridestatelog.h"
 #include "core/sampletable.h"
 #include "core/sceneids.h"
 #include "core/settingsdocument.h"
@@ -129,6 +130,8 @@ struct RideState {
     std::string _path;
     // The file `_path` names, kept open while it stays the target. Kept in memory only.
     AppendFile logFile;
+    // The running ride's state file beside the log (core/ridestatefile.h).
+    RideStateLog stateLog;
 };
 
 // The trainer's latest readings, as its samples brought them.

@@ -191,6 +191,15 @@ constexpr WholeFile kWholeFiles[] = {
     {".fit", fitFlaw},
     {".tcx", tcxFlaw},
     {".eml", emlFlaw},
+    // A running ride's state file: its first line, the ride's start, is there whole.
+    {".ridestate",
+     [](const std::string& text) {
+         const auto end = text.find('\n');
+         return end != std::string::npos &&
+                        nlohmann::json::parse(text.substr(0, end), nullptr, false).is_object()
+                    ? std::string()
+                    : "no first line";
+     }},
     {"QAQ",
      [](const std::string& text) {
          return text == "QAQ1\nQAQ2\nQAQ3\n" ? std::string() : "not its three lines";
