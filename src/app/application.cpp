@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/interruptedrides.h"
 #include "app/timedguiapplication.h"
 #include "app/windowsize.h"
 #include "core/keptaside.h"
@@ -298,6 +299,8 @@ bool Application::start() {
     const int language = SettingsView(s.decoded).language();
     s._l = languageCode(language).empty() ? languageFromLocale(s.localeId) : language;
     _setLanguage(core, s._l);
+    // A ride an earlier run left running, in the rider's language.
+    askAboutInterruptedRides(m_rt, core);
     // Back from the background: the ride clock catches up and the keyboard goes.
     m_rt.addResumeListener([this] {
         rideResumed(state(), m_rt.wallClock().seconds());

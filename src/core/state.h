@@ -90,6 +90,8 @@ struct Navigation {
     int _nowSingle = kPairUnits;
     int nowShowRecord = 0;
     std::string nowShowDate;
+    // Set for the power-meter dashboard to open on its live page once (a resumed ride).
+    bool openOnLivePage = false;
 };
 
 // The language shown: its number and its catalogue.
