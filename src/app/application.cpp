@@ -25,6 +25,7 @@
 #include "core/languageselect.h"
 #include "core/recordinghost.h"
 #include "core/rideclock.h"
+#include "core/ridestatefile.h"
 #include "core/samplelog.h"
 #include "core/sceneids.h"
 #include "core/settings.h"
@@ -128,8 +129,10 @@ Application::Application(const AppOptions& options)
 }
 
 Application::~Application() {
-    // What the rider changed last reaches the disk before the app ends.
+    // What the rider changed last reaches the disk before the app ends; a ride still running
+    // is kept to this moment, to be asked about at the next start.
     m_core.core.writer.flush();
+    noteRideState(m_core.core.ctx);
     if (auto* gui = dynamic_cast<TimedGuiApplication*>(QCoreApplication::instance()))
         gui->timeEvents(nullptr);
     if (m_frameTimes && !m_frameTimes->write(m_frameTimesPath))

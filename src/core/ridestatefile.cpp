@@ -218,6 +218,8 @@ std::optional<KeptRide> readRideState(const std::string& path) {
         k.startTime_table = localTimeFromJson(head.at("dateTable"));
         k.osTimeStart_s = head.at("osTimeStart_s").get<std::int64_t>();
         k._startTimePosition = head.at("_startTimePosition").get<double>();
+        // Stopped before its first moment: a ride of nothing yet, riding from its start.
+        k.at = k.osTimeStart_s;
     } catch (const json::exception&) {
         return std::nullopt;
     }
@@ -225,7 +227,6 @@ std::optional<KeptRide> readRideState(const std::string& path) {
     // The last line counts only with its line end: a file that ends without one was cut there.
     while (std::getline(in, text) && !in.eof() && readLine(text, k)) {
     }
-    if (k.lines == 0) return std::nullopt;
     return k;
 }
 

@@ -29,66 +29,19 @@
 #include "core/samplelogreader.h"
 #include "core/settings.h"
 #include "corefixture.h"
+#include "killchild.h"
 #include "tools/bigdocument.h"
 
 namespace sw {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-// The kills a run aims at, and the time that bounds it on a slow or sanitized build; fewer
-// kills than a fifth of the aim would prove little.
-int killsAimed(int suite) {
-    const char* asked = std::getenv("SPOKEWISE_KILLS");
-    return asked && std::atoi(asked) > 0 ? std::atoi(asked) : suite;
-}
-Clock::duration timeLimit(int kills) {
-    return std::chrono::milliseconds(500) * kills;
-}
+using killfx::Child;
+using killfx::Clock;
+using killfx::killsAimed;
+using killfx::timeLimit;
 
 const char* const kBase = SW_TEST_DATA "/qwerty-old.json";
-
-// A child started and waited for until it says it is ready.
-class Child {
-public:
-    explicit Child(std::vector<std::string> args) {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::close(out[0]);
-            ::close(out[1]);
-            std::vector<char*> argv;
-            for (std::string& arg : args) argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        pollfd ready{out[0], POLLIN, 0};
-        char word[8];
-        m_ready = ::poll(&ready, 1, 20000) == 1 && ::read(out[0], word, sizeof word) > 0;
-        ::close(out[0]);
-    }
-    // Never left running, whatever stopped the test.
-    ~Child() { kill(); }
-    bool ready() const { return m_pid > 0 && m_ready; }
-    // Kills it; true when it was still writing, not stopped by a failed write.
-    bool kill() {
-        if (m_pid <= 0) return false;
-        ::kill(m_pid, SIGKILL);
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
-        m_pid = -1;
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    }
-
-private:
-    pid_t m_pid = -1;
-    bool m_ready = false;
-};
 
 TEST(KillDuringSave, QwertyIsAlwaysTheOldOrTheNewDocumentWhole) {
     corefx::CoreHarness h;
