@@ -175,8 +175,13 @@ bool resumeInterruptedRide(CoreContext& ctx, const InterruptedRide& ride) {
     log.syncedAt = ctx.effects.wallSeconds();
     noteRideState(ctx);
     if (kept.side == RideKind::PowerMeter) ctx.commands.send_to_GPS_start();
-    // The trainer screen puts its load on the trainer again when it is shown.
+    // The trainer screen puts its load on the trainer again when it is shown; the level of a
+    // ride in RESIST (the targets of ERG and SIM are the screen's own, not kept).
     s.trainerLoadLost = true;
+    if (kept.side == RideKind::Trainer && kept.trainerMode == 1) {
+        s.resisValue = kept.resisValue;
+        s.resumedLevel = kept.resisValue;
+    }
     return true;
 }
 

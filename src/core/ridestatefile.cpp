@@ -75,6 +75,8 @@ std::string lineOf(RideStateParts& p) {
                  {"_playing", static_cast<int>(p.ride._playing)},
                  {"osTimePause_s", p.ride.osTimePause_s},
                  {"sampleLines", p.ride.sampleLines},
+                 {"resisValue", p.load.resisValue},
+                 {"trainerMode", p.load.trainerMode},
                  {"table_every30s_power", p.tables.table_every30s_power.values()}};
     const KeptRide numbers = numbersOf(p);
     for (const RideNumber& n : kRideNumbers) line[n.name] = numbers.*n.kept;
@@ -171,6 +173,8 @@ bool readLine(const std::string& text, KeptRide& k) {
                            : Playing::Riding;
         next.osTimePause_s = line.at("osTimePause_s").get<std::int64_t>();
         next.sampleLines = line.at("sampleLines").get<std::size_t>();
+        next.resisValue = line.value("resisValue", 0);
+        next.trainerMode = line.value("trainerMode", 1);
         next.firstFixLine.reset();
         if (line.contains("firstFixLine"))
             next.firstFixLine = line["firstFixLine"].get<std::size_t>();

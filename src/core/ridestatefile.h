@@ -33,12 +33,14 @@ struct RideStateParts {
           live(ctx.state),
           tables(ctx.state),
           settings(ctx.state),
+          load(ctx.state),
           storage(ctx.storage),
           effects(ctx.effects) {}
     RideState& ride;
     const LiveSlots& live;
     const SampleTables& tables;
     const SettingsState& settings;
+    const TrainerLoadState& load;
     const LoadSave& storage;
     CoreEffects& effects;
 };
@@ -70,6 +72,8 @@ struct KeptRide {
     std::vector<PauseInterval> pauses;
     std::vector<LinkedDevice> devices;
     std::size_t lines = 0;
+    // The trainer screen's load: its level and mode (1 RESIST, 2 ERG, 3 SIM).
+    int resisValue = 0, trainerMode = 1;
 };
 
 // The ride kept in the state file at `path`; none when its first line cannot be read.

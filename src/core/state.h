@@ -153,6 +153,9 @@ struct TrainerLoadState {
     // run, the core's level 0 after a version report): that screen asks for its load again
     // when it is shown next.
     bool trainerLoadLost = false;
+    // A resumed trainer ride's level, for the trainer screen to put on the trainer when it is
+    // made, instead of starting at 0.
+    std::optional<int> resumedLevel;
 };
 
 // The live metric slots the screens show.

@@ -30,6 +30,7 @@
 #include "core/settings.h"
 #include "corefixture.h"
 #include "killchild.h"
+#include "support/shortride.h"
 #include "tools/bigdocument.h"
 
 namespace sw {
@@ -181,12 +182,21 @@ std::vector<std::string> brokenFiles(const fs::path& dir, std::map<std::string, 
 
 TEST(KillDuringRideEnd, EveryFileUnderItsFinalNameIsWhole) {
     corefx::CoreHarness h;
-    // A ride takes some tens of milliseconds; the kills fall anywhere in a few of them, the
-    // start included.
+    // A ride takes some tens of milliseconds (more on a busy disk, with its flushes); the
+    // kills fall anywhere in a few of them, the start included.
+    const auto rideTime = [] {
+        corefx::CoreHarness timed;
+        timed.effects.wall = 1772445600;
+        const auto rideStart = Clock::now();
+        support::rideAndStore(timed, timed.effects, RideKind::PowerMeter, 300);
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - rideStart);
+    }();
     const unsigned seed = std::random_device{}();
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    SCOPED_TRACE(testing::Message()
+                 << "seed " << seed << ", one ride " << rideTime.count() << " us");
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayUs(0, 150000);
+    std::uniform_int_distribution<long long> delayUs(
+        0, std::max<long long>(150000, 4 * rideTime.count()));
 
     const fs::path dir = h.dir.path();
     const int aimed = killsAimed(30);

@@ -24,6 +24,8 @@ void rideAndStop(const std::string& dir, unsigned seed, RideKind side, int event
     run.effects.wall = kFirstSecond;
     support::SeededRide ride(run, run.effects, seed, side);
     ride.start();
+    // The trainer screen's level, put on the trainer again by a resume.
+    run.state.resisValue = 40;
     for (int i = 0; i < events; ++i) ride.step();
 }
 
@@ -91,6 +93,8 @@ TEST(RideRecovery, ResumeThenEndGivesOneRideWhoseTimeAwayIsPaused) {
         EXPECT_EQ(std::count(modes.begin(), modes.end(), "GPS_start"),
                   side == RideKind::PowerMeter);
         EXPECT_TRUE(next.state.trainerLoadLost);
+        EXPECT_EQ(next.state.resumedLevel,
+                  side == RideKind::Trainer ? std::optional<int>(40) : std::nullopt);
         // A second resume finds the ride running.
         EXPECT_FALSE(resumeInterruptedRide(next.ctx, rides[0]));
 

@@ -7,31 +7,16 @@
 #include <string>
 #include <thread>
 
-#include "core/coreroot.h"
-#include "core/recordinghost.h"
 #include "core/settings.h"
-#include "support/recordingeffects.h"
 #include "support/seededride.h"
-
-namespace {
-
-struct Recorders {
-    sw::RecordingHost host;
-    sw::support::RecordingEffects effects;
-};
-
-struct Core : Recorders, sw::CoreRoot {
-    explicit Core(const std::string& dir) : sw::CoreRoot(host, effects, {dir, dir, dir}) {}
-};
-
-}  // namespace
+#include "tools/childcore.h"
 
 int main(int argc, char** argv) {
     if (argc != 5) {
         std::cerr << "usage: ride_kill_loop DIR SEED SIDE FIRST-SECOND\n";
         return 2;
     }
-    Core core(argv[1]);
+    sw::tools::ChildCore core(argv[1]);
     core.effects.wall = std::atoll(argv[4]);
     core.effects.local = sw::toLocalTime(core.effects.wall);
     sw::loadSettings(core.ctx, "en_US", sw::returnTime(core.effects.local));
