@@ -23,6 +23,10 @@ bool AppendFile::sync() {
     return m_fd >= 0 && ::fdatasync(m_fd) == 0;
 }
 
+int AppendFile::duplicate() const {
+    return m_fd >= 0 ? ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0) : -1;
+}
+
 void AppendFile::close() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;

@@ -25,6 +25,8 @@ public:
     bool append(const std::string& path, std::string_view text);
     // Flushes what was appended to the disk (data only); false when nothing is open or it fails.
     bool sync();
+    // A descriptor of the open file of its own, for a flush on another thread; -1 when none.
+    int duplicate() const;
     // The next append opens the file anew, as a file put in place of the open one needs.
     void close();
 

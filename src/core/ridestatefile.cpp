@@ -9,6 +9,7 @@
 
 #include "core/atomicfile.h"
 #include "core/settingsfields.h"
+#include "core/settingswriter.h"
 
 namespace sw {
 
@@ -107,11 +108,26 @@ std::string lineOf(RideStateParts& p) {
     return line.dump() + "\n";
 }
 
+// Both files flushed to the disk: on the writer thread when there is one, since a flush can
+// take longer than a frame on a busy disk.
 void syncNow(RideStateParts& p, std::int64_t now) {
     RideStateLog& log = p.ride.stateLog;
     log.syncedAt = now;
-    p.ride.stateLog.file.sync();
-    p.ride.logFile.sync();
+    if (!p.writer || !p.writer->inBackground()) {
+        log.file.sync();
+        p.ride.logFile.sync();
+        return;
+    }
+    const int files[] = {log.file.duplicate(), p.ride.logFile.duplicate()};
+    p.writer->writeRideFiles([files] {
+        for (const int fd : files) {
+            if (fd < 0) continue;
+            ::fdatasync(fd);
+            ::close(fd);
+        }
+        // A flush that fails leaves the lines with the OS, as between flushes: nothing to tell.
+        return true;
+    });
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ struct RideStateParts {
           settings(ctx.state),
           load(ctx.state),
           storage(ctx.storage),
-          effects(ctx.effects) {}
+          effects(ctx.effects),
+          writer(ctx.writer) {}
     RideState& ride;
     const LiveSlots& live;
     const SampleTables& tables;
@@ -43,6 +44,7 @@ struct RideStateParts {
     const TrainerLoadState& load;
     const LoadSave& storage;
     CoreEffects& effects;
+    SettingsWriter* writer;
 };
 
 // At the start of a ride: the file made anew with its first line and the ride's state now.
