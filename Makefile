@@ -9,7 +9,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: run test sanitize fuzz kill-test build deps clean
+.PHONY: run test sanitize fuzz kill-test recovery-test build deps clean
 
 deps:
 	@scripts/install-deps.sh
@@ -35,10 +35,16 @@ sanitize: deps
 	@$(SANITIZER_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
 
-# The kill tests at length: KILLS kills of the settings save and as many of ride ends (the
-# suite runs a few dozen of each).
+# The kill tests at length: KILLS kills of the settings save, as many of ride ends and as
+# many of running rides, each got back at the next start (the suite runs a few dozen of each).
 kill-test: build
 	cd $(BUILD) && SPOKEWISE_KILLS=$(KILLS) TZ=UTC tests/core_tests --gtest_filter='KillDuring*'
+
+# The kills of running rides alone, RECOVERY_KILLS of them.
+RECOVERY_KILLS ?= 300
+recovery-test: build
+	cd $(BUILD) && SPOKEWISE_KILLS=$(RECOVERY_KILLS) TZ=UTC tests/core_tests \
+	    --gtest_filter='KillDuringRide.*'
 
 # Each fuzz target for FUZZ_SECONDS with a worker per core, built by clang with libFuzzer in
 # its own tree (see fuzz/run.sh for the figures and the findings).

@@ -2,6 +2,7 @@
 
 #include "core/livedata.h"
 #include "core/rideclock.h"
+#include "core/ridestatefile.h"
 #include "screens/sceneregistry.h"
 
 namespace sw {
@@ -22,6 +23,8 @@ void AppCore::startTick() {
     spec.durationMs = 1000;
     spec.onComplete = [this] {
         rideTick(core.state, app.rt.wallClock().seconds());
+        // What came between the sample lines (a pause's samples, a fix, a link) is kept too.
+        noteRideState(core.ctx);
         // The next tween begins on the following frame, so a tick lasts 1000 ms plus the
         // time to the next frame; the ride clock is read from the wall clock for that reason.
         app.rt.timers().after(0, [this] { startTick(); });

@@ -18,12 +18,14 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/interruptedrides.h"
 #include "app/timedguiapplication.h"
 #include "app/windowsize.h"
 #include "core/keptaside.h"
 #include "core/languageselect.h"
 #include "core/recordinghost.h"
 #include "core/rideclock.h"
+#include "core/ridestatefile.h"
 #include "core/samplelog.h"
 #include "core/sceneids.h"
 #include "core/settings.h"
@@ -129,8 +131,10 @@ Application::Application(const AppOptions& options)
 }
 
 Application::~Application() {
-    // What the rider changed last reaches the disk before the app ends.
+    // What the rider changed last reaches the disk before the app ends; a ride still running
+    // is kept to this moment, to be asked about at the next start.
     m_core.core.writer.flush();
+    noteRideState(m_core.core.ctx);
     if (auto* gui = dynamic_cast<TimedGuiApplication*>(QCoreApplication::instance()))
         gui->timeEvents(nullptr);
     if (m_frameTimes && !m_frameTimes->write(m_frameTimesPath))
@@ -300,6 +304,8 @@ bool Application::start() {
     const int language = SettingsView(s.decoded).language();
     s._l = languageCode(language).empty() ? languageFromLocale(s.localeId) : language;
     _setLanguage(core, s._l);
+    // A ride an earlier run left running, in the rider's language.
+    askAboutInterruptedRides(m_rt, core);
     // Back from the background: the ride clock catches up and the keyboard goes.
     m_rt.addResumeListener([this] {
         rideResumed(state(), m_rt.wallClock().seconds());

@@ -19,6 +19,14 @@ bool AppendFile::append(const std::string& path, std::string_view text) {
     return false;
 }
 
+bool AppendFile::sync() {
+    return m_fd >= 0 && ::fdatasync(m_fd) == 0;
+}
+
+int AppendFile::duplicate() const {
+    return m_fd >= 0 ? ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0) : -1;
+}
+
 void AppendFile::close() {
     if (m_fd >= 0) ::close(m_fd);
     m_fd = -1;

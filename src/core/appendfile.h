@@ -23,6 +23,10 @@ public:
     // Appends `text` to the file at `path`, created when missing; false when it cannot be
     // opened or written.
     bool append(const std::string& path, std::string_view text);
+    // Flushes what was appended to the disk (data only); false when nothing is open or it fails.
+    bool sync();
+    // A descriptor of the open file of its own, for a flush on another thread; -1 when none.
+    int duplicate() const;
     // The next append opens the file anew, as a file put in place of the open one needs.
     void close();
 

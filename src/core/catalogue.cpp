@@ -153,7 +153,9 @@ const std::vector<std::string>& Catalogue::ownKeys() {
         "MAIL_AVERAGE_POWER", "MAIL_NORMALIZED_POWER", "MAIL_TSS", "MAIL_WRITTEN",
         "MAIL_NOT_WRITTEN", "RIDE_FILES_FAILED",
         // The spin-down's start and its question, the connection's time-out
-        "START_PROCESS", "STOP_SPINDOWN", "CONNECT_TIME_OUT"};
+        "START_PROCESS", "STOP_SPINDOWN", "CONNECT_TIME_OUT",
+        // The question about a ride an earlier run left running
+        "RIDE_INTERRUPTED", "RESUME", "DISCARD", "RIDE_STATE_UNREADABLE"};
     return keys;
 }
 

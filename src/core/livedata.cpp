@@ -51,6 +51,7 @@ void LiveData::msg(const PowerSample& sample) {
     if (ride._playing != Playing::Riding) return;
     writeSampleLine(m_parts.log, live, false);
     if (ride.rideSide == RideKind::PowerMeter) addToBlock(ride, tables, live.livePower);
+    noteRideState(m_parts.stateFile);
 }
 
 // A sample that does not decode leaves the previous counters.
@@ -88,6 +89,7 @@ void LiveData::training(const TrainerSample& sample) {
     // A trainer measures power as a crank does: on a ride started on the trainer side its
     // samples make the blocks.
     if (ride.rideSide == RideKind::Trainer) addToBlock(ride, tables, live.livePower);
+    noteRideState(m_parts.stateFile);
 }
 
 // A cadence that is not a number is 0, as for the power meter; the text is kept as received.

@@ -8,6 +8,7 @@
 
 #include "core/context.h"
 #include "core/hostevents.h"
+#include "core/ridestatefile.h"
 #include "core/samplelog.h"
 #include "core/state.h"
 
@@ -26,7 +27,8 @@ struct LiveDataParts {
           navigation(ctx.state),
           settings(ctx.state),
           callbacks(ctx.state),
-          log(ctx) {}
+          log(ctx),
+          stateFile(ctx) {}
     RideState& ride;
     TrainerSamples& trainer;
     LiveSlots& live;
@@ -36,6 +38,7 @@ struct LiveDataParts {
     const SettingsState& settings;
     const CallbackSlots& callbacks;
     SampleLogParts log;
+    RideStateParts stateFile;
 };
 
 class LiveData {

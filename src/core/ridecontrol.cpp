@@ -4,7 +4,9 @@
 #include <system_error>
 
 #include "core/ridelists.h"
+#include "core/ridestatefile.h"
 #include "core/samplelog.h"
+#include "core/settingsfields.h"
 #include "core/storedridefiles.h"
 
 namespace sw {
@@ -38,18 +40,17 @@ std::vector<PauseInterval> stampedPauses(const RideState& ride) {
     return pauses;
 }
 
-// The running pause's seconds added to `pauseSeconds`, the pause kept for the activity files.
-void closePause(CoreContext& ctx) {
+}  // namespace
+
+void closePause(CoreContext& ctx, std::int64_t now) {
     AppState& s = ctx.state;
     // A wall clock set back during the pause adds nothing rather than a negative pause.
-    const auto paused = ctx.effects.wallSeconds() - s.osTimePause_s;
+    const auto paused = now - s.osTimePause_s;
     if (paused > 0) {
         s.pauseSeconds += static_cast<double>(paused);
         s.pauseIntervals.push_back({s.osTimePause_s, s.osTimePause_s + paused});
     }
 }
-
-}  // namespace
 
 bool ridePlay(CoreContext& ctx, RideKind side) {
     AppState& s = ctx.state;
@@ -82,6 +83,7 @@ bool ridePlay(CoreContext& ctx, RideKind side) {
 
     s.rideSide = side;
     s._playing = Playing::Riding;
+    startRideState(ctx);
     if (side == RideKind::PowerMeter) ctx.commands.send_to_GPS_start();
     return true;
 }
@@ -91,14 +93,16 @@ bool ridePause(CoreContext& ctx) {
     if (s._playing != Playing::Riding) return false;
     s.osTimePause_s = ctx.effects.wallSeconds();
     s._playing = Playing::Paused;
+    noteRideState(ctx);
     return true;
 }
 
 bool rideResume(CoreContext& ctx) {
     AppState& s = ctx.state;
     if (s._playing != Playing::Paused) return false;
-    closePause(ctx);
+    closePause(ctx, ctx.effects.wallSeconds());
     s._playing = Playing::Riding;
+    noteRideState(ctx);
     return true;
 }
 
@@ -106,8 +110,14 @@ bool rideConfirmEnd(CoreContext& ctx, RideKind kind) {
     AppState& s = ctx.state;
     if (s._playing == Playing::Stopped) return false;
     // A pause that lasts to the end is paused time of the ride too.
-    if (s._playing == Playing::Paused) closePause(ctx);
-    endRide(ctx, kind);
+    if (s._playing == Playing::Paused) closePause(ctx, ctx.effects.wallSeconds());
+    storeRide(ctx, kind, SettingsView(s.decoded).ftp());
+    return true;
+}
+
+void storeRide(CoreContext& ctx, RideKind kind, double ftp) {
+    AppState& s = ctx.state;
+    endRide(ctx, kind, ftp);
     // The activity files come from the record just stored and the samples kept while the
     // ride was logged, on the writer thread. One that fails to write is told, and made on the
     // ride's next Share.
@@ -117,7 +127,8 @@ bool rideConfirmEnd(CoreContext& ctx, RideKind kind) {
                              std::move(memory)))
         reportRideFilesFailure(ctx);
     s._playing = Playing::Stopped;
-    return true;
+    // Stored: nothing is left to recover.
+    endRideState(ctx);
 }
 
 }  // namespace sw

@@ -33,4 +33,11 @@ bool rideResume(CoreContext& ctx);
 // and opens the result first, and that order stays with the screen.
 bool rideConfirmEnd(CoreContext& ctx, RideKind kind);
 
+// The ride's end after its last pause is closed: the record of `kind` with `ftp` stored and
+// saved, its activity files written, `_playing` Stopped and its state file gone.
+void storeRide(CoreContext& ctx, RideKind kind, double ftp);
+
+// The running pause, from `osTimePause_s` to `now`, added to `pauseSeconds` and kept.
+void closePause(CoreContext& ctx, std::int64_t now);
+
 }  // namespace sw

@@ -109,8 +109,12 @@ RideRecord rideRecord(RideFigureParts s, const RideSummary& summary) {
 }
 
 bool endRide(CoreContext& ctx, RideKind kind) {
+    return endRide(ctx, kind, SettingsView(ctx.state.decoded).ftp());
+}
+
+bool endRide(CoreContext& ctx, RideKind kind, double ftp) {
     AppState& s = ctx.state;
-    const RideSummary summary = computeRideSummary(s, SettingsView(s.decoded).ftp(), kind);
+    const RideSummary summary = computeRideSummary(s, ftp, kind);
     // The trainer's distance comes from its moving speed, not from the samples' increments.
     if (kind == RideKind::Trainer) s.totalDistance = summary.distance;
     insertRideRecord(s.decoded, kind, rideRecord(s, summary));

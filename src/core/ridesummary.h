@@ -56,5 +56,7 @@ RideRecord rideRecord(RideFigureParts figures, const RideSummary& summary);
 // into `totalDistance`, the record first in its list, then the save. False when the save
 // failed (the record stays in memory and goes out with the next save).
 bool endRide(CoreContext& ctx, RideKind kind);
+// The same with the FTP given (a recovered ride's, as it was kept).
+bool endRide(CoreContext& ctx, RideKind kind, double ftp);
 
 }  // namespace sw

@@ -11,6 +11,7 @@
 #include "core/keptaside.h"
 #include "core/numbers.h"
 #include "core/ridefiles.h"
+#include "core/ridestatefile.h"
 #include "core/samplelog.h"
 #include "core/state.h"
 
@@ -103,7 +104,7 @@ SettingsLoadResult loadSettings(SettingsParts parts, std::string_view localeId,
     // What saves of earlier runs left when they were stopped, before this run saves anything.
     removeStaleTemporaries(storage.directories().documents, [&](std::string_view name) {
         return name == state.mySave || name == kStartupFile || isRideFileName(name) ||
-               isSampleLogName(name);
+               isSampleLogName(name) || isRideStateName(name);
     });
     SettingsLoadResult result;
     auto loaded = storage.loadDocument(state.mySave, Location::Documents);

@@ -35,6 +35,7 @@
 #include "core/localtime.h"
 #include "core/riderecord.h"
 #include "core/ridesamples.h"
+#include "core/ridestatelog.h"
 #include "core/sampletable.h"
 #include "core/sceneids.h"
 #include "core/settingsdocument.h"
@@ -89,6 +90,8 @@ struct Navigation {
     int _nowSingle = kPairUnits;
     int nowShowRecord = 0;
     std::string nowShowDate;
+    // Set for the power-meter dashboard to open on its live page once (a resumed ride).
+    bool openOnLivePage = false;
 };
 
 // The language shown: its number and its catalogue.
@@ -129,6 +132,8 @@ struct RideState {
     std::string _path;
     // The file `_path` names, kept open while it stays the target. Kept in memory only.
     AppendFile logFile;
+    // The running ride's state file beside the log (core/ridestatefile.h).
+    RideStateLog stateLog;
 };
 
 // The trainer's latest readings, as its samples brought them.
@@ -148,6 +153,9 @@ struct TrainerLoadState {
     // run, the core's level 0 after a version report): that screen asks for its load again
     // when it is shown next.
     bool trainerLoadLost = false;
+    // A resumed trainer ride's level, for the trainer screen to put on the trainer when it is
+    // made, instead of starting at 0.
+    std::optional<int> resumedLevel;
 };
 
 // The live metric slots the screens show.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/numbers.h"
 #include "core/overview.h"
@@ -184,10 +185,11 @@ void PowerDashboard::setTotal() {
 }
 
 void PowerDashboard::setMenuTab() {
-    m_page = 1;
-    m_dot = 1;
+    // A resumed ride opens on the live page, where its controls are.
+    m_page = std::exchange(m_parts.nav.openOnLivePage, false) ? m_variant.pages : 1;
+    m_dot = m_page;
     emit pageChanged();
-    m_ride.tabSet(TabBar::Navigation);
+    m_ride.tabSet(m_page == 1 ? TabBar::Navigation : TabBar::Ride);
     scrollToPage();
 }
 

@@ -1,6 +1,7 @@
 #include "screens/trainergo.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/numbers.h"
 #include "core/sceneids.h"
@@ -46,10 +47,12 @@ TrainerGo::~TrainerGo() {
 
 void TrainerGo::create() {
     m_parts.callbacks._menu2Load = kPresent;
-    // The bar starts at 0 whatever the trainer reported before; nothing is sent.
-    m_parts.load.resisValue = 0;
-    m_parts.load.trainerLoadLost = false;
-    setLevel(0, 0);
+    // The bar starts at 0 whatever the trainer reported before, and nothing is sent; a resumed
+    // ride's level instead goes on the trainer again as the screen shows.
+    const std::optional<int> resumed = std::exchange(m_parts.load.resumedLevel, std::nullopt);
+    m_parts.load.resisValue = resumed.value_or(0);
+    m_parts.load.trainerLoadLost = resumed.has_value();
+    setLevel(m_parts.load.resisValue, m_parts.load.resisValue);
     buildWheels();
     refresh();
     m_listener = rt().frames().add([this] { enterFrame(); });

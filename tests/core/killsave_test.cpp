@@ -29,66 +29,20 @@
 #include "core/samplelogreader.h"
 #include "core/settings.h"
 #include "corefixture.h"
+#include "killchild.h"
+#include "support/shortride.h"
 #include "tools/bigdocument.h"
 
 namespace sw {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
-// The kills a run aims at, and the time that bounds it on a slow or sanitized build; fewer
-// kills than a fifth of the aim would prove little.
-int killsAimed(int suite) {
-    const char* asked = std::getenv("SPOKEWISE_KILLS");
-    return asked && std::atoi(asked) > 0 ? std::atoi(asked) : suite;
-}
-Clock::duration timeLimit(int kills) {
-    return std::chrono::milliseconds(500) * kills;
-}
+using killfx::Child;
+using killfx::Clock;
+using killfx::killsAimed;
+using killfx::timeLimit;
 
 const char* const kBase = SW_TEST_DATA "/qwerty-old.json";
-
-// A child started and waited for until it says it is ready.
-class Child {
-public:
-    explicit Child(std::vector<std::string> args) {
-        int out[2];
-        if (::pipe(out) != 0) return;
-        m_pid = ::fork();
-        if (m_pid == 0) {
-            ::dup2(out[1], STDOUT_FILENO);
-            ::close(out[0]);
-            ::close(out[1]);
-            std::vector<char*> argv;
-            for (std::string& arg : args) argv.push_back(arg.data());
-            argv.push_back(nullptr);
-            ::execv(argv[0], argv.data());
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        pollfd ready{out[0], POLLIN, 0};
-        char word[8];
-        m_ready = ::poll(&ready, 1, 20000) == 1 && ::read(out[0], word, sizeof word) > 0;
-        ::close(out[0]);
-    }
-    // Never left running, whatever stopped the test.
-    ~Child() { kill(); }
-    bool ready() const { return m_pid > 0 && m_ready; }
-    // Kills it; true when it was still writing, not stopped by a failed write.
-    bool kill() {
-        if (m_pid <= 0) return false;
-        ::kill(m_pid, SIGKILL);
-        int status = 0;
-        ::waitpid(m_pid, &status, 0);
-        m_pid = -1;
-        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-    }
-
-private:
-    pid_t m_pid = -1;
-    bool m_ready = false;
-};
 
 TEST(KillDuringSave, QwertyIsAlwaysTheOldOrTheNewDocumentWhole) {
     corefx::CoreHarness h;
@@ -191,6 +145,15 @@ constexpr WholeFile kWholeFiles[] = {
     {".fit", fitFlaw},
     {".tcx", tcxFlaw},
     {".eml", emlFlaw},
+    // A running ride's state file: its first line, the ride's start, is there whole.
+    {".ridestate",
+     [](const std::string& text) {
+         const auto end = text.find('\n');
+         return end != std::string::npos &&
+                        nlohmann::json::parse(text.substr(0, end), nullptr, false).is_object()
+                    ? std::string()
+                    : "no first line";
+     }},
     {"QAQ",
      [](const std::string& text) {
          return text == "QAQ1\nQAQ2\nQAQ3\n" ? std::string() : "not its three lines";
@@ -219,12 +182,21 @@ std::vector<std::string> brokenFiles(const fs::path& dir, std::map<std::string, 
 
 TEST(KillDuringRideEnd, EveryFileUnderItsFinalNameIsWhole) {
     corefx::CoreHarness h;
-    // A ride takes some tens of milliseconds; the kills fall anywhere in a few of them, the
-    // start included.
+    // A ride takes some tens of milliseconds (more on a busy disk, with its flushes); the
+    // kills fall anywhere in a few of them, the start included.
+    const auto rideTime = [] {
+        corefx::CoreHarness timed;
+        timed.effects.wall = 1772445600;
+        const auto rideStart = Clock::now();
+        support::rideAndStore(timed, timed.effects, RideKind::PowerMeter, 300);
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - rideStart);
+    }();
     const unsigned seed = std::random_device{}();
-    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    SCOPED_TRACE(testing::Message()
+                 << "seed " << seed << ", one ride " << rideTime.count() << " us");
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayUs(0, 150000);
+    std::uniform_int_distribution<long long> delayUs(
+        0, std::max<long long>(150000, 4 * rideTime.count()));
 
     const fs::path dir = h.dir.path();
     const int aimed = killsAimed(30);

@@ -194,6 +194,9 @@ TEST_F(SettingsTest, AStartRemovesOnlyTheAppsOwnStaleTemporaries) {
         {"20260302100000.tcx.saving", true, true},
         {"20260302100001.fit.saving", false, false},  // another run may be writing it
         {"20260302100000.csv.saving", true, true},
+        {"20260302100000.ridestate.saving", true, true},
+        // A running ride's state file itself stays, however old.
+        {"20260302100003.ridestate", true, false},
         {"notes.saving", true, false},
         {".fit.saving", true, false},
         {"qwerty.saving.txt", true, false},

@@ -8,27 +8,12 @@
 #include <iostream>
 #include <string>
 
-#include "core/coreroot.h"
-#include "core/recordinghost.h"
 #include "core/ridelists.h"
 #include "core/samplelog.h"
 #include "core/settings.h"
 #include "host/mailoutbox.h"
-#include "support/recordingeffects.h"
 #include "support/shortride.h"
-
-namespace {
-
-struct Recorders {
-    sw::RecordingHost host;
-    sw::support::RecordingEffects effects;
-};
-
-struct Core : Recorders, sw::CoreRoot {
-    explicit Core(const std::string& dir) : sw::CoreRoot(host, effects, {dir, dir, dir}) {}
-};
-
-}  // namespace
+#include "tools/childcore.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -36,7 +21,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string dir = argv[1];
-    Core core(dir);
+    sw::tools::ChildCore core(dir);
     core.effects.wall = std::atoll(argv[2]);
     core.effects.local = sw::toLocalTime(core.effects.wall);
     sw::loadSettings(core.ctx, "en_US", sw::returnTime(core.effects.local));

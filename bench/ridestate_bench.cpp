@@ -1,0 +1,40 @@
+// A second of a seeded ride (a power-meter and a trainer sample, a heart rate, a fix and the
+// tick) with the ride's state file kept beside its log, flushed to the disk every 10 s of ride,
+// and, as the baseline in the same run, with the log alone: what keeping the ride recoverable
+// costs per second of riding.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/coreroot.h"
+#include "core/recordinghost.h"
+#include "core/settings.h"
+#include "support/recordingeffects.h"
+#include "support/seededride.h"
+
+namespace {
+
+void BM_RideSecond(benchmark::State& bench) {
+    const bool stateFile = bench.range(0) == 1;
+    const auto dir = std::filesystem::temp_directory_path() / "spokewise-bench-ridestate";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    {
+        sw::RecordingHost host;
+        sw::support::RecordingEffects effects;
+        effects.wall = 1772445600;
+        sw::CoreRoot core(host, effects, {dir, dir, dir});
+        core.state.decoded = sw::completedSettingsDocument(2);
+        sw::support::SeededRide ride(core, effects, 1, sw::RideKind::PowerMeter);
+        ride.start();
+        if (!stateFile) core.state.stateLog.path.clear();
+        for (auto _ : bench) {
+            for (int event = 0; event < 5; ++event) ride.step();
+        }
+        bench.SetItemsProcessed(bench.iterations());
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_RideSecond)->Arg(1)->Arg(0)->ArgName("stateFile");
+
+}  // namespace

@@ -1,0 +1,58 @@
+#include "app/interruptedrides.h"
+
+#include "core/ridedate.h"
+#include "core/riderecovery.h"
+#include "core/sceneids.h"
+
+namespace sw {
+
+namespace {
+
+// Links the devices of the resumed ride again. The remembered devices (`devices.json`) and
+// the core function that links them come with the reconnecting of sensors; their call belongs
+// here.
+void linkRememberedDevices(CoreContext&) {}
+
+void resume(Runtime& rt, CoreContext& core, const InterruptedRide& ride) {
+    if (!resumeInterruptedRide(core, ride)) return;
+    linkRememberedDevices(core);
+    if (ride.kept->side == RideKind::Trainer) {
+        rt.scenes().gotoScene(scene::trainerGo);
+    } else {
+        // The ride's own page, where its Resume is.
+        core.state.openOnLivePage = true;
+        rt.scenes().gotoScene(scene::mainMenu);
+    }
+}
+
+}  // namespace
+
+void askAboutInterruptedRides(Runtime& rt, CoreContext& core) {
+    const Catalogue& lang = core.state.lang;
+    for (InterruptedRide& ride : interruptedRides(core)) {
+        std::string text = lang.text("RIDE_INTERRUPTED");
+        text.replace(text.find("%1"), 2, rideDateText(ride.stamp));
+        std::vector<std::string> buttons{lang.text("RESUME"), lang.text("SAVE"),
+                                         lang.text("DISCARD")};
+        if (!ride.kept) {
+            text += " " + lang.text("RIDE_STATE_UNREADABLE");
+            buttons.erase(buttons.begin());
+        }
+        const int offset = ride.kept ? 0 : 1;
+        rt.alerts().show({lang.text("MESSAGE"), text, buttons,
+                          [&rt, &core, ride = std::move(ride), offset](int button) {
+                              switch (button + offset) {
+                                  case 1:
+                                      resume(rt, core, ride);
+                                      break;
+                                  case 2:
+                                      saveInterruptedRide(core, ride);
+                                      break;
+                                  default:
+                                      discardInterruptedRide(core, ride);
+                              }
+                          }});
+    }
+}
+
+}  // namespace sw

@@ -1,0 +1,276 @@
+#include "core/ridestatefile.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <unistd.h>
+
+#include "core/atomicfile.h"
+#include "core/settingsfields.h"
+#include "core/settingswriter.h"
+
+namespace sw {
+
+namespace {
+
+using nlohmann::json;
+
+// The tables that only grow during a ride, by their own names: each line carries their new
+// values. The open 30-sample block is emptied every 30 samples and goes whole.
+struct GrowingTable {
+    const char* name;
+    SampleTable SampleTables::*table;
+};
+constexpr GrowingTable kGrowingTables[] = {
+    {"table_power", &SampleTables::table_power},
+    {"table_balance", &SampleTables::table_balance},
+    {"table_cadence", &SampleTables::table_cadence},
+    {"table_speed", &SampleTables::table_speed},
+    {"table_speed_Moving", &SampleTables::table_speed_Moving},
+    {"table_HR", &SampleTables::table_HR},
+    {"table_30s_power", &SampleTables::table_30s_power},
+};
+static_assert(std::size(kGrowingTables) == std::tuple_size_v<decltype(RideStateLog::tableValues)>);
+
+// The numbers each line carries whole, as the ride has them now.
+struct RideNumber {
+    const char* name;
+    double KeptRide::*kept;
+};
+constexpr RideNumber kRideNumbers[] = {
+    {"workoutSeconds", &KeptRide::workoutSeconds},
+    {"pauseSeconds", &KeptRide::pauseSeconds},
+    {"_maxHR", &KeptRide::_maxHR},
+    {"_maxPower", &KeptRide::_maxPower},
+    {"_maxSpeed", &KeptRide::_maxSpeed},
+    {"_maxCadence", &KeptRide::_maxCadence},
+    {"totalDistance", &KeptRide::totalDistance},
+    {"total_30s_power", &KeptRide::total_30s_power},
+    {"FTP", &KeptRide::FTP},
+};
+
+KeptRide numbersOf(const RideStateParts& p) {
+    KeptRide k;
+    k.workoutSeconds = p.live.workoutSeconds;
+    k.pauseSeconds = p.live.pauseSeconds;
+    k._maxHR = p.ride._maxHR;
+    k._maxPower = p.ride._maxPower;
+    k._maxSpeed = p.ride._maxSpeed;
+    k._maxCadence = p.ride._maxCadence;
+    k.totalDistance = p.ride.totalDistance;
+    k.total_30s_power = p.ride.total_30s_power;
+    k.FTP = SettingsView(p.settings.decoded).ftp();
+    return k;
+}
+
+json deviceJson(const LinkedDevice& d) {
+    return json::array({d.name, d.uid, d.version});
+}
+
+std::string lineOf(RideStateParts& p) {
+    RideStateLog& log = p.ride.stateLog;
+    const std::int64_t now = p.effects.wallSeconds();
+    json line = {{"at", now},
+                 {"_playing", static_cast<int>(p.ride._playing)},
+                 {"osTimePause_s", p.ride.osTimePause_s},
+                 {"sampleLines", p.ride.sampleLines},
+                 {"resisValue", p.load.resisValue},
+                 {"trainerMode", p.load.trainerMode},
+                 {"table_every30s_power", p.tables.table_every30s_power.values()}};
+    const KeptRide numbers = numbersOf(p);
+    for (const RideNumber& n : kRideNumbers) line[n.name] = numbers.*n.kept;
+    if (p.ride.firstFixLine) line["firstFixLine"] = *p.ride.firstFixLine;
+    json added = json::object();
+    for (std::size_t i = 0; i < std::size(kGrowingTables); ++i) {
+        const std::vector<double>& values = (p.tables.*kGrowingTables[i].table).values();
+        // A table shorter than its lines is one emptied under the ride: it starts again.
+        if (values.size() < log.tableValues[i]) log.tableValues[i] = 0;
+        if (values.size() == log.tableValues[i]) continue;
+        added[kGrowingTables[i].name] = std::vector<double>(
+            values.begin() + static_cast<long>(log.tableValues[i]), values.end());
+        log.tableValues[i] = values.size();
+    }
+    if (!added.empty()) line["add"] = std::move(added);
+    json pauses = json::array();
+    for (std::size_t i = log.pauses; i < p.ride.pauseIntervals.size(); ++i)
+        pauses.push_back({p.ride.pauseIntervals[i].start, p.ride.pauseIntervals[i].end});
+    if (!pauses.empty()) line["pauses"] = std::move(pauses);
+    log.pauses = p.ride.pauseIntervals.size();
+    if (p.ride.rideDevices.size() != log.devices) {
+        json devices = json::array();
+        for (const LinkedDevice& d : p.ride.rideDevices) devices.push_back(deviceJson(d));
+        line["devices"] = std::move(devices);
+        log.devices = p.ride.rideDevices.size();
+    }
+    ++log.lines;
+    return line.dump() + "\n";
+}
+
+// Both files flushed to the disk: on the writer thread when there is one, since a flush can
+// take longer than a frame on a busy disk.
+void syncNow(RideStateParts& p, std::int64_t now) {
+    RideStateLog& log = p.ride.stateLog;
+    log.syncedAt = now;
+    if (!p.writer || !p.writer->inBackground()) {
+        log.file.sync();
+        p.ride.logFile.sync();
+        return;
+    }
+    const int files[] = {log.file.duplicate(), p.ride.logFile.duplicate()};
+    p.writer->writeRideFiles([files] {
+        for (const int fd : files) {
+            if (fd < 0) continue;
+            ::fdatasync(fd);
+            ::close(fd);
+        }
+        // A flush that fails leaves the lines with the OS, as between flushes: nothing to tell.
+        return true;
+    });
+}
+
+}  // namespace
+
+bool isRideStateName(std::string_view name) {
+    return name.size() > kRideStateExtension.size() && name.ends_with(kRideStateExtension);
+}
+
+void startRideState(RideStateParts parts) {
+    RideStateLog& log = parts.ride.stateLog;
+    log = RideStateLog{};
+    log.path = parts.storage.pathOf(parts.ride.startTime + std::string(kRideStateExtension));
+    const json head = {
+        {"side", parts.ride.rideSide == RideKind::Trainer ? "trainer" : "powerMeter"},
+        {"startTime", parts.ride.startTime},
+        {"dateTable", toJson(parts.ride.startTime_table)},
+        {"osTimeStart_s", parts.ride.osTimeStart_s},
+        {"_startTimePosition", parts.ride._startTimePosition}};
+    // The first line is there whole or not at all: a file without it is no ride.
+    std::error_code ignored;
+    std::filesystem::remove(log.path, ignored);
+    if (!createFileAtomically(log.path, head.dump() + "\n")) {
+        log.path.clear();
+        return;
+    }
+    log.syncedAt = parts.effects.wallSeconds();
+    noteRideState(parts);
+}
+
+void noteRideState(RideStateParts parts) {
+    RideStateLog& log = parts.ride.stateLog;
+    if (log.path.empty() || parts.ride._playing == Playing::Stopped) return;
+    log.file.append(log.path, lineOf(parts));
+    const std::int64_t now = parts.effects.wallSeconds();
+    if (now - log.syncedAt >= kRideSyncSeconds || now < log.syncedAt) syncNow(parts, now);
+}
+
+void endRideState(RideStateParts parts) {
+    RideStateLog& log = parts.ride.stateLog;
+    if (log.path.empty()) return;
+    log.file.close();
+    std::error_code ignored;
+    std::filesystem::remove(log.path, ignored);
+    log = RideStateLog{};
+}
+
+namespace {
+
+// Reads one line of the ride's moments into `k`; false, changing nothing, for a line that is
+// not whole (the last one of a power cut).
+bool readLine(const std::string& text, KeptRide& k) {
+    const json line = json::parse(text, nullptr, false);
+    if (!line.is_object() || !line.contains("at")) return false;
+    try {
+        KeptRide next = k;
+        next.at = line.at("at").get<std::int64_t>();
+        next.playing = line.at("_playing").get<int>() == static_cast<int>(Playing::Paused)
+                           ? Playing::Paused
+                           : Playing::Riding;
+        next.osTimePause_s = line.at("osTimePause_s").get<std::int64_t>();
+        next.sampleLines = line.at("sampleLines").get<std::size_t>();
+        next.resisValue = line.value("resisValue", 0);
+        next.trainerMode = line.value("trainerMode", 1);
+        next.firstFixLine.reset();
+        if (line.contains("firstFixLine"))
+            next.firstFixLine = line["firstFixLine"].get<std::size_t>();
+        for (const RideNumber& n : kRideNumbers) next.*n.kept = line.at(n.name).get<double>();
+        next.tables.table_every30s_power =
+            SampleTable(line.at("table_every30s_power").get<std::vector<double>>());
+        if (const auto added = line.find("add"); added != line.end()) {
+            for (const GrowingTable& t : kGrowingTables) {
+                if (const auto values = added->find(t.name); values != added->end())
+                    for (const double v : values->get<std::vector<double>>())
+                        (next.tables.*t.table).push_back(v);
+            }
+        }
+        if (const auto pauses = line.find("pauses"); pauses != line.end())
+            for (const json& p : *pauses)
+                next.pauses.push_back({p.at(0).get<std::int64_t>(), p.at(1).get<std::int64_t>()});
+        if (const auto devices = line.find("devices"); devices != line.end()) {
+            next.devices.clear();
+            for (const json& d : *devices)
+                next.devices.push_back({d.at(0).get<std::string>(), d.at(1).get<std::string>(),
+                                        d.at(2).get<std::string>()});
+        }
+        ++next.lines;
+        k = std::move(next);
+        return true;
+    } catch (const json::exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::optional<KeptRide> readRideState(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text;
+    if (!in || !std::getline(in, text)) return std::nullopt;
+    const json head = json::parse(text, nullptr, false);
+    KeptRide k;
+    try {
+        if (!head.is_object()) return std::nullopt;
+        const std::string side = head.at("side").get<std::string>();
+        if (side != "trainer" && side != "powerMeter") return std::nullopt;
+        k.side = side == "trainer" ? RideKind::Trainer : RideKind::PowerMeter;
+        k.startTime = head.at("startTime").get<std::string>();
+        k.startTime_table = localTimeFromJson(head.at("dateTable"));
+        k.osTimeStart_s = head.at("osTimeStart_s").get<std::int64_t>();
+        k._startTimePosition = head.at("_startTimePosition").get<double>();
+        // Stopped before its first moment: a ride of nothing yet, riding from its start.
+        k.at = k.osTimeStart_s;
+    } catch (const json::exception&) {
+        return std::nullopt;
+    }
+    // A line cut short ends what can be read: nothing after it was written whole before it.
+    // The last line counts only with its line end: a file that ends without one was cut there.
+    while (std::getline(in, text) && !in.eof() && readLine(text, k)) {
+    }
+    return k;
+}
+
+void restoreKeptRide(AppState& s, const KeptRide& k) {
+    s.rideSide = k.side;
+    s.startTime = k.startTime;
+    s.startTime_table = k.startTime_table;
+    s.osTimeStart_s = k.osTimeStart_s;
+    s.osTimePause_s = k.osTimePause_s;
+    s._startTimePosition = k._startTimePosition;
+    s.workoutSeconds = k.workoutSeconds;
+    s.pauseSeconds = k.pauseSeconds;
+    s._maxHR = k._maxHR;
+    s._maxPower = k._maxPower;
+    s._maxSpeed = k._maxSpeed;
+    s._maxCadence = k._maxCadence;
+    s.totalDistance = k.totalDistance;
+    s.total_30s_power = k.total_30s_power;
+    s.sampleLines = k.sampleLines;
+    s.firstFixLine = k.firstFixLine;
+    static_cast<SampleTables&>(s) = k.tables;
+    s.pauseIntervals = k.pauses;
+    s.rideDevices = k.devices;
+    s._playing = k.playing;
+}
+
+}  // namespace sw
