@@ -1,5 +1,6 @@
 #include "app/interruptedrides.h"
 
+#include "core/remembereddevices.h"
 #include "core/ridedate.h"
 #include "core/riderecovery.h"
 #include "core/sceneids.h"
@@ -8,14 +9,11 @@ namespace sw {
 
 namespace {
 
-// Links the devices of the resumed ride again. The remembered devices (`devices.json`) and
-// the core function that links them come with the reconnecting of sensors; their call belongs
-// here.
-void linkRememberedDevices(CoreContext&) {}
-
 void resume(Runtime& rt, CoreContext& core, const InterruptedRide& ride) {
     if (!resumeInterruptedRide(core, ride)) return;
-    linkRememberedDevices(core);
+    // The ride's devices come back as the dashboard's would: the side's remembered ones.
+    linkRememberedDevices(core,
+                          ride.kept->side == RideKind::Trainer ? kTrainerSide : kPowerMeterSide);
     if (ride.kept->side == RideKind::Trainer) {
         rt.scenes().gotoScene(scene::trainerGo);
     } else {
