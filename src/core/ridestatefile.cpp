@@ -169,8 +169,17 @@ void endRideState(RideStateParts parts) {
     RideStateLog& log = parts.ride.stateLog;
     if (log.path.empty()) return;
     log.file.close();
-    std::error_code ignored;
-    std::filesystem::remove(log.path, ignored);
+    // Removed by the writer after the save it already holds, so the ride is never in neither
+    // file; off the UI thread, since freeing a day's file takes longer than a frame.
+    const auto remove = [path = log.path] {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        return true;
+    };
+    if (parts.writer)
+        parts.writer->writeRideFiles(remove);
+    else
+        remove();
     log = RideStateLog{};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 
 #include "core/ridelists.h"
 #include "core/riderecovery.h"
@@ -138,6 +139,32 @@ TEST(RideRecovery, EndedRideLeavesNothingToRecover) {
     recoverfx::rideToLineAndEnd(h, h.effects, 10, RideKind::Trainer, 300);
     CoreOver next(h.dir.path());
     EXPECT_TRUE(interruptedRides(next.ctx).empty());
+}
+
+// A ride's state file goes only after the save that stores the ride: while the writer is
+// busy the ride is in the state file, and once it is written it is in the document.
+TEST(RideRecovery, StateFileGoesOnlyAfterTheSaveOfItsRide) {
+    corefx::CoreHarness h;
+    h.writer.runInBackground();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    h.writer.writeRideFiles([released] {
+        released.wait();
+        return true;
+    });
+    recoverfx::rideToLineAndEnd(h, h.effects, 11, RideKind::PowerMeter, 200);
+    const auto stateFiles = [&] {
+        return std::count_if(
+            fs::directory_iterator(h.dir.path()), fs::directory_iterator(),
+            [](const fs::directory_entry& e) { return e.path().extension() == ".ridestate"; });
+    };
+    EXPECT_EQ(stateFiles(), 1) << "the save is still to come";
+    release.set_value();
+    h.writer.flush();
+    EXPECT_EQ(stateFiles(), 0);
+    const auto stored = h.storage.loadDocument("qwerty");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(rideRecords(*stored, RideKind::PowerMeter).size(), 1u);
 }
 
 // A state file whose first line is lost, or that ends in a line cut short.
