@@ -105,7 +105,8 @@ std::string lineOf(RideStateParts& p) {
         log.devices = p.ride.rideDevices.size();
     }
     ++log.lines;
-    return line.dump() + "\n";
+    // Device names come from outside: invalid UTF-8 is kept as U+FFFD, as the state dump does.
+    return line.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 // Both files flushed to the disk: on the writer thread when there is one, since a flush can
