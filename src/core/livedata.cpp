@@ -17,19 +17,17 @@ void raise(double& maximum, double value) {
     if (value > maximum) maximum = value;
 }
 
-// A riding sample of the ride's own power source into the open 30-sample block; a full block
-// adds its mean to `table_30s_power`, behind Normalized Power.
-void addToBlock(RideState& ride, SampleTables& tables, double power) {
+}  // namespace
+
+void addToThirtySecondBlock(double& blockTotal, SampleTables& tables, double power) {
     tables.table_every30s_power.push_back(power);
-    ride.total_30s_power += power;
+    blockTotal += power;
     if (tables.table_every30s_power.size() == 30) {
-        tables.table_30s_power.push_back(ride.total_30s_power / 30);
-        ride.total_30s_power = 0;
+        tables.table_30s_power.push_back(blockTotal / 30);
+        blockTotal = 0;
         tables.table_every30s_power.clear();
     }
 }
-
-}  // namespace
 
 // A cadence that is not a number is 0.
 void LiveData::msg(const PowerSample& sample) {
@@ -50,7 +48,8 @@ void LiveData::msg(const PowerSample& sample) {
     tables.table_power.push_back(live.livePower);
     if (ride._playing != Playing::Riding) return;
     writeSampleLine(m_parts.log, live, false);
-    if (ride.rideSide == RideKind::PowerMeter) addToBlock(ride, tables, live.livePower);
+    if (ride.rideSide == RideKind::PowerMeter)
+        addToThirtySecondBlock(ride.total_30s_power, tables, live.livePower);
     noteRideState(m_parts.stateFile);
 }
 
@@ -88,7 +87,8 @@ void LiveData::training(const TrainerSample& sample) {
     tables.table_speed_Moving.push_back(live.liveSpeed);
     // A trainer measures power as a crank does: on a ride started on the trainer side its
     // samples make the blocks.
-    if (ride.rideSide == RideKind::Trainer) addToBlock(ride, tables, live.livePower);
+    if (ride.rideSide == RideKind::Trainer)
+        addToThirtySecondBlock(ride.total_30s_power, tables, live.livePower);
     noteRideState(m_parts.stateFile);
 }
 

@@ -66,4 +66,9 @@ private:
 // themselves, for every reader of them.
 void settleLiveSlots(LiveSlots& live);
 
+// A riding sample of the ride's own power source into the open 30-sample block, whose sum so
+// far is `blockTotal`; a full block adds its mean to `table_30s_power`, behind Normalized
+// Power. Also for a ride rebuilt from its sample log.
+void addToThirtySecondBlock(double& blockTotal, SampleTables& tables, double power);
+
 }  // namespace sw

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "core/datafile.h"
+#include "core/livedata.h"
 #include "core/ridecontrol.h"
 #include "core/ridedate.h"
 #include "core/ridelists.h"
@@ -21,14 +21,6 @@ namespace fs = std::filesystem;
 
 std::string statePath(const CoreContext& ctx, const std::string& stamp) {
     return ctx.storage.pathOf(stamp + std::string(kRideStateExtension));
-}
-
-std::optional<std::string> readText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // The log's header and its first `lines` data lines, as bytes: the ride as its state file
@@ -76,11 +68,7 @@ KeptRide rideFromLog(const std::string& stamp, const std::vector<ExportSample>& 
         k._maxSpeed = std::max(k._maxSpeed, x.kmh);
         k.totalDistance = x.km;
         k.workoutSeconds = std::max(0.0, x.secs);
-        k.tables.table_every30s_power.push_back(x.power);
-        if (k.tables.table_every30s_power.size() == 30) {
-            k.tables.table_30s_power.push_back(k.tables.table_every30s_power.sum() / 30);
-            k.tables.table_every30s_power.clear();
-        }
+        addToThirtySecondBlock(k.total_30s_power, k.tables, x.power);
     }
     k.at = k.osTimeStart_s + static_cast<std::int64_t>(k.workoutSeconds);
     return k;
@@ -90,7 +78,7 @@ KeptRide rideFromLog(const std::string& stamp, const std::vector<ExportSample>& 
 bool restoreRide(CoreContext& ctx, const InterruptedRide& ride, KeptRide& kept,
                  std::string& logged) {
     const std::string logPath = ctx.storage.pathOf(ride.stamp + ".csv");
-    const auto log = readText(logPath);
+    const auto log = readDataFile(logPath);
     if (!log) return false;
     if (!ride.kept) {
         kept = rideFromLog(ride.stamp, parseSampleLog(*log));

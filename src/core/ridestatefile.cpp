@@ -1,13 +1,14 @@
 #include "core/ridestatefile.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <string_view>
 #include <system_error>
 
 #include <unistd.h>
 
 #include "core/atomicfile.h"
+#include "core/datafile.h"
 #include "core/settingsfields.h"
 #include "core/settingswriter.h"
 
@@ -234,10 +235,21 @@ bool readLine(const std::string& text, KeptRide& k) {
 }  // namespace
 
 std::optional<KeptRide> readRideState(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::string text;
-    if (!in || !std::getline(in, text)) return std::nullopt;
-    const json head = json::parse(text, nullptr, false);
+    const auto text = readDataFile(path);
+    if (!text) return std::nullopt;
+    std::string_view rest = *text;
+    // The next whole line; none for the last one when it has no line end: the file was cut
+    // there, and nothing after a line cut short was written whole before it.
+    const auto nextLine = [&rest](std::string& line) {
+        const std::size_t end = rest.find('\n');
+        if (end == std::string_view::npos) return false;
+        line.assign(rest.substr(0, end));
+        rest.remove_prefix(end + 1);
+        return true;
+    };
+    // The first line may go to the file's end.
+    const json head = json::parse(rest.substr(0, rest.find('\n')), nullptr, false);
+    rest.remove_prefix(std::min(rest.size(), rest.find('\n') + 1));
     KeptRide k;
     try {
         if (!head.is_object()) return std::nullopt;
@@ -253,9 +265,8 @@ std::optional<KeptRide> readRideState(const std::string& path) {
     } catch (const json::exception&) {
         return std::nullopt;
     }
-    // A line cut short ends what can be read: nothing after it was written whole before it.
-    // The last line counts only with its line end: a file that ends without one was cut there.
-    while (std::getline(in, text) && !in.eof() && readLine(text, k)) {
+    std::string line;
+    while (nextLine(line) && readLine(line, k)) {
     }
     return k;
 }
