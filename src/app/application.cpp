@@ -324,6 +324,7 @@ bool Application::start() {
     qml::provideSingletons(*m_engine, {&m_persistent, &m_alerts, &m_scenes});
     m_engine->load(QUrl("qrc:/qt/qml/Spokewise/Main.qml"));
     if (!window()) return false;
+    window()->installEventFilter(&m_keyboardUse);
     // Headless the window is the phone screen itself; on a desktop it fits the desktop.
     const QScreen* screen = window()->screen();
     window()->resize(m_options.headless || !screen
