@@ -155,7 +155,9 @@ const std::vector<std::string>& Catalogue::ownKeys() {
         // The spin-down's start and its question, the connection's time-out
         "START_PROCESS", "STOP_SPINDOWN", "CONNECT_TIME_OUT",
         // The question about a ride an earlier run left running
-        "RIDE_INTERRUPTED", "RESUME", "DISCARD", "RIDE_STATE_UNREADABLE"};
+        "RIDE_INTERRUPTED", "RESUME", "DISCARD", "RIDE_STATE_UNREADABLE",
+        // What a screen reader says for the ride tabs and the bare figures
+        "PLAY", "PAUSE", "STOP", "SPOKEN_WATTS", "SPOKEN_RPM", "SPOKEN_BPM", "DIGIT", "PAGE"};
     return keys;
 }
 
