@@ -91,6 +91,9 @@ Item {
                     screen.controller.pressRow(row.index + 1)
                     screen.controller.releaseRow()
                 }
+                // A row Tab reaches is scrolled into view, and the rows after it are made.
+                onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(row.index,
+                                                                                ListView.Contain)
                 onPressed: screen.controller.pressRow(row.index + 1)
                 onReleased: screen.controller.releaseRow()
                 // The list took the touch over to scroll.

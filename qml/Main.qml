@@ -17,6 +17,17 @@ Window {
     color: Colors.window
     title: "Spokewise"
 
+    // The control the keyboard had in a scene, given back to it when an alert has closed.
+    property Item sceneFocus: null
+    onActiveFocusItemChanged: {
+        for (let item = activeFocusItem; item; item = item.parent) {
+            if (item === scenes) {
+                if (activeFocusItem.activeFocusOnTab) sceneFocus = activeFocusItem
+                return
+            }
+        }
+    }
+
     Item {
         id: phone
         objectName: "phone"
@@ -39,6 +50,10 @@ Window {
             // Under an alert, which takes every touch, Tab does not reach a scene's controls
             // either.
             enabled: !Alerts.open
+            onEnabledChanged: {
+                const back = window.sceneFocus
+                if (enabled && Persistent.keyboardFocus && back && back.visible) back.forceActiveFocus()
+            }
 
             Repeater {
                 model: Scenes
@@ -114,9 +129,18 @@ Window {
             readonly property Item target: window.activeFocusItem
             readonly property bool shown: Persistent.keyboardFocus && target !== null
                                           && target.activeFocusOnTab && target.visible
-            readonly property rect box: shown ? target.mapToItem(phone, 0, 0, target.width,
-                                                                 target.height)
-                                              : Qt.rect(0, 0, 0, 0)
+            // Where the control is, taken again before each frame is drawn: it moves with its
+            // list or its page.
+            property rect box
+            function place() {
+                if (shown) box = target.mapToItem(phone, 0, 0, target.width, target.height)
+            }
+            onTargetChanged: place()
+            onShownChanged: place()
+            Connections {
+                target: window
+                function onAfterAnimating() { focusRing.place() }
+            }
             readonly property real edge: Math.max(2, Persistent.W * 0.008)
             visible: shown
             // Round the control, kept on the screen where the control fills it.

@@ -107,6 +107,10 @@ Item {
                 onPressed: screen.controller.pressRow(row.index + 1)
                 onReleased: screen.controller.endTouch()
                 onActivated: screen.controller.openRow(row.index + 1)
+                Keys.onDeletePressed: screen.controller.removeKey(row.index + 1)
+                // A row Tab reaches is scrolled into view, and the rows after it are made.
+                onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(row.index,
+                                                                                ListView.Contain)
                 // The list took the touch over to scroll.
                 onCanceled: screen.controller.cancelTouch()
             }

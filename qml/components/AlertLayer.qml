@@ -99,6 +99,11 @@ Item {
                         anchors.fill: parent
                         name: button.modelData
                         onActivated: Alerts.press(button.index + 1)
+                        // The first button takes a keyboard's focus as its alert opens.
+                        readonly property bool opensFocused: button.index === 0 && Alerts.open
+                                                             && Persistent.keyboardFocus
+                        onOpensFocusedChanged: if (opensFocused) forceActiveFocus()
+                        Component.onCompleted: if (opensFocused) forceActiveFocus()
                     }
                 }
             }

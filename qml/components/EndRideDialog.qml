@@ -16,10 +16,7 @@ Item {
     enabled: visible
     // A keyboard's focus goes into the dialog as it opens, and Tab keeps it on the answers
     // while it is open; a touch opens it without a focus, as before.
-    onVisibleChanged: {
-        const focused = Window.activeFocusItem
-        if (visible && focused && focused.activeFocusOnTab) yes.focusArea.forceActiveFocus()
-    }
+    onVisibleChanged: if (visible && Persistent.keyboardFocus) yes.focusArea.forceActiveFocus()
 
     Rectangle {
         anchors.fill: parent

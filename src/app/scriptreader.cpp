@@ -78,6 +78,7 @@ std::optional<ScriptKey> scriptKey(const QString& name) {
         {"Left", {Qt::Key_Left, Qt::NoModifier}},
         {"Right", {Qt::Key_Right, Qt::NoModifier}},
         {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
+        {"Delete", {Qt::Key_Delete, Qt::NoModifier}},
     };
     const auto it = keys.find(name);
     if (it == keys.end()) return std::nullopt;
