@@ -102,6 +102,7 @@ Application::Application(const AppOptions& options)
       m_persistent(m_core.app, PersistentLayer::Parts(m_core.core.state)),
       m_alerts(m_rt.alerts()) {
     m_rt.locations() = {m_dirs.documents, m_dirs.caches, m_dirs.temporary};
+    m_core.app.simulatedHost = options.host == "sim";
     m_rt.seed(options.seed);
     if (!options.clock.isEmpty()) {
         const QDateTime start = QDateTime::fromString(options.clock, Qt::ISODate);
