@@ -16,6 +16,7 @@ packages=(
     qt6-connectivity-dev dbus-daemon python3-dbus python3-gi
     xvfb xauth
     desktop-file-utils appstream dpkg-dev xdg-utils
+    qt6-positioning-dev libqt6positioning6-plugins
 )
 [ "${1:-}" = fuzz ] && packages=(clang libclang-rt-14-dev)
 missing=()

@@ -34,6 +34,7 @@
 #include "host/bluetooth/blehost.h"
 #include "host/bluetooth/qttransport.h"
 #include "host/commandlog.h"
+#include "host/position/qtpositionsource.h"
 #include "host/simulatedhost.h"
 #include "qmltypes/singletons.h"
 
@@ -65,9 +66,12 @@ std::unique_ptr<NativeHost> Application::makeDevices(const AppOptions& options, 
                                                      const std::string& dataDir,
                                                      std::function<double()> circumference) {
     if (options.host == "none") return std::make_unique<RecordingHost>();
-    if (options.host == "ble")
-        return std::make_unique<BleHost>(ble::makeQtTransport(), rt, dataDir,
-                                         std::move(circumference));
+    if (options.host == "ble") {
+        auto host = std::make_unique<BleHost>(ble::makeQtTransport(), rt, dataDir,
+                                              std::move(circumference));
+        host->setPositionSource(gps::makeQtSource());
+        return host;
+    }
     auto simulated = std::make_unique<SimulatedHost>(rt, options.seed, dataDir);
     simulated->setDropouts(options.simDropouts);
     return simulated;
