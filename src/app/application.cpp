@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/desktopmail.h"
 #include "app/interruptedrides.h"
 #include "app/timedguiapplication.h"
 #include "app/windowsize.h"
@@ -188,10 +189,17 @@ void Application::writtenBeforeNextStep() {
 
 void Application::runInWindow() {
     QQuickWindow* w = window();
-    // Headless runs only record the addresses they would open.
+    // Headless runs only record the addresses they would open, and mail only to the outbox.
     m_rt.setUrlOpener([](const std::string& url) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     });
+    if (auto* devices = dynamic_cast<DeviceHost*>(m_devices.get())) {
+        devices->setMailComposer([](const std::vector<std::filesystem::path>& attachments,
+                                    const std::filesystem::path& message) {
+            const QUrl eml = QUrl::fromLocalFile(QString::fromStdString(message.string()));
+            composeMail(attachments, [eml] { QDesktopServices::openUrl(eml); });
+        });
+    }
     // A frame is rendered only when something visible changed or an animation runs; each
     // rendered frame moves the runtime on, and while nothing is drawn a precise timer does,
     // a little slower than the frame rate so that it stays quiet while frames come.

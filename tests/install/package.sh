@@ -11,8 +11,8 @@ deb=$(ls "$work"/out/spokewise_"$version"_*.deb)
 
 status=0
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6quick6 libqt6bluetooth6 libqt6positioning6 libqt6positioning6-plugins libsimdjson \
-         qml6-module-qtquick; do
+for p in libqt6quick6 libqt6bluetooth6 libqt6positioning6 libqt6positioning6-plugins \
+         libsimdjson xdg-utils qml6-module-qtquick; do
     grep -q "$p" <<<"$depends" || { echo "Depends lacks $p: $depends"; status=1; }
 done
 

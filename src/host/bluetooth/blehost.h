@@ -14,8 +14,8 @@
 // of its kind; the app meets each return as a link down and a link up. "GPS_start" starts the
 // position source and a new track, whose fixes go out as "GPS" events until "GPS_end" or
 // "GPS_close"; without a source the ride goes on without positions. Firmware updates and the
-// standard-less events ("pie", "zipName", "extend") are not available; mail goes to the
-// simulated outbox.
+// standard-less events ("pie", "zipName", "extend") are not available; mail goes as with the
+// simulated host (ridemail.h).
 #pragma once
 
 #include <filesystem>
