@@ -522,7 +522,7 @@ json BleHost::gpsStart(const HostCommand&) {
     m_track.restart();
     m_tracking = true;
     if (!m_position) {
-        positionUnavailable("no position source");
+        positionUnavailable("no position source; rides go on without positions");
         return nullptr;
     }
     m_position->start();
@@ -540,7 +540,7 @@ void BleHost::positionFixed(const gps::Fix& fix) {
 }
 
 void BleHost::positionUnavailable(const std::string& why) {
-    logOnce("gps:" + why, why + "; rides go on without positions", "GPS");
+    logOnce("gps:" + why, why, "GPS");
 }
 
 // --- what standard devices do not offer ------------------------------------------------------

@@ -20,7 +20,8 @@ class SourceListener {
 public:
     virtual ~SourceListener() = default;
     virtual void positionFixed(const Fix& fix) = 0;
-    // No fixes will come: no source on this machine, access refused, the source gone.
+    // No fixes come, and why, in a line for the console: no source on this machine, access
+    // refused, the source gone, or none yet long after the start.
     virtual void positionUnavailable(const std::string& why) = 0;
 };
 

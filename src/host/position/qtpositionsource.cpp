@@ -1,36 +1,57 @@
 #include "host/position/qtpositionsource.h"
 
 #include <QGeoPositionInfoSource>
+#include <QTimer>
 #include <QUrl>
 #include <QVariantMap>
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace sw::gps {
 
 namespace {
 
 constexpr int kIntervalMs = 1000;
+// A source that neither fixes nor fails this long after its start (GeoClue2 without a system
+// bus says nothing at all) is named once on the console.
+constexpr int kFirstFixMs = 30000;
 
 const char* errorText(QGeoPositionInfoSource::Error error) {
     switch (error) {
         case QGeoPositionInfoSource::AccessError:
-            return "access to the position was refused";
+            // GeoClue2 gives this for a service that is not running as for a refusal.
+            return "the system's position service (GeoClue2) is not running or refused access; "
+                   "rides go on without positions";
         case QGeoPositionInfoSource::ClosedError:
-            return "the position source was switched off";
+            return "the position source was switched off; rides go on without positions";
         default:
-            return "the position source failed";
+            return "the position source failed; rides go on without positions";
     }
 }
 
 class QtSource final : public Source {
 public:
+    QtSource() {
+        m_firstFix.setSingleShot(true);
+        m_firstFix.setInterval(kFirstFixMs);
+        QObject::connect(&m_firstFix, &QTimer::timeout, [this] {
+            if (listener())
+                listener()->positionUnavailable(
+                    "no fix " + std::to_string(kFirstFixMs / 1000) +
+                    " s after the start (is GeoClue2 running, with location access allowed?); "
+                    "the ride goes on without positions until one comes");
+        });
+    }
+
     void start() override {
         if (!m_source && !create()) return;
+        m_firstFix.start();
         m_source->startUpdates();
     }
 
     void stop() override {
+        m_firstFix.stop();
         if (m_source) m_source->stopUpdates();
     }
 
@@ -48,8 +69,9 @@ private:
             if (listener())
                 listener()->positionUnavailable(
                     log.isEmpty() ? "no position source (GeoClue2 or another Qt Positioning "
-                                    "plugin) on this machine"
-                                  : "the NMEA log " + log.toStdString() + " cannot be read");
+                                    "plugin) on this machine; rides go on without positions"
+                                  : "the NMEA log " + log.toStdString() +
+                                        " cannot be read; rides go on without positions");
             return false;
         }
         m_source->setUpdateInterval(kIntervalMs);
@@ -67,6 +89,7 @@ private:
     void fixed(const QGeoPositionInfo& info) {
         const QGeoCoordinate where = info.coordinate();
         if (!listener() || !where.isValid()) return;
+        m_firstFix.stop();
         Fix fix{where.latitude(), where.longitude(), std::nullopt,
                 static_cast<double>(info.timestamp().toMSecsSinceEpoch()) / 1000};
         if (info.hasAttribute(QGeoPositionInfo::GroundSpeed)) {
@@ -77,6 +100,7 @@ private:
     }
 
     std::unique_ptr<QGeoPositionInfoSource> m_source;
+    QTimer m_firstFix;
 };
 
 }  // namespace
