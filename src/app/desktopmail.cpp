@@ -17,6 +17,8 @@ void composeMail(const std::vector<std::filesystem::path>& attachments,
     auto failed = std::make_shared<std::function<void()>>(std::move(fallback));
     QObject::connect(process, &QProcess::finished, process,
                      [process, failed](int code, QProcess::ExitStatus status) {
+                         // The app's end kills one still running; that is no failure.
+                         if (QCoreApplication::closingDown()) return;
                          if (status != QProcess::NormalExit || code != 0) (*failed)();
                          process->deleteLater();
                      });

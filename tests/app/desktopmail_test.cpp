@@ -20,14 +20,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A fake xdg-email first on PATH: it writes its arguments one a line and ends with `exitCode`.
+// A fake xdg-email first on PATH: it writes its arguments one a line, waits `seconds` (as for
+// the mail program it would start) and ends with `exitCode`.
 class FakeXdgEmail {
 public:
-    explicit FakeXdgEmail(int exitCode) : m_path(qgetenv("PATH")) {
+    explicit FakeXdgEmail(int exitCode, int seconds = 0) : m_path(qgetenv("PATH")) {
         const fs::path script = fs::path(m_dir.path()) / "xdg-email";
         std::ofstream(script) << "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" << arguments().string()
                               << ".part'\nmv '" << arguments().string() << ".part' '"
-                              << arguments().string() << "'\nexit " << exitCode << "\n";
+                              << arguments().string() << "'\nsleep " << seconds << "\nexit "
+                              << exitCode << "\n";
         fs::permissions(script, fs::perms::owner_all);
         qputenv("PATH", QByteArray::fromStdString(m_dir.path()) + ":" + m_path);
     }
@@ -74,6 +76,17 @@ TEST(DesktopMail, OpensTheMessageWhenTheComposerFailsOrIsMissing) {
         QTest::qWait(50);
         EXPECT_EQ(fallbacks, 1) << missing;
     }
+}
+
+TEST(DesktopMail, AComposerStillOpenWhenTheAppEndsIsNoFailure) {
+    FakeXdgEmail fake(0, 5);
+    int fallbacks = 0;
+    {
+        support::OffscreenGui gui;
+        composeMail({"/data/ride.csv"}, [&] { ++fallbacks; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fs::exists(fake.arguments()); }, 10000));
+    }
+    EXPECT_EQ(fallbacks, 0);
 }
 
 }  // namespace
