@@ -155,7 +155,9 @@ const std::vector<std::string>& Catalogue::ownKeys() {
         // The spin-down's start and its question, the connection's time-out
         "START_PROCESS", "STOP_SPINDOWN", "CONNECT_TIME_OUT",
         // The question about a ride an earlier run left running
-        "RIDE_INTERRUPTED", "RESUME", "DISCARD", "RIDE_STATE_UNREADABLE"};
+        "RIDE_INTERRUPTED", "RESUME", "DISCARD", "RIDE_STATE_UNREADABLE",
+        // The first screen's word that no real sensor is in use
+        "SIMULATED_DEVICES"};
     return keys;
 }
 
