@@ -156,6 +156,8 @@ const std::vector<std::string>& Catalogue::ownKeys() {
         "START_PROCESS", "STOP_SPINDOWN", "CONNECT_TIME_OUT",
         // The question about a ride an earlier run left running
         "RIDE_INTERRUPTED", "RESUME", "DISCARD", "RIDE_STATE_UNREADABLE",
+        // The first screen's word that no real sensor is in use
+        "SIMULATED_DEVICES",
         // What a screen reader says for the ride tabs and the bare figures
         "PLAY", "PAUSE", "STOP", "SPOKEN_WATTS", "SPOKEN_RPM", "SPOKEN_BPM", "DIGIT", "PAGE"};
     return keys;

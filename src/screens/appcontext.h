@@ -19,6 +19,8 @@ struct AppContext {
     CoreCalls core;
     Commands& commands;
     const Catalogue& lang;
+    // The devices are the simulated host's, not real sensors.
+    bool simulatedHost = false;
 };
 
 }  // namespace sw
