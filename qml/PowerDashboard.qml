@@ -315,6 +315,13 @@ Item {
     }
 
     // Touches anywhere on the pages move the strip.
+    // First in the Tab order, as it is first to read; nothing it overlaps.
+    BackIcon {
+        objectName: "backIcon"
+        name: screen.controller.texts.get("_BACK")
+        onTriggered: screen.controller.goBack()
+    }
+
     // Tab reaches it too; an arrow swipes it a page on or back.
     MouseArea {
         objectName: "pageStrip"
@@ -362,12 +369,6 @@ Item {
                 }
             }
         }
-    }
-
-    BackIcon {
-        objectName: "backIcon"
-        name: screen.controller.texts.get("_BACK")
-        onTriggered: screen.controller.goBack()
     }
 
     NavigationTabs {
