@@ -155,7 +155,10 @@ const std::vector<std::string>& Catalogue::ownKeys() {
         // The spin-down's start and its question, the connection's time-out
         "START_PROCESS", "STOP_SPINDOWN", "CONNECT_TIME_OUT",
         // The question about a ride an earlier run left running
-        "RIDE_INTERRUPTED", "RESUME", "DISCARD", "RIDE_STATE_UNREADABLE"};
+        "RIDE_INTERRUPTED", "RESUME", "DISCARD", "RIDE_STATE_UNREADABLE",
+        // A stored ride's chart page
+        "BEST_EFFORTS", "BEST_5S", "BEST_1MIN", "BEST_5MIN", "BEST_20MIN", "BEST_60MIN",
+        "FTP_ESTIMATE", "TAKE_FTP", "TAKE_FTP_QUESTION", "POWER_ZONES", "CHART_UNAVAILABLE"};
     return keys;
 }
 
