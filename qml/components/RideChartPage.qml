@@ -16,21 +16,19 @@ Item {
     // The plot is one pixel a column, as the panel reduced the ride.
     readonly property real plotX: sw * 0.135
     readonly property real plotWidth: Math.floor(sw * chart.plotShare)
-    readonly property real plotTop: sh * 0.065
+    readonly property real plotTop: legend.y + legend.height + sh * 0.014
     readonly property real plotHeight: sh * 0.24
     readonly property real labelSize: sh * 0.016
 
-    // The series' names.
-    Row {
+    // The series' names, each as wide as its text: a long language's names take a second
+    // line rather than shrinking out of reach.
+    Flow {
         id: legend
         x: page.side
         y: page.sh * 0.008
         width: page.width - 2 * page.side
         spacing: page.sw * 0.012
-        readonly property real chipWidth: (width - spacing * (legendRepeater.count - 1))
-                                          / Math.max(1, legendRepeater.count)
         Repeater {
-            id: legendRepeater
             model: page.chart.legend
             Item {
                 id: chip
@@ -38,9 +36,15 @@ Item {
                 readonly property color tint: [Colors.chartPower, Colors.chartHeartRate,
                     Colors.chartCadence, Colors.chartSpeed, Colors.chartBalance]
                     [[1, 2, 4, 8, 16].indexOf(chip.modelData.bit)]
+                readonly property real pad: page.sw * 0.025
                 objectName: modelData.name
-                width: legend.chipWidth
+                width: Math.min(legend.width, chipText.advanceWidth + 2 * pad)
                 height: page.sh * 0.04
+                TextMetrics {
+                    id: chipText
+                    text: chip.modelData.title
+                    font.pixelSize: page.sh * 0.018
+                }
                 Rectangle {
                     anchors.fill: parent
                     radius: height / 2
@@ -57,8 +61,8 @@ Item {
                 }
                 FitText {
                     anchors.fill: parent
-                    anchors.leftMargin: page.sw * 0.015
-                    anchors.rightMargin: page.sw * 0.015
+                    anchors.leftMargin: chip.pad * 0.8
+                    anchors.rightMargin: chip.pad * 0.8
                     text: chip.modelData.title
                     color: Colors.text
                     opacity: chip.modelData.shown ? 1 : 0.5

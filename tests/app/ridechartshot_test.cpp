@@ -1,17 +1,18 @@
-// The chart page of the result and the ride detail in the real views, offscreen, in a long
-// language and a CJK one at both phone sizes: the chart item lies in its plot, every series
-// point was drawn inside it, and every text of the page fits its space and the screen. Each
-// case leaves its screenshot in the test's working directory for looking at.
+// The chart page of the result and the ride detail in the real views, offscreen, in every
+// language at the small phone and in a long and a CJK one at the large: the chart item lies in its
+// plot, every series point was drawn inside it, and every text of the page fits its space and the
+// screen. Each case leaves its screenshot in the test's working directory for looking at.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <fstream>
-#include <ostream>
+#include <vector>
 
 #include "app/application.h"
 #include "screens/ridehistory.h"
+#include "support/localecase.h"
 #include "support/offscreenviews.h"
 #include "support/tempdatadir.h"
 
@@ -20,13 +21,15 @@ Q_IMPORT_QML_PLUGIN(SpokewiseControllersPlugin)
 namespace sw {
 namespace {
 
-struct Case {
-    const char* locale;
-    QSize size;
-    friend void PrintTo(const Case& c, std::ostream* os) {
-        *os << c.locale << " " << c.size.width() << "x" << c.size.height();
-    }
-};
+using Case = support::LocaleCase;
+
+// Every pack at the small phone, a long language and a CJK one at the large as well.
+std::vector<Case> cases() {
+    std::vector<Case> out;
+    for (const char* locale : support::kPackLocales) out.push_back({locale, QSize(360, 640)});
+    for (const char* locale : {"de_DE", "ja_JP"}) out.push_back({locale, QSize(450, 800)});
+    return out;
+}
 
 constexpr const char* kStamp = "20260302093000";
 
@@ -127,20 +130,8 @@ TEST_P(RideChartShot, SeriesInsideThePlotAndLabelsFit) {
     }
 }
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return QString("%1_%2x%3")
-        .arg(info.param.locale)
-        .arg(info.param.size.width())
-        .arg(info.param.size.height())
-        .toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Sizes, RideChartShot,
-                         ::testing::Values(Case{"de_DE", QSize(450, 800)},
-                                           Case{"de_DE", QSize(360, 640)},
-                                           Case{"ja_JP", QSize(450, 800)},
-                                           Case{"ja_JP", QSize(360, 640)}),
-                         caseName);
+INSTANTIATE_TEST_SUITE_P(Packs, RideChartShot, ::testing::ValuesIn(cases()),
+                         support::localeCaseName);
 
 }  // namespace
 }  // namespace sw
