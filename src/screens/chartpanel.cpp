@@ -82,6 +82,8 @@ void ChartPanel::start(const RideRecord& record, RideKind kind) {
     const std::string path = m_app.core.samplePath(record);
     const auto columns = static_cast<std::size_t>(std::max(1.0, m_parts.screen.W * kPlotShare));
     const double ftp = zoneFtp();
+    // The job works from its copies alone; `this` is reached only by the delivery, which the
+    // runtime drops once the screen (the owner) has gone.
     m_app.rt.work().run(
         [this, path, columns, ftp]() -> BackgroundWork::Delivery {
             auto chart = std::make_shared<std::optional<RideChart>>(
