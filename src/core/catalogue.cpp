@@ -157,7 +157,10 @@ const std::vector<std::string>& Catalogue::ownKeys() {
         // The question about a ride an earlier run left running
         "RIDE_INTERRUPTED", "RESUME", "DISCARD", "RIDE_STATE_UNREADABLE",
         // The first screen's word that no real sensor is in use
-        "SIMULATED_DEVICES"};
+        "SIMULATED_DEVICES",
+        // A stored ride's chart page
+        "BEST_EFFORTS", "BEST_5S", "BEST_1MIN", "BEST_5MIN", "BEST_20MIN", "BEST_60MIN",
+        "FTP_ESTIMATE", "TAKE_FTP", "TAKE_FTP_QUESTION", "POWER_ZONES", "CHART_UNAVAILABLE"};
     return keys;
 }
 
