@@ -61,9 +61,9 @@ bool shown(const QQuickItem* item) {
 
 bool isControl(QAccessible::Role role) {
     static const std::set<QAccessible::Role> controls = {
-        QAccessible::Button,       QAccessible::Link,       QAccessible::ListItem,
-        QAccessible::PageTab,      QAccessible::SpinBox,    QAccessible::Slider,
-        QAccessible::EditableText, QAccessible::PageTabList};
+        QAccessible::Button,       QAccessible::Link,        QAccessible::ListItem,
+        QAccessible::PageTab,      QAccessible::SpinBox,     QAccessible::Slider,
+        QAccessible::EditableText, QAccessible::PageTabList, QAccessible::CheckBox};
     return controls.count(role) > 0;
 }
 
