@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
 #include <functional>
 #include <memory>
@@ -176,6 +177,34 @@ TEST_P(Accessibility, EveryControlOfEverySceneIsNamedInTheRidersLanguage) {
 INSTANTIATE_TEST_SUITE_P(TwoLanguages, Accessibility,
                          ::testing::Values(std::pair{kEnglish, kGerman},
                                            std::pair{kGerman, kEnglish}));
+
+// The focus ring shows round the control Tab reached, and goes at a touch, so that touch runs
+// look as they do without a keyboard.
+TEST(KeyboardFocus, TheRingShowsWhileTheKeyboardMovesTheFocus) {
+    ReadApp read(kEnglish);
+    ASSERT_TRUE(read.saved);
+    Application& app = *read.app;
+    ASSERT_TRUE(app.start());
+    QQuickWindow* window = app.window();
+    auto* ring = window->findChild<QQuickItem*>("focusRing");
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FALSE(ring->isVisible());
+
+    QTest::keyClick(window, Qt::Key_Tab);
+    QQuickItem* button = support::findShown(window->contentItem(), "powerMeterButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(ring->isVisible());
+    const QRectF around = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
+    const QRectF control = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+    EXPECT_TRUE(around.contains(control));
+
+    // A touch where nothing is, below the pictures: the focus stays, the ring goes.
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, QPoint(10, 790));
+    EXPECT_FALSE(ring->isVisible());
+    EXPECT_TRUE(window->activeFocusItem()->activeFocusOnTab());
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_TRUE(ring->isVisible());
+}
 
 // The open alert is one thing to a screen reader: the alert's role, its title for a name and
 // its message for a description.
