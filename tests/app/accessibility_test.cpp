@@ -17,7 +17,6 @@
 #include "app/application.h"
 #include "core/catalogue.h"
 #include "core/loadsave.h"
-#include "core/sceneids.h"
 #include "core/settings.h"
 #include "runtime/alerts.h"
 #include "screens/alertsview.h"
@@ -138,15 +137,6 @@ struct ReadApp {
     std::unique_ptr<Application> app;
 };
 
-const char* const kScenes[] = {
-    scene::titleMenu,   scene::profile,         scene::birthPick,       scene::genderPick,
-    scene::cmPick,      scene::kgPick,          scene::cirPick,         scene::languagePick,
-    scene::mainMenu,    scene::mainMenu_single, scene::result,          scene::result_2,
-    scene::blueConnect, scene::mainMenu_2,      scene::spindown,        scene::recode,
-    scene::recode_2,    scene::recode_detail,   scene::recode_detail_2, scene::info,
-    scene::calibration, scene::trainerGo,       scene::copyright,
-};
-
 class Accessibility : public ::testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(Accessibility, EveryControlOfEverySceneIsNamedInTheRidersLanguage) {
@@ -158,14 +148,17 @@ TEST_P(Accessibility, EveryControlOfEverySceneIsNamedInTheRidersLanguage) {
     const std::set<QString> foreign = foreignTexts(language, other);
     ASSERT_FALSE(foreign.empty());
     app.state().nowShowRecord = 1;
-    for (const char* name : kScenes) {
+    // Every scene there is, those added later with the rest.
+    const std::vector<std::string> scenes = app.runtime().scenes().registered();
+    EXPECT_GE(scenes.size(), 23u);
+    for (const std::string& name : scenes) {
         SCOPED_TRACE(name);
         app.runtime().scenes().gotoScene(name);
         app.runtime().advance(600);
         app.sync();
         app.finishViews();
         support::polishAll(app.window()->contentItem());
-        EXPECT_EQ(app.scenes().current(), name);
+        EXPECT_EQ(app.scenes().current().toStdString(), name);
         int controls = 0;
         const QStringList found = faults(app.window(), foreign, &controls);
         EXPECT_TRUE(found.isEmpty()) << found.join('\n').toStdString();
