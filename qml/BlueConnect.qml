@@ -20,6 +20,8 @@ Item {
         x: (screen.sw - width) / 2
         y: screen.sh * 0.14
         clip: true
+        // Out of the keyboard's reach, as of the finger's, while the question is open.
+        enabled: !screen.controller.dialogShown
         model: screen.controller.rows
         // Any scrolling movement drops the row under the finger.
         onMovementStarted: screen.controller.clearSelection()
@@ -47,7 +49,7 @@ Item {
                 color: Colors.shade
                 opacity: screen.controller.selectedRow === row.index + 1 ? 0.3 : 0.01
             }
-            Text {
+            Label {
                 objectName: row.rowName + "Name"
                 text: row.name
                 color: Colors.text
@@ -80,8 +82,18 @@ Item {
                 y: parent.height - height
                 color: Colors.line
             }
-            MouseArea {
+            TouchArea {
                 anchors.fill: parent
+                name: row.name
+                role: Accessible.ListItem
+                tapActivates: false
+                onActivated: {
+                    screen.controller.pressRow(row.index + 1)
+                    screen.controller.releaseRow()
+                }
+                // A row Tab reaches is scrolled into view, and the rows after it are made.
+                onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(row.index,
+                                                                                ListView.Contain)
                 onPressed: screen.controller.pressRow(row.index + 1)
                 onReleased: screen.controller.releaseRow()
                 // The list took the touch over to scroll.
@@ -92,6 +104,7 @@ Item {
 
     BackTab {
         label: screen.controller.texts.get("_BACK")
+        enabled: !screen.controller.dialogShown
         onTriggered: screen.controller.goBack()
     }
 
@@ -111,6 +124,7 @@ Item {
             // The list and the back control stay out of reach while the question is open.
             MouseArea {
                 anchors.fill: parent
+                Accessible.ignored: true
             }
         }
         Image {
@@ -140,8 +154,8 @@ Item {
         }
         // "Yes" is the left half of the dialog, "No" the right half.
         Repeater {
-            model: [{ name: "disconnectYesButton", left: 0 },
-                    { name: "disconnectNoButton", left: 0.5 }]
+            model: [{ name: "disconnectYesButton", left: 0, key: "YES" },
+                    { name: "disconnectNoButton", left: 0.5, key: "NO" }]
             Rectangle {
                 id: answer
                 required property var modelData
@@ -152,10 +166,11 @@ Item {
                 height: panel.height
                 color: Colors.touchArea
                 opacity: Persistent.testAlpha
-                MouseArea {
+                TouchArea {
                     anchors.fill: parent
-                    onClicked: answer.modelData.left === 0 ? screen.controller.confirmDisconnect()
-                                                           : screen.controller.cancelDisconnect()
+                    name: screen.controller.texts.get(answer.modelData.key)
+                    onActivated: answer.modelData.left === 0 ? screen.controller.confirmDisconnect()
+                                                             : screen.controller.cancelDisconnect()
                 }
             }
         }

@@ -20,7 +20,7 @@ Item {
         source: "qrc:/pic/BG_full.png"
     }
 
-    Text {
+    Label {
         objectName: "copyrightNoticeTitle"
         text: screen.controller.title
         width: screen.sw * 0.9
@@ -45,7 +45,7 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        Text {
+        Label {
             id: notice
             width: screen.sw * 0.8
             x: (screen.sw - width) / 2
@@ -68,6 +68,7 @@ Item {
         objectName: "closeTab"
         icon: "icon_close"
         label: "Close"
+        spoken: screen.controller.texts.get("_CLOSE")
         centerX: 0.5
         onTriggered: screen.controller.close()
     }

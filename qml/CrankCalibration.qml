@@ -15,7 +15,7 @@ Item {
     readonly property real barWidth: sw * 0.66
     readonly property real barX: sw * 0.1
 
-    Text {
+    Label {
         objectName: "calibrationTitle"
         text: screen.controller.texts.get("_CALIBRATION")
         width: screen.sw * 0.9
@@ -38,7 +38,7 @@ Item {
         onReleased: screen.controller.offset()
     }
 
-    Text {
+    Label {
         objectName: "messageValue"
         text: screen.controller.message
         width: screen.sw * 0.8
@@ -50,7 +50,7 @@ Item {
         color: Colors.text
     }
 
-    Text {
+    Label {
         objectName: "progressTitle"
         text: screen.controller.texts.get("_CALIBRATION")
         x: screen.barX
@@ -76,7 +76,7 @@ Item {
             color: Colors.progressFill
         }
     }
-    Text {
+    Label {
         objectName: "percentValue"
         text: screen.controller.percent
         x: screen.barX + screen.barWidth + screen.sw * 0.03
@@ -89,7 +89,7 @@ Item {
             { name: "resultTitle", key: "RESULT", at: 0 },
             { name: "offsetTitle", key: "_OFFSET", at: 1 }
         ]
-        Text {
+        Label {
             required property var modelData
             objectName: modelData.name
             text: screen.controller.texts.get(modelData.key)

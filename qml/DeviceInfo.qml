@@ -16,7 +16,7 @@ Item {
     readonly property real rowsTop: sh * 0.22
     readonly property real textSize: sh * 0.024
 
-    Text {
+    Label {
         objectName: "informationTitle"
         text: screen.controller.texts.get("_INFORMATION")
         width: screen.sw * 0.9
@@ -62,7 +62,7 @@ Item {
             width: screen.sw * 0.9
             height: screen.rowHeight
 
-            Text {
+            Label {
                 objectName: row.modelData.name + "Title"
                 text: screen.controller.texts.get(row.modelData.key)
                 x: screen.sw * 0.04
@@ -76,7 +76,7 @@ Item {
             }
             // Scaled down, never up, to fit 3/10 of the width, but never below 60 % of the
             // row's size: beyond that elided in the middle, and whole in an alert on a tap.
-            Text {
+            Label {
                 objectName: row.modelData.name + "Value"
                 text: row.values[row.index]
                 x: parent.width - screen.sw * 0.04 - width
@@ -89,9 +89,11 @@ Item {
                 font.pixelSize: screen.textSize
                 elide: Text.ElideMiddle
                 color: Colors.text
-                MouseArea {
+                TouchArea {
                     anchors.fill: parent
-                    onClicked: screen.controller.showValue(row.index)
+                    name: screen.controller.texts.get(row.modelData.key)
+                    description: row.values[row.index]
+                    onActivated: screen.controller.showValue(row.index)
                 }
             }
             Rectangle {
@@ -106,7 +108,7 @@ Item {
         }
     }
 
-    Text {
+    Label {
         objectName: "copyrightLink"
         text: screen.controller.texts.get("_COPYRIGHT_NOTICE")
         x: (screen.sw - width) / 2
@@ -118,9 +120,11 @@ Item {
         font.pixelSize: screen.sh * 0.022
         font.underline: true
         color: Colors.accent
-        MouseArea {
+        TouchArea {
             anchors.fill: parent
-            onClicked: screen.controller.openCopyright()
+            name: parent.text
+            role: Accessible.Link
+            onActivated: screen.controller.openCopyright()
         }
     }
 
@@ -146,7 +150,7 @@ Item {
         y: screen.sh * 0.725 - height / 2
         onReleased: screen.controller.updateFirmware()
     }
-    Text {
+    Label {
         id: status
         objectName: "firmwareUpdateStatusValue"
         text: screen.controller.updateStatus
@@ -159,7 +163,7 @@ Item {
         color: Colors.accent
     }
 
-    Text {
+    Label {
         objectName: "packagedFirmwareValue"
         text: screen.controller.packagedFirmware
         width: screen.sw * 0.9

@@ -2,7 +2,8 @@
 // it (letterboxed); in it the persistent objects beneath every scene, one view per live scene
 // (kept while its scene persists, shown while it is current; built between frames while it
 // is not on screen), the persistent notices over the
-// scenes, alerts above everything. Esc
+// scenes, alerts above everything, and the keyboard's focus ring over all. Tab and Shift+Tab
+// move the focus through the shown controls, Enter or Space presses the focused one, Esc
 // works the shown screen's back control, Ctrl+Q quits (the document is saved as it changes).
 pragma ComponentBehavior: Bound
 import QtQuick
@@ -15,6 +16,17 @@ Window {
     height: Persistent.H
     color: Colors.window
     title: "Spokewise"
+
+    // The control the keyboard had in a scene, given back to it when an alert has closed.
+    property Item sceneFocus: null
+    onActiveFocusItemChanged: {
+        for (let item = activeFocusItem; item; item = item.parent) {
+            if (item === scenes) {
+                if (activeFocusItem.activeFocusOnTab) sceneFocus = activeFocusItem
+                return
+            }
+        }
+    }
 
     Item {
         id: phone
@@ -35,6 +47,13 @@ Window {
         Item {
             id: scenes
             anchors.fill: parent
+            // Under an alert, which takes every touch, Tab does not reach a scene's controls
+            // either.
+            enabled: !Alerts.open
+            onEnabledChanged: {
+                const back = window.sceneFocus
+                if (enabled && Persistent.keyboardFocus && back && back.visible) back.forceActiveFocus()
+            }
 
             Repeater {
                 model: Scenes
@@ -83,7 +102,7 @@ Window {
                 opacity: Persistent.shareNoticeOpacity
                 visible: opacity > 0
 
-                Text {
+                Label {
                     id: notice
                     objectName: "shareNoticeValue"
                     anchors.centerIn: parent
@@ -100,6 +119,39 @@ Window {
         AlertLayer {
             objectName: "alertLayer"
             anchors.fill: parent
+        }
+
+        // The keyboard's focus, drawn round the control Tab reached; nothing while no control
+        // has it, so the screens look as they do without a keyboard.
+        Rectangle {
+            id: focusRing
+            objectName: "focusRing"
+            readonly property Item target: window.activeFocusItem
+            readonly property bool shown: Persistent.keyboardFocus && target !== null
+                                          && target.activeFocusOnTab && target.visible
+            // Where the control is, taken again before each frame is drawn: it moves with its
+            // list or its page.
+            property rect box
+            function place() {
+                if (shown) box = target.mapToItem(phone, 0, 0, target.width, target.height)
+            }
+            onTargetChanged: place()
+            onShownChanged: place()
+            Connections {
+                target: window
+                function onAfterAnimating() { focusRing.place() }
+            }
+            readonly property real edge: Math.max(2, Persistent.W * 0.008)
+            visible: shown
+            // Round the control, kept on the screen where the control fills it.
+            x: Math.max(0, box.x - edge)
+            y: Math.max(0, box.y - edge)
+            width: Math.min(phone.width, box.x + box.width + edge) - x
+            height: Math.min(phone.height, box.y + box.height + edge) - y
+            radius: Math.min(width * 0.3, height * 0.3, Persistent.W * 0.05)
+            color: "transparent"
+            border.width: edge
+            border.color: Colors.focusRing
         }
     }
 

@@ -23,7 +23,7 @@ Item {
         property int lit
         property real cx
 
-        Text {
+        Label {
             id: sideTitle
             objectName: barSide.side + "Title"
             text: barSide.title
@@ -33,7 +33,7 @@ Item {
             font.pixelSize: screen.sh * 0.026
             font.bold: true
         }
-        Text {
+        Label {
             id: sidePercent
             objectName: barSide.side + "PercentValue"
             text: barSide.percent
@@ -129,7 +129,7 @@ Item {
                 color: Colors.accent
                 font.pixelSize: screen.sh * 0.026
             }
-            Text {
+            Label {
                 objectName: "piePowerValue"
                 text: screen.controller.piePower
                 x: (screen.sw - width) / 2
@@ -158,7 +158,7 @@ Item {
                 opacity: 0.7
                 font.pixelSize: screen.sh * 0.026
             }
-            Text {
+            Label {
                 objectName: "pieCadenceValue"
                 text: screen.controller.cadenceRpm
                 x: cadenceStrip.x + cadenceStrip.width * 0.94 - width
@@ -216,6 +216,7 @@ Item {
                 titleName: "cadenceTitle"
                 value: screen.controller.cadence
                 valueName: "cadenceValue"
+                spokenUnit: screen.controller.texts.get("SPOKEN_RPM")
             }
             Figure {
                 cx: 0.75
@@ -224,6 +225,7 @@ Item {
                 titleName: "heartRateTitle"
                 value: screen.controller.heartRate
                 valueName: "heartRateValue"
+                spokenUnit: screen.controller.texts.get("SPOKEN_BPM")
             }
             Figure {
                 cx: 0.5
@@ -234,6 +236,7 @@ Item {
                 titleName: "powerTitle"
                 value: screen.controller.power
                 valueName: "powerValue"
+                spokenUnit: screen.controller.texts.get("SPOKEN_WATTS")
             }
             Figure {
                 cx: 0.25
@@ -271,7 +274,7 @@ Item {
                     color: Colors.accent
                     font.pixelSize: screen.sh * 0.026
                 }
-                Text {
+                Label {
                     objectName: "pedalBalanceLeftValue"
                     text: screen.controller.leftPercent
                     x: screen.sw * 0.14 - width / 2
@@ -279,7 +282,7 @@ Item {
                     color: Colors.text
                     font.pixelSize: screen.sh * 0.034
                 }
-                Text {
+                Label {
                     objectName: "pedalBalanceRightValue"
                     text: screen.controller.rightPercent
                     x: screen.sw * 0.86 - width / 2
@@ -312,12 +315,26 @@ Item {
     }
 
     // Touches anywhere on the pages move the strip.
+    // First in the Tab order, as it is first to read; nothing it overlaps.
+    BackIcon {
+        objectName: "backIcon"
+        name: screen.controller.texts.get("_BACK")
+        onTriggered: screen.controller.goBack()
+    }
+
+    // Tab reaches it too; an arrow swipes it a page on or back.
     MouseArea {
         objectName: "pageStrip"
         y: screen.sh * 0.12
         width: screen.sw
         height: screen.sh * 0.68
         preventStealing: true
+        activeFocusOnTab: true
+        Accessible.role: Accessible.PageTabList
+        Accessible.name: screen.controller.pageName
+        Accessible.focusable: true
+        Keys.onLeftPressed: screen.controller.pageKey(-1)
+        Keys.onRightPressed: screen.controller.pageKey(1)
         onPressed: mouse => screen.controller.touchBegan(mouse.x)
         onPositionChanged: mouse => screen.controller.touchMoved(mouse.x)
         onReleased: mouse => screen.controller.touchEnded(mouse.x)
@@ -354,11 +371,6 @@ Item {
         }
     }
 
-    BackIcon {
-        objectName: "backIcon"
-        onTriggered: screen.controller.goBack()
-    }
-
     NavigationTabs {
         screen: screen.controller
         visible: screen.ride.navigationShown
@@ -369,6 +381,7 @@ Item {
     RideTabs {
         anchors.fill: parent
         ride: screen.ride
+        screen: screen.controller
     }
 
     EndRideDialog {

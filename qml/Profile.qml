@@ -80,7 +80,7 @@ Item {
             }
         }
 
-        Text {
+        Label {
             objectName: "userInformationValue"
             text: screen.controller.texts.get("_USER_INFORMATION")
             width: screen.sw * 0.9
@@ -133,6 +133,41 @@ Item {
             }
         }
 
+        // The fields come first in the Tab order, FTP after the pickers above it (their
+        // stacking is their z, not their place here).
+        Field {
+            objectName: "nameField"
+            key: "name"
+            Accessible.name: screen.controller.texts.get("_USER_NAME")
+            z: 2
+            x: screen.boxX + screen.boxW * 0.05
+            y: screen.rowY(1) - height / 2
+            width: screen.boxW * 0.9
+            text: screen.controller.nameText
+        }
+        Field {
+            objectName: "heightField"
+            key: "height"
+            Accessible.name: screen.controller.texts.get("_HEIGHT")
+            z: 2
+            x: screen.boxX + screen.boxW * 0.05
+            y: screen.rowY(2) - height / 2
+            width: screen.boxW * 0.5
+            text: screen.controller.heightText
+            inputMethodHints: Qt.ImhDigitsOnly
+        }
+        Field {
+            objectName: "weightField"
+            key: "weight"
+            Accessible.name: screen.controller.texts.get("_Weight")
+            z: 2
+            x: screen.boxX + screen.boxW * 0.05
+            y: screen.rowY(3) - height / 2
+            width: screen.boxW * 0.5
+            text: screen.controller.weightText
+            inputMethodHints: Qt.ImhDigitsOnly
+        }
+
         // The height and weight rows: unit label and the arrow that opens the unit picker.
         Repeater {
             model: [
@@ -143,7 +178,7 @@ Item {
                 id: unitRow
                 required property var modelData
                 readonly property real centreY: screen.rowY(modelData.row)
-                Text {
+                Label {
                     objectName: unitRow.modelData.unit
                     text: unitRow.modelData.row === 2 ? screen.controller.heightUnit
                                                       : screen.controller.weightUnit
@@ -164,10 +199,15 @@ Item {
                     y: parent.centreY - height / 2
                     color: Colors.touchArea
                     opacity: Persistent.testAlpha
-                    MouseArea {
+                    TouchArea {
                         anchors.fill: parent
-                        onClicked: unitRow.modelData.row === 2 ? screen.controller.openHeightUnit()
-                                                       : screen.controller.openWeightUnit()
+                        name: unitRow.modelData.row === 2 ? screen.controller.heightUnit
+                                                          : screen.controller.weightUnit
+                        description: screen.controller.texts.get(unitRow.modelData.row === 2
+                                                                 ? "_HEIGHT" : "_Weight")
+                        onActivated: unitRow.modelData.row === 2
+                                     ? screen.controller.openHeightUnit()
+                                     : screen.controller.openWeightUnit()
                     }
                 }
             }
@@ -183,7 +223,7 @@ Item {
                 id: pickRow
                 required property var modelData
                 readonly property real centreY: screen.rowY(modelData.row)
-                Text {
+                Label {
                     objectName: pickRow.modelData.value
                     text: pickRow.modelData.row === 4 ? screen.controller.genderText
                                                       : screen.controller.birthText
@@ -206,16 +246,32 @@ Item {
                     height: screen.boxH
                     color: Colors.touchArea
                     opacity: Persistent.testAlpha
-                    MouseArea {
+                    TouchArea {
                         anchors.fill: parent
-                        onClicked: pickRow.modelData.row === 4 ? screen.controller.openGender()
-                                                       : screen.controller.openBirth()
+                        name: screen.controller.texts.get(pickRow.modelData.row === 4
+                                                          ? "_GENDER" : "_DATE_OF_BIRTH")
+                        description: pickRow.modelData.row === 4 ? screen.controller.genderText
+                                                                 : screen.controller.birthText
+                        onActivated: pickRow.modelData.row === 4 ? screen.controller.openGender()
+                                                                 : screen.controller.openBirth()
                     }
                 }
             }
         }
 
-        Text {
+        Field {
+            objectName: "ftpField"
+            key: "ftp"
+            Accessible.name: screen.controller.texts.get("_FTP")
+            z: 2
+            x: screen.boxX + screen.boxW * 0.05
+            y: screen.rowY(6) - height / 2
+            width: screen.boxW * 0.9
+            text: screen.controller.ftpText
+            inputMethodHints: Qt.ImhDigitsOnly
+        }
+
+        Label {
             id: terms
             objectName: "bySaveYouAgreeTitle"
             text: screen.controller.texts.get("_BY_SAVE_YOU_AGREE")
@@ -234,9 +290,11 @@ Item {
             y: terms.y
             width: terms.contentWidth
             height: terms.contentHeight
-            MouseArea {
+            TouchArea {
                 anchors.fill: parent
-                onClicked: screen.controller.openTerms()
+                name: terms.text
+                role: Accessible.Link
+                onActivated: screen.controller.openTerms()
             }
         }
 
@@ -260,44 +318,5 @@ Item {
             }
         }
 
-        Field {
-            objectName: "nameField"
-            key: "name"
-            z: 2
-            x: screen.boxX + screen.boxW * 0.05
-            y: screen.rowY(1) - height / 2
-            width: screen.boxW * 0.9
-            text: screen.controller.nameText
-        }
-        Field {
-            objectName: "heightField"
-            key: "height"
-            z: 2
-            x: screen.boxX + screen.boxW * 0.05
-            y: screen.rowY(2) - height / 2
-            width: screen.boxW * 0.5
-            text: screen.controller.heightText
-            inputMethodHints: Qt.ImhDigitsOnly
-        }
-        Field {
-            objectName: "weightField"
-            key: "weight"
-            z: 2
-            x: screen.boxX + screen.boxW * 0.05
-            y: screen.rowY(3) - height / 2
-            width: screen.boxW * 0.5
-            text: screen.controller.weightText
-            inputMethodHints: Qt.ImhDigitsOnly
-        }
-        Field {
-            objectName: "ftpField"
-            key: "ftp"
-            z: 2
-            x: screen.boxX + screen.boxW * 0.05
-            y: screen.rowY(6) - height / 2
-            width: screen.boxW * 0.9
-            text: screen.controller.ftpText
-            inputMethodHints: Qt.ImhDigitsOnly
-        }
     }
 }

@@ -33,7 +33,7 @@ Item {
         y: screen.sh * 0.085 - height / 2
         mipmap: true
     }
-    Text {
+    Label {
         objectName: "titleValue"
         x: screen.sw * 0.05
         y: screen.sh * 0.035
@@ -45,7 +45,7 @@ Item {
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: screen.sh * 0.014
     }
-    Text {
+    Label {
         objectName: "activeSensorsTitle"
         x: screen.sw * 0.05
         y: screen.sh * 0.085

@@ -50,7 +50,7 @@ Item {
                 color: Colors.touchArea
                 opacity: screen.controller.pressedRow === row.index + 1 ? 0.3 : Persistent.testAlpha
             }
-            Text {
+            Label {
                 objectName: row.rowName + "Date"
                 text: row.dateText
                 color: Colors.text
@@ -74,7 +74,7 @@ Item {
                         { part: "Distance", align: Text.AlignHCenter },
                         { part: "Speed", align: Text.AlignRight }
                     ]
-                    Text {
+                    Label {
                         required property var modelData
                         required property int index
                         objectName: row.rowName + modelData.part
@@ -99,11 +99,18 @@ Item {
                 y: parent.height - height
                 color: Colors.line
             }
-            MouseArea {
+            TouchArea {
                 anchors.fill: parent
+                name: row.dateText
+                description: row.timeText + ", " + row.distanceText + ", " + row.speedText
+                role: Accessible.ListItem
                 onPressed: screen.controller.pressRow(row.index + 1)
                 onReleased: screen.controller.endTouch()
-                onClicked: screen.controller.openRow(row.index + 1)
+                onActivated: screen.controller.openRow(row.index + 1)
+                Keys.onDeletePressed: screen.controller.removeKey(row.index + 1)
+                // A row Tab reaches is scrolled into view, and the rows after it are made.
+                onActiveFocusChanged: if (activeFocus) list.positionViewAtIndex(row.index,
+                                                                                ListView.Contain)
                 // The list took the touch over to scroll.
                 onCanceled: screen.controller.cancelTouch()
             }
@@ -135,10 +142,12 @@ Item {
             color: Colors.line
             opacity: handleArea.pressed ? 0.9 : 0.5
         }
+        // A screen reader scrolls the list itself; the handle is for the finger.
         MouseArea {
             id: handleArea
             property real grab: 0
             anchors.fill: parent
+            Accessible.ignored: true
             onPressed: mouse => {
                 mouse.accepted = mouse.y >= handle.y && mouse.y <= handle.y + handle.height
                 grab = mouse.y - handle.y
@@ -161,7 +170,7 @@ Item {
             y: Math.min(Math.max(0, handle.y + (handle.height - height) / 2), track.height - height)
             radius: height / 4
             color: Colors.darkAccent
-            Text {
+            Label {
                 objectName: "historyScrollMonthValue"
                 anchors.centerIn: parent
                 text: screen.controller.scrollMonth

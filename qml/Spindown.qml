@@ -36,12 +36,13 @@ Item {
     }
     BackIcon {
         objectName: "backTab"
+        name: screen.controller.texts.get("_BACK")
         size: screen.sw / 7
         onTriggered: screen.controller.back()
     }
 
     // Wrapped at 80 % of the width and shrunk to fit a third of the height.
-    Text {
+    Label {
         objectName: "spinInfo1Value"
         text: screen.controller.texts.get("_SPIN_INFO_1")
         width: screen.sw * 0.8
@@ -64,11 +65,11 @@ Item {
         x: (screen.sw - width) / 2
         y: screen.sh * 0.48 - height / 2
         enabled: screen.controller.startable
-        opacity: enabled ? 1 : 0.4
+        opacity: screen.controller.startable ? 1 : 0.4
         onReleased: screen.controller.start()
     }
 
-    Text {
+    Label {
         objectName: "spinInfo2Value"
         text: screen.controller.texts.get("_SPIN_INFO_2")
         width: screen.sw * 0.8

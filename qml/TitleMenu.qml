@@ -72,15 +72,16 @@ Item {
                 y: screen.sh * choice.modelData.picY - height / 2
                 color: Colors.touchArea
                 opacity: Persistent.testAlpha
-                MouseArea {
+                TouchArea {
                     anchors.fill: parent
-                    onClicked: choice.choose()
+                    name: screen.controller.texts.get(choice.modelData.key)
+                    onActivated: choice.choose()
                 }
             }
         }
     }
 
-    Text {
+    Label {
         objectName: "appNameValue"
         text: screen.controller.texts.get("_ANRDROID_app_name")
         color: Colors.text
@@ -90,7 +91,7 @@ Item {
         y: screen.sh * 0.95 - height / 2
     }
 
-    Text {
+    Label {
         objectName: "simulatedHostValue"
         text: screen.controller.simulatedHostText
         color: Colors.text

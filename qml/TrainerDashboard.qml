@@ -13,13 +13,18 @@ Item {
     readonly property real sh: Persistent.H
     readonly property real ps: Persistent.picScale
 
+    // Under the open circumference window the dashboard's controls are out of the keyboard's
+    // reach, as they are out of the finger's.
     BackIcon {
         objectName: "backIcon"
+        name: screen.controller.texts.get("_BACK")
+        enabled: !screen.controller.windowOpen
         onTriggered: screen.controller.goBack()
     }
 
     Item {
         objectName: "circumferenceIcon"
+        enabled: !screen.controller.windowOpen
         width: screen.sw * 0.15
         height: width
         x: screen.sw - width
@@ -35,9 +40,10 @@ Item {
             anchors.fill: parent
             color: Colors.touchArea
             opacity: Persistent.testAlpha
-            MouseArea {
+            TouchArea {
                 anchors.fill: parent
-                onClicked: screen.controller.openWindow()
+                name: screen.controller.texts.get("_CIRCUMFERENCE")
+                onActivated: screen.controller.openWindow()
             }
         }
     }
@@ -51,6 +57,7 @@ Item {
 
     Item {
         objectName: "goButton"
+        enabled: !screen.controller.windowOpen
         width: screen.sw * 0.36
         height: screen.sh * 0.065
         x: (screen.sw - width) / 2
@@ -62,7 +69,7 @@ Item {
             border.width: 3
             border.color: Colors.line
         }
-        Text {
+        Label {
             objectName: "goValue"
             text: screen.controller.texts.get("_GO")
             anchors.centerIn: parent
@@ -71,15 +78,17 @@ Item {
             font.pixelSize: screen.sh * 0.036
             font.bold: true
         }
-        MouseArea {
+        TouchArea {
             id: goArea
             anchors.fill: parent
-            onClicked: screen.controller.openWorkout()
+            name: screen.controller.texts.get("_GO")
+            onActivated: screen.controller.openWorkout()
         }
     }
 
     NavigationTabs {
         screen: screen.controller
+        enabled: !screen.controller.windowOpen
         onBluetooth: screen.controller.openBluetooth()
         onHistory: screen.controller.openHistory()
         onParameter: screen.controller.openParameter()
@@ -104,6 +113,7 @@ Item {
             opacity: 0.5
             MouseArea {
                 anchors.fill: parent
+                Accessible.ignored: true
             }
         }
         Image {
@@ -154,7 +164,7 @@ Item {
             x: (screen.sw - width) / 2
             y: window.placeY(290) - height / 2
             mipmap: true
-            Text {
+            Label {
                 objectName: "tyreSizeValue"
                 text: screen.controller.tyreLabel
                 x: 310 * screen.ps - width / 2
@@ -162,9 +172,11 @@ Item {
                 color: Colors.tyreSizeText
                 font.pixelSize: screen.sh * 0.028
             }
-            MouseArea {
+            TouchArea {
                 anchors.fill: parent
-                onClicked: screen.controller.chooseTyreSize()
+                name: screen.controller.texts.get("_BIKE_TIRE_SIZE_CHOOSE")
+                description: screen.controller.tyreLabel
+                onActivated: screen.controller.chooseTyreSize()
             }
         }
         Image {
@@ -182,6 +194,7 @@ Item {
             model: screen.controller.fieldShown ? 1 : 0
             EntryField {
                 objectName: "circumferenceField"
+                Accessible.name: screen.controller.texts.get("_CIRCUMFERENCE")
                 x: fieldBox.x
                 y: fieldBox.y
                 width: fieldBox.width * 0.8
@@ -208,8 +221,8 @@ Item {
         }
         Repeater {
             model: [
-                { name: "closeButton", column: 0 },
-                { name: "saveButton", column: 1 }
+                { name: "closeButton", column: 0, key: "_CLOSE" },
+                { name: "saveButton", column: 1, key: "SAVE" }
             ]
             Rectangle {
                 id: answer
@@ -221,10 +234,11 @@ Item {
                 height: 168 * screen.ps
                 color: area.pressed ? Colors.shade : Colors.touchArea
                 opacity: area.pressed ? 0.15 : Persistent.testAlpha
-                MouseArea {
+                TouchArea {
                     id: area
                     anchors.fill: parent
-                    onClicked: {
+                    name: screen.controller.texts.get(answer.modelData.key)
+                    onActivated: {
                         if (answer.modelData.column === 0)
                             screen.controller.closeWindow()
                         else

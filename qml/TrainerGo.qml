@@ -5,6 +5,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Spokewise.Controllers
 import "components"
+import "components/spoken.js" as Spoken
 
 Item {
     id: screen
@@ -29,8 +30,15 @@ Item {
         property string unitName
         property real cx
         property real cy
+        property string spokenUnit
+
+        Accessible.role: Accessible.StaticText
+        Accessible.name: field.title
+        Accessible.description: Spoken.figure(field.title, field.value, field.unit,
+                                              field.spokenUnit)
 
         FitText {
+            Accessible.ignored: true  // its owner says it
             objectName: field.titleName
             text: field.title
             width: screen.sw * 0.42
@@ -50,14 +58,16 @@ Item {
             height: valueLabel.height
             scale: Math.min(1, screen.sw * 0.46 / Math.max(1, naturalWidth))
 
-            Text {
+            Label {
+                Accessible.ignored: true  // its owner says it
                 id: valueLabel
                 objectName: field.valueName
                 text: field.value
                 color: Colors.text
                 font.pixelSize: screen.sh * 0.055
             }
-            Text {
+            Label {
+                Accessible.ignored: true  // its owner says it
                 id: unitLabel
                 objectName: field.unitName
                 visible: field.unitName.length > 0
@@ -92,7 +102,7 @@ Item {
         y: screen.sh * 0.37 - height / 2
 
         // Two lines at most for a long language, shrinking only when a word is wider still.
-        Text {
+        Label {
             objectName: box.titleName
             text: box.title
             width: Math.max(box.width, screen.sw * 0.4)
@@ -129,6 +139,8 @@ Item {
                     PickerWheel {
                         wheel: slot.modelData
                         name: "wheel" + (box.firstNumber + slot.index)
+                        spokenName: box.title + ", "
+                                    + screen.controller.texts.get("DIGIT").arg(slot.index + 1)
                     }
                     // Short lines above and below the centre row.
                     Repeater {
@@ -204,6 +216,7 @@ Item {
             border.width: current ? 3 : 0
             border.color: Colors.modeTabEdge
             FitText {
+                Accessible.ignored: true  // said by the control it labels
                 objectName: modeTab.modelData.name + "Label"
                 anchors.fill: parent
                 anchors.margins: parent.height * 0.15
@@ -212,9 +225,11 @@ Item {
                 font.pixelSize: screen.sh * 0.026
                 font.bold: true
             }
-            MouseArea {
+            TouchArea {
                 anchors.fill: parent
-                onClicked: screen.controller.selectMode(modeTab.index + 1)
+                name: screen.controller.texts.get(modeTab.modelData.key)
+                role: Accessible.PageTab
+                onActivated: screen.controller.selectMode(modeTab.index + 1)
             }
         }
     }
@@ -234,7 +249,7 @@ Item {
             color: Colors.text
             font.pixelSize: screen.sh * 0.026
         }
-        Text {
+        Label {
             objectName: "resistanceLevelValue"
             text: screen.controller.levelText
             x: (screen.sw - width) / 2
@@ -249,6 +264,16 @@ Item {
             height: screen.sw * 0.2
             x: (screen.sw - width) / 2
             y: screen.sh * screen.controller.barY - height / 2
+            // Tab reaches it; an arrow moves the level a step as a drag of the cursor does.
+            activeFocusOnTab: resistPanel.visible
+            Accessible.role: Accessible.Slider
+            Accessible.name: screen.controller.texts.get("_RESISTANCE_LEVEL")
+            Accessible.description: screen.controller.levelText
+            Accessible.focusable: true
+            Keys.onLeftPressed: screen.controller.levelStep(-1)
+            Keys.onDownPressed: screen.controller.levelStep(-1)
+            Keys.onRightPressed: screen.controller.levelStep(1)
+            Keys.onUpPressed: screen.controller.levelStep(1)
 
             Image {
                 source: "qrc:/pic/resisBar2.png"
@@ -270,7 +295,7 @@ Item {
                     opacity: 0.7
                 }
             }
-            Text {
+            Label {
                 text: "0"
                 x: screen.levelX(0) - levelBar.x - width / 2
                 y: levelBar.height / 2 + screen.sh * 0.038
@@ -278,7 +303,7 @@ Item {
                 opacity: 0.8
                 font.pixelSize: screen.sh * 0.022
             }
-            Text {
+            Label {
                 text: "100"
                 x: screen.levelX(100) - levelBar.x - width / 2
                 y: levelBar.height / 2 + screen.sh * 0.038
@@ -302,10 +327,12 @@ Item {
                 anchors.centerIn: parent
                 mipmap: true
             }
+            // The finger's grip on the level bar, which is the control a screen reader meets.
             MouseArea {
                 anchors.fill: parent
                 enabled: resistPanel.visible
                 preventStealing: true
+                Accessible.ignored: true
                 onPressed: screen.controller.levelPressed()
                 onPositionChanged: mouse => {
                     // In the screen's coordinates, whatever the window's scale.
@@ -377,6 +404,7 @@ Item {
         titleName: "powerTitle"
         value: screen.controller.power
         valueName: "powerValue"
+        spokenUnit: screen.controller.texts.get("SPOKEN_WATTS")
     }
     Field {
         cx: 0.75
@@ -395,6 +423,7 @@ Item {
         titleName: "cadenceTitle"
         value: screen.controller.cadence
         valueName: "cadenceValue"
+        spokenUnit: screen.controller.texts.get("SPOKEN_RPM")
     }
     Field {
         cx: 0.75
@@ -403,6 +432,7 @@ Item {
         titleName: "heartRateTitle"
         value: screen.controller.heartRate
         valueName: "heartRateValue"
+        spokenUnit: screen.controller.texts.get("SPOKEN_BPM")
     }
 
     // The workout time on a light strip, in black.
@@ -437,12 +467,14 @@ Item {
 
     BackIcon {
         objectName: "backIcon"
+        name: screen.controller.texts.get("_BACK")
         onTriggered: screen.controller.goBack()
     }
 
     RideTabs {
         anchors.fill: parent
         ride: screen.ride
+        screen: screen.controller
     }
 
     EndRideDialog {

@@ -32,7 +32,7 @@ Item {
         }
     }
 
-    Text {
+    Label {
         objectName: screen.controller.titleName
         text: screen.controller.title
         width: screen.sw * 0.9
@@ -82,8 +82,12 @@ Item {
                 PickerWheel {
                     wheel: column.modelData
                     name: "wheel" + (column.index + 1)
+                    // The screen's title, and which wheel of several it is.
+                    spokenName: screen.controller.title
+                                + (screen.controller.wheels.length > 1 ? " " + (column.index + 1)
+                                                                       : "")
                 }
-                Text {
+                Label {
                     visible: column.index > 0 && screen.controller.separator !== ""
                     text: screen.controller.separator
                     x: -width / 2

@@ -16,6 +16,7 @@ Item {
         opacity: 0.4
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
         }
     }
 
@@ -26,6 +27,11 @@ Item {
         anchors.centerIn: parent
         radius: layer.sw * 0.03
         color: Colors.alertBox
+        // Announced when it opens (the app raises the alert event): its title and message.
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: Alerts.title
+        Accessible.description: Alerts.message
+        objectName: "alertBox"
 
         Column {
             id: content
@@ -34,7 +40,8 @@ Item {
             bottomPadding: layer.sw * 0.04
             spacing: layer.sw * 0.015
 
-            Text {
+            Label {
+                Accessible.ignored: true  // its owner says it
                 objectName: "alertTitle"
                 width: parent.width - layer.sw * 0.08
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -45,7 +52,8 @@ Item {
                 color: Colors.inkText
                 text: Alerts.title
             }
-            Text {
+            Label {
+                Accessible.ignored: true  // its owner says it
                 objectName: "alertMessage"
                 width: parent.width - layer.sw * 0.08
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -79,16 +87,23 @@ Item {
                         height: 1
                         color: Colors.alertDivider
                     }
-                    Text {
+                    Label {
+                        Accessible.ignored: true  // its owner says it
                         anchors.centerIn: parent
                         text: button.modelData
                         font.pixelSize: layer.sw * 0.04
                         color: Colors.darkAccent
                     }
-                    MouseArea {
+                    TouchArea {
                         id: area
                         anchors.fill: parent
-                        onClicked: Alerts.press(button.index + 1)
+                        name: button.modelData
+                        onActivated: Alerts.press(button.index + 1)
+                        // The first button takes a keyboard's focus as its alert opens.
+                        readonly property bool opensFocused: button.index === 0 && Alerts.open
+                                                             && Persistent.keyboardFocus
+                        onOpensFocusedChanged: if (opensFocused) forceActiveFocus()
+                        Component.onCompleted: if (opensFocused) forceActiveFocus()
                     }
                 }
             }

@@ -16,6 +16,7 @@ Item {
     Repeater {
         model: row.answers
         FitText {
+            Accessible.ignored: true  // said by the control it labels
             required property int index
             required property var modelData
             objectName: modelData.name

@@ -7,6 +7,8 @@ Item {
     id: back
     property real size: Persistent.W / 6
     property real centerY: Persistent.H * 0.05
+    // What a screen reader says for it, in the screen's language.
+    property string name
     signal triggered
 
     width: size
@@ -24,9 +26,10 @@ Item {
         anchors.fill: parent
         color: Colors.line
         opacity: Persistent.testAlpha
-        MouseArea {
+        TouchArea {
             anchors.fill: parent
-            onClicked: back.triggered()
+            name: back.name
+            onActivated: back.triggered()
         }
     }
 }

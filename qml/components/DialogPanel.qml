@@ -20,7 +20,7 @@ Image {
     height: sourceSize.height * ps
     mipmap: true
 
-    Text {
+    Label {
         objectName: panel.questionName
         text: panel.question
         width: panel.questionWidth

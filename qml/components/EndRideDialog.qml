@@ -14,6 +14,9 @@ Item {
 
     visible: ride.dialogOpen
     enabled: visible
+    // A keyboard's focus goes into the dialog as it opens, and Tab keeps it on the answers
+    // while it is open; a touch opens it without a focus, as before.
+    onVisibleChanged: if (visible && Persistent.keyboardFocus) yes.focusArea.forceActiveFocus()
 
     Rectangle {
         anchors.fill: parent
@@ -21,6 +24,7 @@ Item {
         opacity: 0.5
         MouseArea {
             anchors.fill: parent
+            Accessible.ignored: true
         }
     }
     DialogPanel {
@@ -36,12 +40,18 @@ Item {
         answerNamePrefix: "endRide"
     }
     AnswerButton {
+        id: yes
         objectName: "endRideYesButton"
+        name: dialog.ride.yesText
+        other: no.focusArea
         centerX: 0.31
         onReleased: dialog.ride.confirmEnd()
     }
     AnswerButton {
+        id: no
         objectName: "endRideNoButton"
+        name: dialog.ride.noText
+        other: yes.focusArea
         centerX: 0.69
         onReleased: dialog.ride.cancelEnd()
     }
@@ -50,6 +60,10 @@ Item {
     component AnswerButton: Rectangle {
         id: button
         property real centerX
+        property alias name: area.name
+        readonly property alias focusArea: area
+        // Where Tab and Shift+Tab go from this answer: the other one.
+        property Item other
         signal released
         width: dialog.sw * 0.38
         height: dialog.sw * 0.16
@@ -58,10 +72,12 @@ Item {
         y: dialog.sh / 2 + 146 * dialog.ps - height / 2
         color: Colors.shade
         opacity: area.pressed ? 0.1 : Persistent.testAlpha
-        MouseArea {
+        TouchArea {
             id: area
             anchors.fill: parent
-            onClicked: button.released()
+            KeyNavigation.tab: button.other
+            KeyNavigation.backtab: button.other
+            onActivated: button.released()
         }
     }
 }

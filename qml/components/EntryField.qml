@@ -12,6 +12,9 @@ TextInput {
     signal submitted(string text)
 
     clip: true
+    // Reached by Tab as the other controls; the screen names it (its row's title).
+    activeFocusOnTab: true
+    Accessible.role: Accessible.EditableText
     verticalAlignment: TextInput.AlignVCenter
     selectByMouse: false
     onActiveFocusChanged: {

@@ -3,6 +3,7 @@
 // never wrap, when a large total would reach the next quadrant.
 import QtQuick
 import Spokewise.Controllers
+import "spoken.js" as Spoken
 
 Item {
     id: figure
@@ -20,11 +21,21 @@ Item {
     property bool titleBelow: false
     // A ride clock of a paused ride: dimmed and blinking, the pause sign before it.
     property bool paused: false
+    // A bare number's spoken form from the screen's texts ("%1 watts"); without one a screen
+    // reader hears the value and the unit shown.
+    property string spokenUnit
+
+    // A screen reader hears the title, then the value in words: "Power, 184 watts".
+    Accessible.role: Accessible.StaticText
+    Accessible.name: figure.title
+    Accessible.description: Spoken.figure(figure.title, figure.value, figure.unit,
+                                          figure.spokenUnit)
 
     readonly property real sw: Persistent.W
     readonly property real sh: Persistent.H
 
     FitText {
+        Accessible.ignored: true  // its owner says it
         objectName: figure.titleName
         text: figure.title
         width: figure.sw * figure.titleWidth
@@ -45,7 +56,8 @@ Item {
         height: valueLabel.height
         scale: Math.min(1, figure.sw * 0.46 / Math.max(1, naturalWidth + lead))
 
-        Text {
+        Label {
+            Accessible.ignored: true  // its owner says it
             id: valueLabel
             objectName: figure.valueName
             text: figure.value
@@ -61,7 +73,8 @@ Item {
             x: -width - figure.sw * 0.03
             anchors.verticalCenter: valueLabel.verticalCenter
         }
-        Text {
+        Label {
+            Accessible.ignored: true  // its owner says it
             id: unitLabel
             objectName: figure.unitName
             visible: figure.unitName.length > 0

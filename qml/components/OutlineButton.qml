@@ -30,7 +30,8 @@ Item {
         border.width: 3
         border.color: Colors.outlineEdge
     }
-    Text {
+    Label {
+        Accessible.ignored: true  // said by the control it labels
         id: label
         anchors.centerIn: parent
         color: Colors.text
@@ -38,10 +39,11 @@ Item {
         // From the size the metrics really took: pixel sizes are whole numbers.
         font.pixelSize: natural.font.pixelSize * button.fit
     }
-    MouseArea {
+    TouchArea {
         id: area
         anchors.fill: parent
         enabled: button.opacity > 0
-        onClicked: button.released()
+        name: button.text
+        onActivated: button.released()
     }
 }

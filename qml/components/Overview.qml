@@ -18,7 +18,7 @@ Item {
     width: sw
     height: sh
 
-    Text {
+    Label {
         objectName: overview.modeLabelName
         text: overview.modeLabel
         x: (overview.sw - width) / 2

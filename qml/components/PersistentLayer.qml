@@ -91,6 +91,7 @@ Item {
         MouseArea {
             anchors.fill: parent
             enabled: parent.visible
+            Accessible.ignored: true
         }
     }
 

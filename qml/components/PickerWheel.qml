@@ -11,6 +11,8 @@ Item {
     id: root
     required property PickerWheelModel wheel
     property string name
+    // What a screen reader says for it, in the screen's language; it hears the row chosen.
+    property string spokenName
     readonly property real rowH: wheel ? wheel.rowHeight : 0
 
     objectName: name
@@ -18,6 +20,17 @@ Item {
     height: wheel ? wheel.boxHeight : 0
     rotation: wheel ? wheel.rotation : 0
     clip: true
+
+    // Tab reaches it; an arrow moves it a row as a tap on the next row does.
+    activeFocusOnTab: enabled && opacity > 0
+    Accessible.role: Accessible.SpinBox
+    Accessible.name: root.spokenName
+    Accessible.description: root.wheel ? root.wheel.selectedValue : ""
+    Accessible.focusable: true
+    Keys.onUpPressed: root.wheel.keyStep(-1)
+    Keys.onLeftPressed: root.wheel.keyStep(-1)
+    Keys.onDownPressed: root.wheel.keyStep(1)
+    Keys.onRightPressed: root.wheel.keyStep(1)
 
     Rectangle {
         anchors.fill: parent
@@ -41,7 +54,8 @@ Item {
                 height: root.rowH
                 y: index * root.rowH - height / 2
 
-                Text {
+                Label {
+                    Accessible.ignored: true  // its owner says it
                     text: row.modelData
                     anchors.verticalCenter: parent.verticalCenter
                     x: root.wheel.align === "left" ? 0
@@ -79,10 +93,12 @@ Item {
         }
     }
 
+    // The wheel itself is the control a screen reader meets.
     MouseArea {
         anchors.fill: parent
         enabled: root.opacity > 0
         preventStealing: true
+        Accessible.ignored: true
         onPressed: mouse => {
             const p = mapToItem(root.parent, mouse.x, mouse.y)
             root.wheel.touchBegan(p.x, p.y)

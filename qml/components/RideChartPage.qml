@@ -60,6 +60,7 @@ Item {
                     opacity: chip.modelData.shown ? 1 : 0.45
                 }
                 FitText {
+                    Accessible.ignored: true  // said by the control it labels
                     anchors.fill: parent
                     anchors.leftMargin: chip.pad * 0.8
                     anchors.rightMargin: chip.pad * 0.8
@@ -69,9 +70,13 @@ Item {
                     font.pixelSize: page.sh * 0.018
                     elide: Text.ElideRight
                 }
-                MouseArea {
+                TouchArea {
                     anchors.fill: parent
-                    onClicked: page.chart.toggleSeries(chip.modelData.bit)
+                    name: chip.modelData.title
+                    role: Accessible.CheckBox
+                    Accessible.checkable: true
+                    Accessible.checked: chip.modelData.shown
+                    onActivated: page.chart.toggleSeries(chip.modelData.bit)
                 }
             }
         }
@@ -107,7 +112,7 @@ Item {
         gridColor: Colors.chartGrid
         pauseColor: Colors.chartPause
     }
-    Text {
+    Label {
         objectName: "chartUnavailableValue"
         x: page.plotX + page.sw * 0.03
         y: page.plotTop
@@ -265,6 +270,7 @@ Item {
                 border.color: Colors.outlineEdge
             }
             FitText {
+                Accessible.ignored: true  // said by the control it labels
                 anchors.fill: parent
                 anchors.leftMargin: page.sw * 0.025
                 anchors.rightMargin: page.sw * 0.025
@@ -272,11 +278,12 @@ Item {
                 color: Colors.text
                 font.pixelSize: page.sh * 0.019
             }
-            MouseArea {
+            TouchArea {
                 id: takeArea
                 anchors.fill: parent
                 enabled: parent.visible
-                onClicked: page.chart.takeFtpEstimate()
+                name: page.chart.texts["TAKE_FTP"]
+                onActivated: page.chart.takeFtpEstimate()
             }
         }
     }

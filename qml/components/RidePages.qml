@@ -61,9 +61,11 @@ Item {
                     color: Colors.text
                     opacity: pages.currentIndex === dot.index ? 0.95 : 0.35
                 }
-                MouseArea {
+                TouchArea {
                     anchors.fill: parent
-                    onClicked: pages.currentIndex = dot.index
+                    name: root.chart.texts["PAGE"].arg(dot.index + 1).arg(2)
+                    role: Accessible.PageTab
+                    onActivated: pages.currentIndex = dot.index
                 }
             }
         }

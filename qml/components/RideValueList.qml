@@ -34,7 +34,7 @@ Flickable {
                 required property var modelData
                 width: content.width
 
-                Text {
+                Label {
                     width: parent.width - 2 * list.sidePadding
                     x: list.sidePadding
                     height: list.sh * 0.052
@@ -57,7 +57,7 @@ Flickable {
                         width: content.width
                         height: list.rowHeight
 
-                        Text {
+                        Label {
                             x: list.sidePadding + list.sw * 0.02
                             width: parent.width * 0.56
                             height: parent.height
@@ -70,7 +70,7 @@ Flickable {
                             minimumPixelSize: list.sh * 0.012
                             elide: Text.ElideRight
                         }
-                        Text {
+                        Label {
                             objectName: row.modelData.name
                             x: parent.width * 0.6
                             width: parent.width * 0.4 - list.sidePadding
@@ -116,7 +116,7 @@ Flickable {
                     anchors.centerIn: parent
                     spacing: list.sh * 0.004
 
-                    Text {
+                    Label {
                         objectName: "ftpTipValue"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
@@ -125,7 +125,7 @@ Flickable {
                         color: Colors.tipText
                         font.pixelSize: list.sh * 0.02
                     }
-                    Text {
+                    Label {
                         objectName: "ftpTipFieldsValue"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter

@@ -9,6 +9,8 @@ Item {
     id: tab
     property string icon
     property string label
+    // What a screen reader says for it: its label, or for an icon alone a text the screen gives.
+    property string spoken: label
     property real centerX  // share of the width
     property color labelColor: Colors.tabLabel
     // A band of its own behind the tab (the Back control of the list screens); none when
@@ -44,6 +46,7 @@ Item {
         mipmap: true
     }
     FitText {
+        Accessible.ignored: true  // said by the control it labels
         objectName: tab.objectName + "Label"
         text: tab.label
         visible: tab.label.length > 0
@@ -59,10 +62,11 @@ Item {
         color: area.pressed ? Colors.shade : Colors.touchArea
         opacity: area.pressed ? 0.1 : Persistent.testAlpha
         radius: width * 0.12
-        MouseArea {
+        TouchArea {
             id: area
             anchors.fill: parent
-            onClicked: tab.triggered()
+            name: tab.spoken
+            onActivated: tab.triggered()
         }
     }
 }

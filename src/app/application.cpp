@@ -146,6 +146,7 @@ Application::~Application() {
     if (m_frameTimes && !m_frameTimes->write(m_frameTimesPath))
         std::cerr << "spokewise: cannot write the frame times " << m_frameTimesPath << "\n";
     m_rt.scenes().setObserver(nullptr);
+    m_announcer.reset();
     m_engine.reset();
 }
 
@@ -337,6 +338,8 @@ bool Application::start() {
     qml::provideSingletons(*m_engine, {&m_persistent, &m_alerts, &m_scenes});
     m_engine->load(QUrl("qrc:/qt/qml/Spokewise/Main.qml"));
     if (!window()) return false;
+    m_announcer = std::make_unique<AlertAnnouncer>(m_alerts, *window());
+    window()->installEventFilter(&m_keyboardUse);
     // Headless the window is the phone screen itself; on a desktop it fits the desktop.
     const QScreen* screen = window()->screen();
     window()->resize(m_options.headless || !screen

@@ -9,10 +9,12 @@
 #include <functional>
 #include <memory>
 
+#include "app/alertannouncer.h"
 #include "app/appcore.h"
 #include "app/frameanimationdriver.h"
 #include "app/frametimes.h"
 #include "app/hosteventqueue.h"
+#include "app/keyboarduse.h"
 #include "app/options.h"
 #include "app/ridersetupfeed.h"
 #include "core/loadsave.h"
@@ -105,6 +107,9 @@ private:
     // dashboard made under the first run's profile), not in the touch that made them.
     QQmlIncubationController m_views;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
+    std::unique_ptr<AlertAnnouncer> m_announcer;  // made with the window
+    // Watches the window's input for who moves the focus.
+    KeyboardUse m_keyboardUse{m_rt.focus()};
     QElapsedTimer m_sinceStep;  // window only: real time since the runtime last moved
     QTimer m_idleFrames;        // window only: moves it while nothing is drawn
 };

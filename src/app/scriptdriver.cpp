@@ -165,6 +165,9 @@ QString ScriptDriver::touch(const QString& name, double dx, double dy, double mo
 QString ScriptDriver::typeText(const QString& name, const QString& text) {
     QQuickItem* item = find(name);
     if (!item) return "no text field named '" + name + "'";
+    // A field the keyboard's Tab reached keeps the focus, as it does under a keyboard's
+    // typing: the next Tab moves on and ends the editing.
+    const bool tabbedTo = item->hasActiveFocus();
     item->forceActiveFocus();
     QQuickWindow* window = m_app.window();
     const auto key = [&](int code, Qt::KeyboardModifiers mods, const QString& chars) {
@@ -178,10 +181,26 @@ QString ScriptDriver::typeText(const QString& name, const QString& text) {
     key(Qt::Key_A, Qt::ControlModifier, QString());
     if (text.isEmpty()) key(Qt::Key_Backspace, Qt::NoModifier, QString());
     for (const QChar c : text) key(0, Qt::NoModifier, QString(c));
+    if (tabbedTo) return {};
     item->setFocus(false);
     if (QQuickItem* focused = window->activeFocusItem(); focused == item)
         window->contentItem()->forceActiveFocus();
     return {};
+}
+
+void ScriptDriver::pressKey(const QString& name) {
+    const ScriptKey key = *scriptKey(name);  // the reader has checked the name
+    // The key is a unit where Qt delivers it, with all it sets off, as a touch is.
+    const FrameTimes::Unit unit = m_app.timedWork();
+    QTest::keyClick(m_app.window(), key.key, key.modifiers);
+    m_app.sync();
+}
+
+QString ScriptDriver::focusedName() const {
+    QQuickItem* item = m_app.window()->activeFocusItem();
+    if (!item || !item->activeFocusOnTab()) return {};
+    while (item && item->objectName().isEmpty()) item = item->parentItem();
+    return item ? item->objectName() : QString();
 }
 
 void ScriptDriver::deliver(const std::string& phase, const QStringList& modeAndPayload) {
@@ -238,6 +257,18 @@ QString ScriptDriver::runStep(const ScriptStep& step) {
              if (!alerts.press(a[0].toStdString()))
                  return "the open alert has no button '" + a[0] + "'";
              return {};
+         }},
+        {"key",
+         [](ScriptDriver& d, const QStringList& a) {
+             d.pressKey(a[0]);
+             return QString();
+         }},
+        {"expect-focus",
+         [](ScriptDriver& d, const QStringList& a) -> QString {
+             const QString want = a.value(0);
+             const QString found = d.focusedName();
+             if (found == want) return {};
+             return "expected the focus on '" + want + "', found it on '" + found + "'";
          }},
         {"expect-scene",
          [](ScriptDriver& d, const QStringList& a) -> QString {

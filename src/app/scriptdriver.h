@@ -32,6 +32,11 @@ private:
     void mouse(int type, const QPointF& at);
     void frames(double ms);
     QString typeText(const QString& name, const QString& text);
+    // A key pressed and released through the window's input, as a keyboard's would come.
+    void pressKey(const QString& name);
+    // The name of the control the keyboard's focus is on ("" for none): its own, else that of
+    // the nearest named item it lies in.
+    QString focusedName() const;
     // A native event of `phase`: the mode, then the payload (possibly none).
     void deliver(const std::string& phase, const QStringList& modeAndPayload);
 

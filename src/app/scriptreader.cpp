@@ -14,12 +14,15 @@ struct Verb {
 
 const std::map<QString, Verb>& verbs() {
     static const std::map<QString, Verb> table = {
-        {"wait", {1, 1}},         {"suspend", {1, 1}},         {"tap", {1, 1}},
-        {"hold", {2, 2}},         {"swipe", {3, 3}},           {"drag", {4, 4}},
-        {"type", {1, 2}},         {"event", {1, 2}},           {"event-phase", {2, 3}},
-        {"alert", {1, 1}},        {"expect-scene", {1, 1}},    {"expect-text", {1, 2}},
-        {"expect-alert", {0, 1}}, {"expect-no-alert", {0, 0}}, {"screenshot", {1, 1}},
-        {"state", {1, 1}},
+        {"wait", {1, 1}},         {"suspend", {1, 1}},
+        {"tap", {1, 1}},          {"hold", {2, 2}},
+        {"swipe", {3, 3}},        {"drag", {4, 4}},
+        {"type", {1, 2}},         {"event", {1, 2}},
+        {"event-phase", {2, 3}},  {"alert", {1, 1}},
+        {"expect-scene", {1, 1}}, {"expect-text", {1, 2}},
+        {"expect-alert", {0, 1}}, {"expect-no-alert", {0, 0}},
+        {"screenshot", {1, 1}},   {"state", {1, 1}},
+        {"key", {1, 1}},          {"expect-focus", {0, 1}},
     };
     return table;
 }
@@ -63,6 +66,25 @@ bool isNumber(const QString& s) {
 
 }  // namespace
 
+std::optional<ScriptKey> scriptKey(const QString& name) {
+    static const std::map<QString, ScriptKey> keys = {
+        {"Tab", {Qt::Key_Tab, Qt::NoModifier}},
+        {"Shift+Tab", {Qt::Key_Backtab, Qt::ShiftModifier}},
+        {"Return", {Qt::Key_Return, Qt::NoModifier}},
+        {"Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+        {"Space", {Qt::Key_Space, Qt::NoModifier}},
+        {"Up", {Qt::Key_Up, Qt::NoModifier}},
+        {"Down", {Qt::Key_Down, Qt::NoModifier}},
+        {"Left", {Qt::Key_Left, Qt::NoModifier}},
+        {"Right", {Qt::Key_Right, Qt::NoModifier}},
+        {"Esc", {Qt::Key_Escape, Qt::NoModifier}},
+        {"Delete", {Qt::Key_Delete, Qt::NoModifier}},
+    };
+    const auto it = keys.find(name);
+    if (it == keys.end()) return std::nullopt;
+    return it->second;
+}
+
 ParsedScript parseScript(const QString& file, const QString& text) {
     ParsedScript parsed;
     const QStringList lines = text.split('\n');
@@ -98,6 +120,10 @@ ParsedScript parseScript(const QString& file, const QString& text) {
                 parsed.error = where + verb + ": '" + n + "' is not a valid number";
                 return parsed;
             }
+        }
+        if (verb == "key" && !scriptKey(args[0])) {
+            parsed.error = where + "key: '" + args[0] + "' is not a key";
+            return parsed;
         }
         parsed.steps.push_back({i + 1, verb, args});
     }

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace sw {
@@ -20,5 +21,14 @@ struct ParsedScript {
 };
 
 ParsedScript parseScript(const QString& file, const QString& text);
+
+// A key the `key` step presses: those that move, press and leave the controls.
+struct ScriptKey {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+// The key named as the script names it ("Tab", "Shift+Tab", "Return", "Up" …); none for a name
+// the step does not know.
+std::optional<ScriptKey> scriptKey(const QString& name);
 
 }  // namespace sw

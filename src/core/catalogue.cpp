@@ -160,7 +160,9 @@ const std::vector<std::string>& Catalogue::ownKeys() {
         "SIMULATED_DEVICES",
         // A stored ride's chart page
         "BEST_EFFORTS", "BEST_5S", "BEST_1MIN", "BEST_5MIN", "BEST_20MIN", "BEST_60MIN",
-        "FTP_ESTIMATE", "TAKE_FTP", "TAKE_FTP_QUESTION", "POWER_ZONES", "CHART_UNAVAILABLE"};
+        "FTP_ESTIMATE", "TAKE_FTP", "TAKE_FTP_QUESTION", "POWER_ZONES", "CHART_UNAVAILABLE",
+        // What a screen reader says for the ride tabs and the bare figures
+        "PLAY", "PAUSE", "STOP", "SPOKEN_WATTS", "SPOKEN_RPM", "SPOKEN_BPM", "DIGIT", "PAGE"};
     return keys;
 }
 

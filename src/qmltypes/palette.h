@@ -57,6 +57,7 @@ class Palette : public QObject {
     Q_PROPERTY(QColor tipText READ tipText CONSTANT)
     Q_PROPERTY(QColor pieCentre READ pieCentre CONSTANT)
     Q_PROPERTY(QColor outlineEdge READ outlineEdge CONSTANT)
+    Q_PROPERTY(QColor focusRing READ focusRing CONSTANT)
     Q_PROPERTY(QColor outlinePressed READ outlinePressed CONSTANT)
     Q_PROPERTY(QColor goPressed READ goPressed CONSTANT)
     Q_PROPERTY(QColor darkBox READ darkBox CONSTANT)
@@ -118,6 +119,7 @@ public:
     QColor tipText() const { return colour(palette::tipText); }
     QColor pieCentre() const { return colour(palette::pieCentre); }
     QColor outlineEdge() const { return colour(palette::outlineEdge); }
+    QColor focusRing() const { return colour(palette::focusRing); }
     QColor outlinePressed() const { return colour(palette::outlinePressed); }
     QColor goPressed() const { return colour(palette::goPressed); }
     QColor darkBox() const { return colour(palette::darkBox); }

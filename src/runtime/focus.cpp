@@ -10,4 +10,10 @@ void Focus::set(const std::string& field) {
     if (auto fn = m_onChange) fn(now);
 }
 
+void Focus::setKeyboard(bool on) {
+    if (on == m_keyboard) return;
+    m_keyboard = on;
+    if (auto fn = m_onKeyboardChange) fn(on);
+}
+
 }  // namespace sw

@@ -14,11 +14,24 @@ Scene* SceneManager::find(const std::string& name) const {
     return it == m_scenes.end() ? nullptr : it->second.get();
 }
 
-std::vector<std::string> SceneManager::live() const {
+namespace {
+
+template <typename Map>
+std::vector<std::string> namesIn(const Map& map) {
     std::vector<std::string> names;
-    names.reserve(m_scenes.size());
-    for (const auto& [name, scene] : m_scenes) names.push_back(name);
+    names.reserve(map.size());
+    for (const auto& entry : map) names.push_back(entry.first);
     return names;
+}
+
+}  // namespace
+
+std::vector<std::string> SceneManager::live() const {
+    return namesIn(m_scenes);
+}
+
+std::vector<std::string> SceneManager::registered() const {
+    return namesIn(m_factories);
 }
 
 void SceneManager::gotoScene(const std::string& name) {

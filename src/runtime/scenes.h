@@ -48,7 +48,8 @@ public:
     const std::string& current() const { return m_current; }
     Scene* find(const std::string& name) const;
     bool exists(const std::string& name) const { return find(name) != nullptr; }
-    std::vector<std::string> live() const;  // names of the scenes that exist
+    std::vector<std::string> live() const;        // names of the scenes that exist
+    std::vector<std::string> registered() const;  // names of every scene one can go to
 
     void setObserver(SceneObserver* observer) { m_observer = observer; }
 

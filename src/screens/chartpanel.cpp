@@ -34,8 +34,9 @@ constexpr BestName kBests[kBestEffortSeconds.size()] = {
     {"best60minValue", "BEST_60MIN"},
 };
 
-constexpr const char* kTextKeys[] = {"BEST_EFFORTS", "FTP_ESTIMATE", "TAKE_FTP", "POWER_ZONES",
-                                     "CHART_UNAVAILABLE"};
+// PAGE names the page dots for a screen reader.
+constexpr const char* kTextKeys[] = {"BEST_EFFORTS", "FTP_ESTIMATE",      "TAKE_FTP",
+                                     "POWER_ZONES",  "CHART_UNAVAILABLE", "PAGE"};
 
 // The axis top: the next of 1, 2, 2.5, 5 times a power of ten at or above `x`, and `least`
 // for a series that stayed at zero.

@@ -15,6 +15,8 @@ QString fromView(std::string_view text) {
 
 void Copyright::didShow() {
     m_parts.nav.nowPage = scene::copyright;
+    // The screen shows its fixed texts; a screen reader names Close in the rider's language.
+    setTexts({"_CLOSE"});
 }
 
 QString Copyright::title() const {

@@ -62,6 +62,8 @@ inline constexpr Rgb pieCentre{11, 31, 68};
 inline constexpr Rgb outlineEdge{255, 255, 255, 0.88};
 inline constexpr Rgb outlinePressed{0, 0, 0, 0.18};
 inline constexpr Rgb goPressed{0, 0, 0, 0.2};
+// The keyboard focus ring: amber, which reads on the navy screens and on the white boxes.
+inline constexpr Rgb focusRing{255, 176, 0};
 // The trainer's value boxes: the dark one's ground, their edges and the wheel's centre mark.
 inline constexpr Rgb darkBox{0, 0, 0, 0.3};
 inline constexpr Rgb boxEdge{255, 255, 255, 0.6};

@@ -24,6 +24,7 @@ QVariantList toList(const std::array<bool, 3>& icons) {
 
 PersistentLayer::PersistentLayer(AppContext& app, Parts parts) : m_app(app), m_parts(parts) {
     m_app.rt.focus().setOnChange([this](const std::string&) { emit focusFieldChanged(); });
+    m_app.rt.focus().setOnKeyboardChange([this](bool) { emit keyboardFocusChanged(); });
 }
 
 QVariantList PersistentLayer::batteryPic() const {

@@ -27,6 +27,8 @@ class PersistentLayer : public QObject {
     Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(double loadingRotation READ loadingRotation NOTIFY loadingRotationChanged)
     Q_PROPERTY(QString focusField READ focusField NOTIFY focusFieldChanged)
+    // The keyboard moves the focus through the controls: the focus ring is drawn.
+    Q_PROPERTY(bool keyboardFocus READ keyboardFocus NOTIFY keyboardFocusChanged)
     // Opacity of a paused ride's clock: dimmed, blinking slowly with the frame clock.
     Q_PROPERTY(double pausedOpacity READ pausedOpacity NOTIFY pausedOpacityChanged)
     // The Share notice: what came of the last mail, shown for 3 s over every scene.
@@ -61,6 +63,7 @@ public:
     bool loading() const { return m_shown.loading_pic; }
     double loadingRotation() const { return m_rotation; }
     QString focusField() const { return QString::fromStdString(m_app.rt.focus().current()); }
+    bool keyboardFocus() const { return m_app.rt.focus().keyboard(); }
     double pausedOpacity() const;
     QString shareNotice() const { return m_notice; }
     double shareNoticeOpacity() const { return m_noticeOpacity; }
@@ -72,6 +75,7 @@ signals:
     void changed();
     void loadingRotationChanged();
     void focusFieldChanged();
+    void keyboardFocusChanged();
     void pausedOpacityChanged();
     void shareNoticeChanged();
 

@@ -169,6 +169,16 @@ void PickerWheel::touchCancelled(double x, double y) {
     }
 }
 
+void PickerWheel::keyStep(int rows) {
+    const double h = rowHeight();
+    const int nearest =
+        std::clamp(static_cast<int>(std::floor(-m_offset / h + 1.5)), 1, rowCount());
+    const int row = std::clamp(nearest + rows, 1, rowCount());
+    touchBegan(m_startX, m_startY);
+    // The tap lands on that row's centre, in the box's own coordinates.
+    touchEnded(m_startX, m_startY, 0, h * (row - 1) + m_offset);
+}
+
 void PickerWheel::frame() {
     const double h = rowHeight();
     const double last = -(rowCount() - 1) * h;  // -L

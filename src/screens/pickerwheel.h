@@ -121,6 +121,9 @@ public:
     Q_INVOKABLE void touchMoved(double x, double y);
     Q_INVOKABLE void touchEnded(double x, double y, double localX, double localY);
     Q_INVOKABLE void touchCancelled(double x, double y);
+    // An arrow key on the focused wheel: a tap on the row `rows` away from the one nearest the
+    // centre line, so the screen hears it as it hears a tap.
+    Q_INVOKABLE void keyStep(int rows);
 
     QStringList labels() const;
     int visibleRows() const { return m_variant == PickerVariant::Five ? 5 : 3; }

@@ -110,6 +110,12 @@ PowerDashboard::PowerDashboard(AppContext& app, Parts parts, const DashboardVari
       m_pieLeftPercent(percentText),
       m_pieRightPercent(percentText) {
     m_pies.pictures = whitePies();
+    connect(this, &PowerDashboard::pageChanged, this, &PowerDashboard::pageNameChanged);
+    connect(this, &SceneController::textsChanged, this, &PowerDashboard::pageNameChanged);
+}
+
+QString PowerDashboard::pageName() const {
+    return texts().value("PAGE").toString().arg(m_page).arg(m_variant.pages);
 }
 
 PowerDashboard::~PowerDashboard() {
@@ -305,6 +311,15 @@ void PowerDashboard::touchCanceled() {
     if (!m_touching) return;
     m_touching = false;
     scrollToPage();
+}
+
+void PowerDashboard::pageKey(int pages) {
+    // Each page a swipe past the threshold, as a finger would make it.
+    const double swipe = m_parts.screen.W / 5;
+    for (int i = 0; i < std::abs(pages); ++i) {
+        touchBegan(m_parts.screen.W / 2);
+        touchEnded(m_parts.screen.W / 2 - (pages > 0 ? swipe : -swipe));
+    }
 }
 
 void PowerDashboard::goBack() {

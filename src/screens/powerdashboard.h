@@ -50,6 +50,8 @@ class PowerDashboard : public sw::SceneController {
     // The pages on screen, bit 0 for page 1: none while another scene is shown, two while
     // the strip scrolls between them.
     Q_PROPERTY(int shownPages READ shownPages NOTIFY shownPagesChanged)
+    // What a screen reader says for the strip: which page of how many is shown.
+    Q_PROPERTY(QString pageName READ pageName NOTIFY pageNameChanged)
 
     // The live-values page.
     Q_PROPERTY(QString cadence READ cadence NOTIFY cadenceChanged)
@@ -113,6 +115,7 @@ public:
     int dotPage() const { return m_dot; }
     double pageOffset() const { return m_offset; }
     int shownPages() const { return m_shownPages; }
+    QString pageName() const;
 
     QString cadence() const { return m_cadence.text(); }
     QString heartRate() const { return m_heartRate.text(); }
@@ -144,6 +147,8 @@ public:
     Q_INVOKABLE void touchEnded(double x);
     // The system took the touch away: the strip snaps back.
     Q_INVOKABLE void touchCanceled();
+    // An arrow key on the focused strip: a swipe `pages` pages on (back when negative).
+    Q_INVOKABLE void pageKey(int pages);
 
     Q_INVOKABLE void goBack();
     // Not while the end-of-ride dialog covers the back icon.
@@ -156,6 +161,7 @@ public:
 
 signals:
     void pageChanged();
+    void pageNameChanged();
     void offsetChanged();
     void shownPagesChanged();
     void unitsChanged();

@@ -62,6 +62,15 @@ void RideHistory::removeAnswered(int button, int row) {
     setTouch(0, false);
 }
 
+void RideHistory::removeKey(int row) {
+    // A hold of the row whose 800 ms the deliberate key stands for.
+    pressRow(row);
+    if (m_pressed != row) return;
+    stopHold();
+    holdCompleted();
+    endTouch();
+}
+
 void RideHistory::endTouch() {
     stopHold();
     setTouch(0, m_removing);

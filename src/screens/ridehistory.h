@@ -67,6 +67,8 @@ public:
     Q_INVOKABLE void endTouch();
     // A touch began and ended on a row: the ride's detail, unless the remove dialog is open.
     Q_INVOKABLE void openRow(int row);
+    // The Delete key on a focused row: as a hold of it, the remove dialog at once.
+    Q_INVOKABLE void removeKey(int row);
     // The list took the touch over to scroll, or the system took it away.
     Q_INVOKABLE void cancelTouch();
     // The scroll handle, held, has brought row `topRow` (from 1) to the top of the list.

@@ -42,7 +42,8 @@ signals:
     void textsChanged();
 
 protected:
-    // Takes these catalogue keys in the current language.
+    // Takes these catalogue keys in the current language, and the texts a screen reader says
+    // for the shared components (the back arrow, the ride tabs, the units of bare figures).
     void setTexts(std::initializer_list<const char*> keys);
     QString text(const char* key) const;
     // A text the screen has taken, as a dialog wants it: in the language the screen shows.

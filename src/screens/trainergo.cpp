@@ -303,10 +303,20 @@ void TrainerGo::levelPressed() {
 void TrainerGo::levelMoved(double x, double y) {
     if (!m_levelDrag) return;
     const int level = levelSlotAt(x, y);
-    if (level < 0) return;
+    if (level >= 0) dragLevel(level);
+}
+
+void TrainerGo::dragLevel(int level) {
     // The level text follows on the next frame.
     m_parts.load.resisValue = level;
     setLevel(level, m_textLevel);
+}
+
+void TrainerGo::levelStep(int steps) {
+    if (m_levelDrag) return;
+    levelPressed();
+    dragLevel(std::clamp(m_cursorLevel + steps, 0, 100));
+    levelReleased();
 }
 
 void TrainerGo::levelReleased() {

@@ -126,6 +126,8 @@ public:
     Q_INVOKABLE void levelPressed();
     Q_INVOKABLE void levelMoved(double x, double y);
     Q_INVOKABLE void levelReleased();
+    // An arrow key on the focused level bar: a drag of the cursor `steps` levels along.
+    Q_INVOKABLE void levelStep(int steps);
     Q_INVOKABLE void goBack();
     // Not while the end-of-ride dialog covers the back icon.
     void backKey() override {
@@ -173,6 +175,8 @@ private:
     // `set_ERG_SIM_back` and `setResisPic_x`.
     void ergSimReply();
     void setResisPic(int level);
+    // The cursor dragged to `level`.
+    void dragLevel(int level);
     // The cursor at `level`, the text showing `textLevel`.
     void setLevel(int level, int textLevel);
     void enterFrame();

@@ -33,6 +33,9 @@ TEST(Script, EveryStepParses) {
         {"expect-no-alert", "expect-no-alert", {}},
         {"screenshot dashboard.png", "screenshot", {"dashboard.png"}},
         {"state after.json", "state", {"after.json"}},
+        {"key Shift+Tab", "key", {"Shift+Tab"}},
+        {"expect-focus playTab", "expect-focus", {"playTab"}},
+        {"expect-focus", "expect-focus", {}},
         {"  tap\tbackTab\r", "tap", {"backTab"}},
     };
     for (const auto& c : cases) {
@@ -77,6 +80,9 @@ TEST(Script, MalformedLinesSayWhereAndWhy) {
         {"expect-text", "expect-text needs more arguments"},
         {"screenshot", "screenshot needs more arguments"},
         {"state", "state needs more arguments"},
+        {"key", "key needs more arguments"},
+        {"key Ctrl+Q", "key: 'Ctrl+Q' is not a key"},
+        {"key tab", "key: 'tab' is not a key"},
         {"wait soon", "wait: 'soon' is not a valid number"},
         {"wait -5", "wait: '-5' is not a valid number"},
         {"suspend -1", "suspend: '-1' is not a valid number"},
