@@ -155,7 +155,15 @@ const std::vector<std::string>& Catalogue::ownKeys() {
         // The spin-down's start and its question, the connection's time-out
         "START_PROCESS", "STOP_SPINDOWN", "CONNECT_TIME_OUT",
         // The question about a ride an earlier run left running
-        "RIDE_INTERRUPTED", "RESUME", "DISCARD", "RIDE_STATE_UNREADABLE"};
+        "RIDE_INTERRUPTED", "RESUME", "DISCARD", "RIDE_STATE_UNREADABLE",
+        // Workout plans: their list and detail, riding one, why a file is none, the shipped
+        "PLANS", "WORKOUT_PLANS", "WORKOUT_LOADING", "WORKOUT_STEPS", "WORKOUT_TOTAL_TIME",
+        "WORKOUT_EXPECTED_TSS", "RIDE_WORKOUT", "FREE_RIDE", "WORKOUT_TARGET", "WORKOUT_STEP_LEFT",
+        "WORKOUT_LEFT", "WORKOUT_NEXT", "WORKOUT_SKIP", "WORKOUT_PREVIOUS", "WORKOUT_INTENSITY",
+        "WORKOUT_COMPLETE", "WORKOUT_LAST_STEP", "WORKOUT_STOP_RIDE_FIRST", "WORKOUT_UNREADABLE",
+        "WORKOUT_TOO_LARGE", "WORKOUT_MALFORMED", "WORKOUT_EMPTY", "WORKOUT_STEP_LENGTH",
+        "WORKOUT_SHARE", "WORKOUT_TOO_MANY_STEPS", "PLAN_RAMP_TEST", "PLAN_ENDURANCE",
+        "PLAN_SWEET_SPOT", "PLAN_VO2MAX", "PLAN_RECOVERY"};
     return keys;
 }
 
