@@ -178,6 +178,7 @@ void Application::reportWriterFailures() {
 
 void Application::writtenBeforeNextStep() {
     m_core.core.writer.flush();
+    m_core.app.workouts.deliver(true);
     reportWriterFailures();
 }
 

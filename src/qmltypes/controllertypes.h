@@ -29,6 +29,8 @@
 #include "screens/trainerdashboard.h"
 #include "screens/trainergo.h"
 #include "screens/valuepicker.h"
+#include "screens/workoutdetail.h"
+#include "screens/workouts.h"
 
 namespace sw::qml {
 
@@ -64,6 +66,8 @@ SW_CONTROLLER_TYPE(RideHistory, RideHistoryController);
 SW_CONTROLLER_TYPE(RideDetail, RideDetailController);
 SW_CONTROLLER_TYPE(RideValues, RideValues);
 SW_CONTROLLER_TYPE(HistoryRows, HistoryRows);
+SW_CONTROLLER_TYPE(Workouts, WorkoutsController);
+SW_CONTROLLER_TYPE(WorkoutDetail, WorkoutDetailController);
 
 #undef SW_CONTROLLER_TYPE
 

@@ -63,6 +63,9 @@ class Palette : public QObject {
     Q_PROPERTY(QColor boxEdge READ boxEdge CONSTANT)
     Q_PROPERTY(QColor mark READ mark CONSTANT)
     Q_PROPERTY(QColor infoPanel READ infoPanel CONSTANT)
+    Q_PROPERTY(QColor profileColumn READ profileColumn CONSTANT)
+    Q_PROPERTY(QColor profileFree READ profileFree CONSTANT)
+    Q_PROPERTY(QColor profileMarker READ profileMarker CONSTANT)
 
 public:
     explicit Palette(QObject* parent = nullptr) : QObject(parent) {}
@@ -115,6 +118,9 @@ public:
     QColor boxEdge() const { return colour(palette::boxEdge); }
     QColor mark() const { return colour(palette::mark); }
     QColor infoPanel() const { return colour(palette::infoPanel); }
+    QColor profileColumn() const { return colour(palette::profileColumn); }
+    QColor profileFree() const { return colour(palette::profileFree); }
+    QColor profileMarker() const { return colour(palette::profileMarker); }
 
 private:
     static QColor colour(const Rgb& c) {

@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "runtime/runtime.h"
 #include "screens/corecalls.h"
+#include "screens/workoutshelf.h"
 
 namespace sw {
 
@@ -19,6 +20,8 @@ struct AppContext {
     CoreCalls core;
     Commands& commands;
     const Catalogue& lang;
+    // The workouts the list shows and the plan chosen for the trainer screen.
+    WorkoutShelf workouts;
 };
 
 }  // namespace sw

@@ -89,6 +89,11 @@ inline constexpr Rgb dialogText{255, 255, 255};
 inline constexpr Rgb dialogYes = accent;
 // The device information's panel, of the dialogs' blue.
 inline constexpr Rgb infoPanel = dialogPanel;
+// A workout's profile: the targets' columns in the light blue, free stretches faint, the
+// part ridden dimmed by the shade, and the marker of where the ride stands.
+inline constexpr Rgb profileColumn = accent;
+inline constexpr Rgb profileFree{255, 255, 255, 0.25};
+inline constexpr Rgb profileMarker{255, 255, 255};
 }  // namespace palette
 
 }  // namespace sw
