@@ -32,6 +32,16 @@ void BM_RideSecond(benchmark::State& bench) {
             for (int event = 0; event < 5; ++event) ride.step();
         }
         bench.SetItemsProcessed(bench.iterations());
+        // What a second of riding adds to each file on disk.
+        const auto perSecond = [&](const std::string& path) {
+            std::error_code ignored;
+            const auto size = std::filesystem::file_size(path, ignored);
+            return benchmark::Counter(ignored ? 0.0
+                                              : static_cast<double>(size) /
+                                                    static_cast<double>(bench.iterations()));
+        };
+        bench.counters["logBytes"] = perSecond(core.state._path);
+        bench.counters["stateBytes"] = perSecond(core.state.stateLog.path);
     }
     std::filesystem::remove_all(dir);
 }

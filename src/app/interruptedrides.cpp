@@ -17,9 +17,11 @@ void resume(Runtime& rt, CoreContext& core, const InterruptedRide& ride) {
     if (ride.kept->side == RideKind::Trainer) {
         rt.scenes().gotoScene(scene::trainerGo);
     } else {
-        // The ride's own page, where its Resume is.
+        // The ride's own page, where its Resume is, on the dashboard of the unit that comes
+        // back: a link-up leaves a running ride where it is.
         core.state.openOnLivePage = true;
-        rt.scenes().gotoScene(scene::mainMenu);
+        rt.scenes().gotoScene(remembersSingleUnit(core.storage) ? scene::mainMenu_single
+                                                                : scene::mainMenu);
     }
 }
 

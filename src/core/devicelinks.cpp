@@ -42,6 +42,10 @@ char tenthCharacter(const std::string& name) {
 
 }  // namespace
 
+bool isSingleUnitName(const std::string& name) {
+    return tenthCharacter(name) == 's';
+}
+
 FirmwareEntry parseFirmwareName(const std::string& name) {
     const std::string prefix = lowerCase(name.substr(0, 3));
     // The windows count back from the four-character extension (".zip").
@@ -104,13 +108,12 @@ void DeviceLinks::belConnant(const LinkChange& link) {
         m_parts.commands.send_to_BLEver(3);
         m_parts.display.white_debug = true;
         if (type == "b") {
-            // Only a lower-case "s" marks the single unit here.
-            if (tenthCharacter(name) == 's') {
+            if (isSingleUnitName(name)) {
                 m_parts.navigation._nowSingle = kSingleUnit;
                 // The scene itself: the result leaves `nowPage` as the dashboard wrote it,
-                // and the trainer screens write "mainMenu" too. A ride goes on on the
-                // single-unit dashboard.
-                if (m_parts.effects.shownScene() == scene::mainMenu)
+                // and the trainer screens write "mainMenu" too. Not while a ride runs: a
+                // unit back from a dropout leaves the rider on the ride's page.
+                if (m_parts.effects.shownScene() == scene::mainMenu && !rideRuns())
                     m_parts.effects.gotoScene(scene::mainMenu_single);
             } else {
                 m_parts.navigation._nowSingle = kPairUnits;

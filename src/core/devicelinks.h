@@ -43,6 +43,9 @@ struct DeviceLinksParts {
     const LoadSave& storage;
 };
 
+// Whether a crank unit of this name is a single unit: a lower-case "s" as its 10th character.
+bool isSingleUnitName(const std::string& name);
+
 class DeviceLinks {
 public:
     explicit DeviceLinks(DeviceLinksParts parts) : m_parts(parts) {}

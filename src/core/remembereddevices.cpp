@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/connectionslots.h"
+#include "core/devicelinks.h"
 #include "core/sceneids.h"
 
 namespace sw {
@@ -86,6 +87,15 @@ RememberedDevices decodeRememberedDevices(const nlohmann::json& doc) {
 RememberedDevices loadRememberedDevices(const LoadSave& storage) {
     const std::optional<nlohmann::json> doc = storage.loadTable(kRememberedDevicesFile);
     return doc ? decodeRememberedDevices(*doc) : RememberedDevices{};
+}
+
+bool remembersSingleUnit(const LoadSave& storage) {
+    const RememberedDevices devices = loadRememberedDevices(storage);
+    const auto side = devices.find(kPowerMeterSide);
+    return side != devices.end() &&
+           std::any_of(side->second.begin(), side->second.end(), [](const RememberedDevice& d) {
+               return d.type == "b" && isSingleUnitName(d.name);
+           });
 }
 
 void rememberLinkedDevice(const LoadSave& storage, int side, const LinkChange& link) {

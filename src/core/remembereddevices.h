@@ -32,6 +32,9 @@ RememberedDevices decodeRememberedDevices(const nlohmann::json& doc);
 // The file's devices; none when it is missing or unreadable.
 RememberedDevices loadRememberedDevices(const LoadSave& storage);
 
+// Whether the power-meter side's remembered crank unit is a single unit.
+bool remembersSingleUnit(const LoadSave& storage);
+
 // A link came up on `side`: its device becomes the side's of its type; the file is saved
 // (atomically) only when that changed it.
 void rememberLinkedDevice(const LoadSave& storage, int side, const LinkChange& link);

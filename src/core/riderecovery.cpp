@@ -151,25 +151,11 @@ bool resumeInterruptedRide(CoreContext& ctx, const InterruptedRide& ride) {
     // Paused at the last sample: the time away counts as paused time when the rider resumes.
     if (s._playing == Playing::Riding) s.osTimePause_s = kept.at;
     s._playing = Playing::Paused;
-    RideStateLog& log = s.stateLog;
-    log = RideStateLog{};
-    log.path = statePath(ctx, ride.stamp);
-    log.tableValues = {s.table_power.size(),    s.table_balance.size(),      s.table_cadence.size(),
-                       s.table_speed.size(),    s.table_speed_Moving.size(), s.table_HR.size(),
-                       s.table_30s_power.size()};
-    log.pauses = s.pauseIntervals.size();
-    log.devices = s.rideDevices.size();
-    log.lines = kept.lines;
-    log.syncedAt = ctx.effects.wallSeconds();
-    noteRideState(ctx);
-    if (kept.side == RideKind::PowerMeter) ctx.commands.send_to_GPS_start();
-    // The trainer screen puts its load on the trainer again when it is shown; the level of a
-    // ride in RESIST (the targets of ERG and SIM are the screen's own, not kept).
+    // The trainer screen shows the ride's load and puts it on the trainer again when it is made.
     s.trainerLoadLost = true;
-    if (kept.side == RideKind::Trainer && kept.trainerMode == 1) {
-        s.resisValue = kept.resisValue;
-        s.resumedLevel = kept.resisValue;
-    }
+    if (kept.side == RideKind::Trainer) restoreKeptLoad(s, kept);
+    continueRideState(ctx, statePath(ctx, ride.stamp), kept.lines);
+    if (kept.side == RideKind::PowerMeter) ctx.commands.send_to_GPS_start();
     return true;
 }
 

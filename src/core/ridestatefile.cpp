@@ -18,13 +18,14 @@ namespace {
 
 using nlohmann::json;
 
-// The tables that only grow during a ride, by their own names: each line carries their new
-// values. The open 30-sample block is emptied every 30 samples and goes whole.
-struct GrowingTable {
+// The sample tables by their own names. A line adds each table's new values under "add"; a
+// table emptied under the ride (the open 30-sample block, every 30 samples) goes whole under
+// its name instead.
+struct KeptTable {
     const char* name;
     SampleTable SampleTables::*table;
 };
-constexpr GrowingTable kGrowingTables[] = {
+constexpr KeptTable kKeptTables[] = {
     {"table_power", &SampleTables::table_power},
     {"table_balance", &SampleTables::table_balance},
     {"table_cadence", &SampleTables::table_cadence},
@@ -32,15 +33,18 @@ constexpr GrowingTable kGrowingTables[] = {
     {"table_speed_Moving", &SampleTables::table_speed_Moving},
     {"table_HR", &SampleTables::table_HR},
     {"table_30s_power", &SampleTables::table_30s_power},
+    {"table_every30s_power", &SampleTables::table_every30s_power},
 };
-static_assert(std::size(kGrowingTables) == std::tuple_size_v<decltype(RideStateLog::tableValues)>);
+static_assert(std::size(kKeptTables) == std::tuple_size_v<decltype(RideStateLog::tableValues)>);
 
-// The numbers each line carries whole, as the ride has them now.
-struct RideNumber {
+// The ride's numbers by their own names. A line carries those that changed since the line
+// before; a reader keeps the others as they were.
+template <typename T>
+struct KeptNumber {
     const char* name;
-    double KeptRide::*kept;
+    T KeptRide::*kept;
 };
-constexpr RideNumber kRideNumbers[] = {
+constexpr KeptNumber<double> kRideNumbers[] = {
     {"workoutSeconds", &KeptRide::workoutSeconds},
     {"pauseSeconds", &KeptRide::pauseSeconds},
     {"_maxHR", &KeptRide::_maxHR},
@@ -51,7 +55,27 @@ constexpr RideNumber kRideNumbers[] = {
     {"total_30s_power", &KeptRide::total_30s_power},
     {"FTP", &KeptRide::FTP},
 };
+// The trainer screen's load, kept as the state record has it.
+struct LoadNumber {
+    const char* name;
+    int KeptRide::*kept;
+    int TrainerLoadState::*load;
+};
+constexpr LoadNumber kLoadNumbers[] = {
+    {"resisValue", &KeptRide::resisValue, &TrainerLoadState::resisValue},
+    {"trainerMode", &KeptRide::trainerMode, &TrainerLoadState::trainerMode},
+    {"ergWatts", &KeptRide::ergWatts, &TrainerLoadState::ergWatts},
+    {"simSlopeTenths", &KeptRide::simSlopeTenths, &TrainerLoadState::simSlopeTenths},
+    {"simWindKmh", &KeptRide::simWindKmh, &TrainerLoadState::simWindKmh},
+};
+constexpr KeptNumber<std::int64_t> kClockNumbers[] = {
+    {"osTimePause_s", &KeptRide::osTimePause_s},
+};
+constexpr KeptNumber<std::size_t> kLineNumbers[] = {
+    {"sampleLines", &KeptRide::sampleLines},
+};
 
+// The ride's numbers now, as a line would keep them.
 KeptRide numbersOf(const RideStateParts& p) {
     KeptRide k;
     k.workoutSeconds = p.live.workoutSeconds;
@@ -63,7 +87,23 @@ KeptRide numbersOf(const RideStateParts& p) {
     k.totalDistance = p.ride.totalDistance;
     k.total_30s_power = p.ride.total_30s_power;
     k.FTP = SettingsView(p.settings.decoded).ftp();
+    for (const LoadNumber& n : kLoadNumbers) k.*n.kept = p.load.*n.load;
+    k.osTimePause_s = p.ride.osTimePause_s;
+    k.sampleLines = p.ride.sampleLines;
     return k;
+}
+
+// Every number of `now`, by name.
+json numbersJson(const KeptRide& now) {
+    json out = json::object();
+    const auto put = [&](const auto& numbers) {
+        for (const auto& n : numbers) out[n.name] = now.*n.kept;
+    };
+    put(kRideNumbers);
+    put(kLoadNumbers);
+    put(kClockNumbers);
+    put(kLineNumbers);
+    return out;
 }
 
 json deviceJson(const LinkedDevice& d) {
@@ -72,26 +112,26 @@ json deviceJson(const LinkedDevice& d) {
 
 std::string lineOf(RideStateParts& p) {
     RideStateLog& log = p.ride.stateLog;
-    const std::int64_t now = p.effects.wallSeconds();
-    json line = {{"at", now},
-                 {"_playing", static_cast<int>(p.ride._playing)},
-                 {"osTimePause_s", p.ride.osTimePause_s},
-                 {"sampleLines", p.ride.sampleLines},
-                 {"resisValue", p.load.resisValue},
-                 {"trainerMode", p.load.trainerMode},
-                 {"table_every30s_power", p.tables.table_every30s_power.values()}};
-    const KeptRide numbers = numbersOf(p);
-    for (const RideNumber& n : kRideNumbers) line[n.name] = numbers.*n.kept;
-    if (p.ride.firstFixLine) line["firstFixLine"] = *p.ride.firstFixLine;
+    json line = {{"at", p.effects.wallSeconds()}};
+    json numbers = numbersJson(numbersOf(p));
+    numbers["_playing"] = static_cast<int>(p.ride._playing);
+    if (p.ride.firstFixLine) numbers["firstFixLine"] = *p.ride.firstFixLine;
+    for (auto& [name, value] : numbers.items()) {
+        json& written = log.written[name];
+        if (written == value) continue;
+        written = value;
+        line[name] = std::move(value);
+    }
     json added = json::object();
-    for (std::size_t i = 0; i < std::size(kGrowingTables); ++i) {
-        const std::vector<double>& values = (p.tables.*kGrowingTables[i].table).values();
-        // A table shorter than its lines is one emptied under the ride: it starts again.
-        if (values.size() < log.tableValues[i]) log.tableValues[i] = 0;
-        if (values.size() == log.tableValues[i]) continue;
-        added[kGrowingTables[i].name] = std::vector<double>(
-            values.begin() + static_cast<long>(log.tableValues[i]), values.end());
-        log.tableValues[i] = values.size();
+    for (std::size_t i = 0; i < std::size(kKeptTables); ++i) {
+        const std::vector<double>& values = (p.tables.*kKeptTables[i].table).values();
+        std::size_t& kept = log.tableValues[i];
+        if (values.size() < kept)
+            line[kKeptTables[i].name] = values;
+        else if (values.size() > kept)
+            added[kKeptTables[i].name] =
+                std::vector<double>(values.begin() + static_cast<long>(kept), values.end());
+        kept = values.size();
     }
     if (!added.empty()) line["add"] = std::move(added);
     json pauses = json::array();
@@ -167,6 +207,19 @@ void noteRideState(RideStateParts parts) {
     if (now - log.syncedAt >= kRideSyncSeconds || now < log.syncedAt) syncNow(parts, now);
 }
 
+void continueRideState(RideStateParts parts, std::string path, std::size_t lines) {
+    RideStateLog& log = parts.ride.stateLog;
+    log = RideStateLog{};
+    log.path = std::move(path);
+    for (std::size_t i = 0; i < std::size(kKeptTables); ++i)
+        log.tableValues[i] = (parts.tables.*kKeptTables[i].table).size();
+    log.pauses = parts.ride.pauseIntervals.size();
+    log.devices = parts.ride.rideDevices.size();
+    log.lines = lines;
+    log.syncedAt = parts.effects.wallSeconds();
+    noteRideState(parts);
+}
+
 void endRideState(RideStateParts parts) {
     RideStateLog& log = parts.ride.stateLog;
     if (log.path.empty()) return;
@@ -188,28 +241,34 @@ void endRideState(RideStateParts parts) {
 namespace {
 
 // Reads one line of the ride's moments into `k`; false, changing nothing, for a line that is
-// not whole (the last one of a power cut).
+// not whole (the last one of a power cut). A number a line leaves out is as it was.
 bool readLine(const std::string& text, KeptRide& k) {
     const json line = json::parse(text, nullptr, false);
     if (!line.is_object() || !line.contains("at")) return false;
     try {
         KeptRide next = k;
         next.at = line.at("at").get<std::int64_t>();
-        next.playing = line.at("_playing").get<int>() == static_cast<int>(Playing::Paused)
-                           ? Playing::Paused
-                           : Playing::Riding;
-        next.osTimePause_s = line.at("osTimePause_s").get<std::int64_t>();
-        next.sampleLines = line.at("sampleLines").get<std::size_t>();
-        next.resisValue = line.value("resisValue", 0);
-        next.trainerMode = line.value("trainerMode", 1);
-        next.firstFixLine.reset();
-        if (line.contains("firstFixLine"))
-            next.firstFixLine = line["firstFixLine"].get<std::size_t>();
-        for (const RideNumber& n : kRideNumbers) next.*n.kept = line.at(n.name).get<double>();
-        next.tables.table_every30s_power =
-            SampleTable(line.at("table_every30s_power").get<std::vector<double>>());
+        if (const auto playing = line.find("_playing"); playing != line.end())
+            next.playing = playing->get<int>() == static_cast<int>(Playing::Paused)
+                               ? Playing::Paused
+                               : Playing::Riding;
+        const auto take = [&](const auto& numbers) {
+            for (const auto& n : numbers)
+                if (const auto value = line.find(n.name); value != line.end())
+                    value->get_to(next.*n.kept);
+        };
+        take(kRideNumbers);
+        take(kLoadNumbers);
+        take(kClockNumbers);
+        take(kLineNumbers);
+        // Set once a ride, at its first fix.
+        if (const auto fix = line.find("firstFixLine"); fix != line.end())
+            next.firstFixLine = fix->get<std::size_t>();
+        for (const KeptTable& t : kKeptTables)
+            if (const auto whole = line.find(t.name); whole != line.end())
+                next.tables.*t.table = SampleTable(whole->get<std::vector<double>>());
         if (const auto added = line.find("add"); added != line.end()) {
-            for (const GrowingTable& t : kGrowingTables) {
+            for (const KeptTable& t : kKeptTables) {
                 if (const auto values = added->find(t.name); values != added->end())
                     for (const double v : values->get<std::vector<double>>())
                         (next.tables.*t.table).push_back(v);
@@ -269,6 +328,11 @@ std::optional<KeptRide> readRideState(const std::string& path) {
     while (nextLine(line) && readLine(line, k)) {
     }
     return k;
+}
+
+void restoreKeptLoad(TrainerLoadState& load, const KeptRide& k) {
+    for (const LoadNumber& n : kLoadNumbers) load.*n.load = k.*n.kept;
+    load.resumedLoad = true;
 }
 
 void restoreKeptRide(AppState& s, const KeptRide& k) {

@@ -51,6 +51,9 @@ struct RideStateParts {
 void startRideState(RideStateParts parts);
 // A moment of the running ride: a line of what changed (nothing while no ride is kept).
 void noteRideState(RideStateParts parts);
+// A ride put back from its file at `path`, whose `lines` moments it holds: the next line goes
+// on from the ride's state now.
+void continueRideState(RideStateParts parts, std::string path, std::size_t lines);
 // The ride ended and was stored: its file goes.
 void endRideState(RideStateParts parts);
 
@@ -74,8 +77,9 @@ struct KeptRide {
     std::vector<PauseInterval> pauses;
     std::vector<LinkedDevice> devices;
     std::size_t lines = 0;
-    // The trainer screen's load: its level and mode (1 RESIST, 2 ERG, 3 SIM).
+    // The trainer screen's load: its level, mode (1 RESIST, 2 ERG, 3 SIM) and targets.
     int resisValue = 0, trainerMode = 1;
+    int ergWatts = 0, simSlopeTenths = 0, simWindKmh = 0;
 };
 
 // The ride kept in the state file at `path`; none when its first line cannot be read.
@@ -84,5 +88,7 @@ std::optional<KeptRide> readRideState(const std::string& path);
 // Puts a kept ride back into the state record: start, tables, maxima, pauses and devices,
 // `_playing` as it was. The sample log and the state file are the caller's.
 void restoreKeptRide(AppState& s, const KeptRide& kept);
+// Puts a kept trainer ride's load back, for the trainer screen to show and send when it is made.
+void restoreKeptLoad(TrainerLoadState& load, const KeptRide& kept);
 
 }  // namespace sw

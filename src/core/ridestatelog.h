@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "core/appendfile.h"
 
 namespace sw {
@@ -15,8 +17,10 @@ namespace sw {
 struct RideStateLog {
     std::string path;  // "" while no ride is kept
     AppendFile file;
-    // The values of each growing sample table, the pauses and the devices its lines hold.
-    std::array<std::size_t, 7> tableValues{};
+    // The values of each sample table, the pauses and the devices its lines hold.
+    std::array<std::size_t, 8> tableValues{};
+    // The ride's numbers as its lines have them, by name.
+    nlohmann::json written = nlohmann::json::object();
     std::size_t pauses = 0, devices = 0;
     std::size_t lines = 0;
     // When the ride's files were last flushed to the disk.

@@ -149,13 +149,16 @@ struct TrainerLoadState {
     int resisValue = 0;
     // The load mode trainerGo shows once built (`_menu2Load`): 1 RESIST, 2 ERG, 3 SIM.
     int trainerMode = 1;
+    // The targets of ERG and SIM last put on the trainer: watts; slope in tenths of a percent
+    // and wind in km/h.
+    int ergWatts = 0, simSlopeTenths = 0, simWindKmh = 0;
     // Set when the trainer's load was changed from outside the trainer screen (a spin-down
     // run, the core's level 0 after a version report): that screen asks for its load again
     // when it is shown next.
     bool trainerLoadLost = false;
-    // A resumed trainer ride's level, for the trainer screen to put on the trainer when it is
-    // made, instead of starting at 0.
-    std::optional<int> resumedLevel;
+    // Set by a resumed trainer ride: the trainer screen, when it is made, shows the mode, level
+    // and targets above and puts them on the trainer again, instead of starting at 0 in RESIST.
+    bool resumedLoad = false;
 };
 
 // The live metric slots the screens show.

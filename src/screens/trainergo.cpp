@@ -1,5 +1,6 @@
 #include "screens/trainergo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -48,12 +49,20 @@ TrainerGo::~TrainerGo() {
 void TrainerGo::create() {
     m_parts.callbacks._menu2Load = kPresent;
     // The bar starts at 0 whatever the trainer reported before, and nothing is sent; a resumed
-    // ride's level instead goes on the trainer again as the screen shows.
-    const std::optional<int> resumed = std::exchange(m_parts.load.resumedLevel, std::nullopt);
-    m_parts.load.resisValue = resumed.value_or(0);
-    m_parts.load.trainerLoadLost = resumed.has_value();
-    setLevel(m_parts.load.resisValue, m_parts.load.resisValue);
+    // ride's load instead shows as it was and goes on the trainer again.
+    TrainerLoadState& load = m_parts.load;
+    const bool resumed = std::exchange(load.resumedLoad, false);
+    if (!resumed) load = TrainerLoadState{};
+    load.trainerLoadLost = resumed;
+    setLevel(load.resisValue, load.resisValue);
     buildWheels();
+    if (resumed) {
+        m_mode = static_cast<TrainerMode>(std::clamp(load.trainerMode, 1, 3));
+        showNumber(0, 3, load.ergWatts);
+        showNumber(3, 3, load.simSlopeTenths);
+        showNumber(6, 2, load.simWindKmh);
+        emit modeChanged();
+    }
     refresh();
     m_listener = rt().frames().add([this] { enterFrame(); });
     m_ride.tabSet(TabBar::Ride);
@@ -122,6 +131,11 @@ bool TrainerGo::settled(int first, int count) const {
     return true;
 }
 
+void TrainerGo::showNumber(int first, int count, int number) {
+    for (int i = first + count - 1; i >= first; --i, number /= 10)
+        m_wheels.at(static_cast<std::size_t>(i))->setIndex(kDigitZero - number % 10);
+}
+
 int TrainerGo::wheelNumber(int first, int count) const {
     int n = 0;
     for (int i = first; i < first + count; ++i)
@@ -159,15 +173,13 @@ void TrainerGo::resetMode(TrainerMode mode) {
         case TrainerMode::Erg:
             // A change still pending would go out after the next mode's request and undo it.
             m_ergPending = false;
-            for (int i = 0; i < 3; ++i)
-                m_wheels.at(static_cast<std::size_t>(i))->setIndex(kDigitZero);
-            commands().send_to_ERG_SIM(ergTargetRequest(0));
+            showNumber(0, 3, 0);
+            sendErgTarget(0);
             break;
         case TrainerMode::Sim:
             m_slopePending = m_windPending = false;
-            for (int i = 3; i < 8; ++i)
-                m_wheels.at(static_cast<std::size_t>(i))->setIndex(kDigitZero);
-            commands().send_to_ERG_SIM(simParametersRequest(0, 0));
+            showNumber(3, 5, 0);
+            sendSimParameters();
             break;
     }
 }
@@ -208,7 +220,7 @@ void TrainerGo::sendTest() {
     if (m_ergPending) {
         if (!settled(0, 3)) return;
         m_ergPending = false;
-        commands().send_to_ERG_SIM(ergTargetRequest(wheelNumber(0, 3)));
+        sendErgTarget(wheelNumber(0, 3));
     } else if (m_slopePending || m_windPending) {
         if (!settled(3, 5)) return;
         m_slopePending = m_windPending = false;
@@ -216,9 +228,17 @@ void TrainerGo::sendTest() {
     }
 }
 
+void TrainerGo::sendErgTarget(int watts) {
+    m_parts.load.ergWatts = watts;
+    commands().send_to_ERG_SIM(ergTargetRequest(watts));
+}
+
 void TrainerGo::sendSimParameters() {
     // Slope and wind always go together, whichever was changed.
-    commands().send_to_ERG_SIM(simParametersRequest(wheelNumber(6, 2), wheelNumber(3, 3)));
+    TrainerLoadState& load = m_parts.load;
+    load.simSlopeTenths = wheelNumber(3, 3);
+    load.simWindKmh = wheelNumber(6, 2);
+    commands().send_to_ERG_SIM(simParametersRequest(load.simWindKmh, load.simSlopeTenths));
 }
 
 void TrainerGo::ergSimReply() {
@@ -240,8 +260,7 @@ void TrainerGo::sendModeRequest() {
         case TrainerMode::Erg:
             if (settled(0, 3)) m_ergPending = false;
             // 0 W is no target: the trainer stays at the level it has.
-            if (const int watts = wheelNumber(0, 3); watts > 0)
-                commands().send_to_ERG_SIM(ergTargetRequest(watts));
+            if (const int watts = wheelNumber(0, 3); watts > 0) sendErgTarget(watts);
             break;
         case TrainerMode::Sim:
             if (settled(3, 5)) m_slopePending = m_windPending = false;

@@ -154,11 +154,15 @@ private:
     QVariantList wheelList(int first, int count) const;
     bool settled(int first, int count) const;
     int wheelNumber(int first, int count) const;
+    // The wheels `first`.. set to the digits of `number`, from the program.
+    void showNumber(int first, int count, int number);
     void resetMode(TrainerMode mode);
     void resistReset();
     void markPending(Box box);
     void setDark(bool erg, bool slope, bool wind);
     void sendTest();
+    // Each target sent is kept in the load state, for a resumed ride to get it back.
+    void sendErgTarget(int watts);
     void sendSimParameters();
     // The request of the mode on screen for what its wheels show: SIM's parameters, ERG's
     // target once it is above 0; RESIST has none beyond its level.

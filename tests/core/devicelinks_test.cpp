@@ -312,8 +312,8 @@ TEST(LinkUp, SingleUnitByTheTenthCharacter) {
 }
 
 // A device that comes back mid-ride links again without a firmware alert or the trainer's load
-// put back to 0 (once the ride has ended they come again); a single unit still takes the ride
-// to its dashboard, where it goes on.
+// put back to 0 (once the ride has ended they come again), and a single unit leaves the rider
+// on the ride's dashboard; it is marked single all the same.
 TEST(LinkUp, MidRideInterruptsNothing) {
     for (const Playing playing : {Playing::Riding, Playing::Paused, Playing::Stopped}) {
         SCOPED_TRACE(static_cast<int>(playing));
@@ -326,7 +326,9 @@ TEST(LinkUp, MidRideInterruptsNothing) {
         h.event("BELConnant", "ON,VanPM_001s,u1,b");
         h.event("BLE_ver3", "1.0.7");
         const bool stopped = playing == Playing::Stopped;
-        EXPECT_EQ(h.effects.scenes, std::vector<std::string>{"mainMenu_single"});
+        EXPECT_EQ(h.effects.scenes, stopped ? std::vector<std::string>{"mainMenu_single"}
+                                            : std::vector<std::string>{});
+        EXPECT_EQ(h.state._nowSingle, kSingleUnit);
         EXPECT_EQ(h.effects.alerts.size(), stopped ? 1u : 0u);
         const std::vector<std::string> sent = stopped ? std::vector<std::string>{"BLE_ver3", "PWM"}
                                                       : std::vector<std::string>{"BLE_ver3"};

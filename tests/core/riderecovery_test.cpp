@@ -25,9 +25,19 @@ void rideAndStop(const std::string& dir, unsigned seed, RideKind side, int event
     run.effects.wall = kFirstSecond;
     support::SeededRide ride(run, run.effects, seed, side);
     ride.start();
-    // The trainer screen's level, put on the trainer again by a resume.
+    // The trainer screen's load, put on the trainer again by a resume: a level, then halfway a
+    // target in ERG with SIM's last parameters.
     run.state.resisValue = 40;
-    for (int i = 0; i < events; ++i) ride.step();
+    for (int i = 0; i < events; ++i) {
+        if (i == events / 2) {
+            run.state.resisValue = 0;
+            run.state.trainerMode = 2;
+            run.state.ergWatts = 215;
+            run.state.simSlopeTenths = 35;
+            run.state.simWindKmh = 12;
+        }
+        ride.step();
+    }
 }
 
 struct Cut {
@@ -94,8 +104,12 @@ TEST(RideRecovery, ResumeThenEndGivesOneRideWhoseTimeAwayIsPaused) {
         EXPECT_EQ(std::count(modes.begin(), modes.end(), "GPS_start"),
                   side == RideKind::PowerMeter);
         EXPECT_TRUE(next.state.trainerLoadLost);
-        EXPECT_EQ(next.state.resumedLevel,
-                  side == RideKind::Trainer ? std::optional<int>(40) : std::nullopt);
+        const bool trainer = side == RideKind::Trainer;
+        EXPECT_EQ(next.state.resumedLoad, trainer);
+        EXPECT_EQ(next.state.trainerMode, trainer ? 2 : 1);
+        EXPECT_EQ(next.state.ergWatts, trainer ? 215 : 0);
+        EXPECT_EQ(next.state.simSlopeTenths, trainer ? 35 : 0);
+        EXPECT_EQ(next.state.simWindKmh, trainer ? 12 : 0);
         // A second resume finds the ride running.
         EXPECT_FALSE(resumeInterruptedRide(next.ctx, rides[0]));
 

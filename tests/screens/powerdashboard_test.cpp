@@ -603,9 +603,12 @@ TEST_F(PowerDashboardTest, HidingTheDashboardClosesItsEndOfRideDialog) {
     wait(2000);
     dual->ride()->stop();
     ASSERT_TRUE(dual->ride()->dialogOpen());
+    // A single unit back from a dropout leaves the ride and its dialog where they are.
     event("BELConnant", "ON,Vantorin0s1,u1,b");
     wait(300);
-    ASSERT_EQ(rt.scenes().current(), "mainMenu_single");
+    EXPECT_EQ(rt.scenes().current(), "mainMenu");
+    EXPECT_TRUE(dual->ride()->dialogOpen());
+    open("mainMenu_single");
     EXPECT_FALSE(dual->ride()->dialogOpen());
     EXPECT_EQ(state._playing, Playing::Riding) << "the ride goes on";
 

@@ -424,5 +424,68 @@ TEST_F(TrainerGoTest, TrainerRideHasNoGpsAndKeepsItsPauseInTheTrainerRecord) {
     for (const HostCommand& c : host.sent) EXPECT_EQ(c.mode.rfind("GPS", 0), std::string::npos);
 }
 
+// A resumed ride's load, as the ride's state file kept it: the screen shows it when it is
+// made and puts it on the trainer again when it is shown; the next change is kept again.
+struct ResumedLoad {
+    const char* name;
+    int mode, level, watts, slopeTenths, windKmh;
+    const char* command;
+    std::vector<std::string> sent;
+    std::vector<std::string> digits;  // wheels 1..8
+};
+
+class TrainerGoResumeTest : public TrainerGoTest,
+                            public testing::WithParamInterface<ResumedLoad> {};
+
+TEST_P(TrainerGoResumeTest, ShowsTheRidesLoadAndPutsItOnTheTrainerAgain) {
+    const ResumedLoad& c = GetParam();
+    state.trainerMode = c.mode;
+    state.resisValue = c.level;
+    state.ergWatts = c.watts;
+    state.simSlopeTenths = c.slopeTenths;
+    state.simWindKmh = c.windKmh;
+    state.resumedLoad = true;
+    auto* screen = open();
+    EXPECT_FALSE(state.resumedLoad);
+    EXPECT_EQ(screen->mode(), c.mode);
+    EXPECT_EQ(screen->levelText(), QString::number(c.level) + " %");
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(screen->wheel(i).getValue(), c.digits[i - 1]) << i;
+    EXPECT_EQ(sentTexts(c.command), c.sent);
+    EXPECT_FALSE(state.trainerLoadLost);
+    host.sent.clear();
+    frames(24);
+    EXPECT_TRUE(host.sent.empty()) << "nothing pending";
+
+    screen->selectMode(2);
+    dragWheel(screen->wheel(1), 1);
+    frames(24);
+    EXPECT_EQ(state.ergWatts, c.mode == 2 ? 315 : 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, TrainerGoResumeTest,
+    testing::Values(
+        ResumedLoad{
+            "resist", 1, 40, 0, 0, 0, "PWM", {"40"}, {"0", "0", "0", "0", "0", "0", "0", "0"}},
+        ResumedLoad{"erg",
+                    2,
+                    0,
+                    215,
+                    35,
+                    12,
+                    "ERG_SIM",
+                    {"05D700"},
+                    {"2", "1", "5", "0", "3", "5", "1", "2"}},
+        ResumedLoad{"sim",
+                    3,
+                    0,
+                    0,
+                    35,
+                    12,
+                    "ERG_SIM",
+                    {commandText(ErgSimCommand{simParametersRequest(12, 35)}.encode().text)},
+                    {"0", "0", "0", "0", "3", "5", "1", "2"}}),
+    [](const testing::TestParamInfo<ResumedLoad>& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace sw::test
