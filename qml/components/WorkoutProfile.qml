@@ -1,6 +1,6 @@
 // A workout's profile: one column a share of its length, as high as its target against the
 // plan's highest (a free stretch low and faint), and, while the plan is ridden, the marker at
-// the share ridden so far, the part before it dimmed.
+// the share ridden so far, the part behind it dimmed.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Spokewise.Controllers
@@ -25,9 +25,15 @@ Item {
             x: profile.width * column.index / profile.columns.length
             y: profile.height - height
             color: column.modelData < 0 ? Colors.profileFree : Colors.profileColumn
-            opacity: profile.marker >= 0
-                     && (column.index + 1) / profile.columns.length <= profile.marker ? 0.45 : 1
         }
+    }
+    // The part ridden, dimmed.
+    Rectangle {
+        visible: profile.marker > 0
+        width: profile.width * Math.min(1, profile.marker)
+        height: profile.height
+        color: Colors.shade
+        opacity: 0.4
     }
     Rectangle {
         visible: profile.marker >= 0

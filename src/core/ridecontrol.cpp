@@ -127,6 +127,8 @@ void storeRide(CoreContext& ctx, RideKind kind, double ftp) {
                              std::move(memory)))
         reportRideFilesFailure(ctx);
     s._playing = Playing::Stopped;
+    // The plan a trainer ride rode ends with it.
+    if (kind == RideKind::Trainer) s.workout.reset();
     // Stored: nothing is left to recover.
     endRideState(ctx);
 }

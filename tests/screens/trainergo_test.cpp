@@ -489,3 +489,48 @@ INSTANTIATE_TEST_SUITE_P(
 
 }  // namespace
 }  // namespace sw::test
+
+namespace sw::test {
+namespace {
+
+// A plan in watts with a free step, ridden from Play on the recording host.
+class TrainerGoPlanTest : public TrainerGoTest {
+protected:
+    TrainerGo* openWithPlan() {
+        appCore.app.workouts.chosen = WorkoutPlan{"Free middle",
+                                                  {{10, TargetKind::Watts, 150, 150, 0},
+                                                   {10, TargetKind::Free, 0, 0, 0},
+                                                   {10, TargetKind::Watts, 200, 200, 0}},
+                                                  {}};
+        return open();
+    }
+};
+
+TEST_F(TrainerGoPlanTest, AFreeStepHandsTheLoadToSimAtZeroAndATabLeavesThePlan) {
+    TrainerGo* screen = openWithPlan();
+    ASSERT_TRUE(screen->planDriving());
+    EXPECT_EQ(screen->mode(), 2) << "the plan shows in ERG";
+    EXPECT_TRUE(sentTexts("ERG_SIM").empty()) << "nothing before Play";
+    screen->ride()->play();
+    frames(1);
+    wait(12000);
+    EXPECT_EQ(sentTexts("ERG_SIM"), (std::vector<std::string>{"059600", "11000000000000"}));
+    EXPECT_EQ(screen->mode(), 3);
+    EXPECT_EQ(screen->planTarget(), "---");
+    wait(10000);
+    EXPECT_EQ(sentTexts("ERG_SIM").back(), "05C800");
+    EXPECT_EQ(screen->mode(), 2);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(screen->wheel(i).getValue(), i == 1 ? "2" : "0");
+
+    // RESIST takes the load back: ERG is reset, and the plan sends nothing more.
+    screen->selectMode(1);
+    EXPECT_FALSE(screen->planDriving());
+    const std::size_t sent = sentTexts("ERG_SIM").size();
+    EXPECT_EQ(sentTexts("ERG_SIM").back(), "050000");
+    wait(20000);
+    EXPECT_EQ(sentTexts("ERG_SIM").size(), sent);
+    EXPECT_EQ(screen->mode(), 1);
+}
+
+}  // namespace
+}  // namespace sw::test
