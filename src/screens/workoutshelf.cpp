@@ -1,7 +1,6 @@
 #include "screens/workoutshelf.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -56,20 +55,30 @@ std::vector<WorkoutEntry> readWorkoutFolder(const std::string& folder) {
 }
 
 WorkoutShelf::~WorkoutShelf() {
-    if (m_reading.valid()) m_reading.wait();
+    if (m_thread.joinable()) m_thread.join();
 }
 
 void WorkoutShelf::read(const std::string& dataFolder, Delivered delivered) {
-    if (m_reading.valid()) m_reading.wait();
+    if (m_thread.joinable()) m_thread.join();
     m_delivered = std::move(delivered);
+    m_read.reset();
     const std::string folder = (fs::path(dataFolder) / kWorkoutFolder).string();
-    m_reading = std::async(std::launch::async, [folder] { return readWorkoutFolder(folder); });
+    m_thread = std::thread([this, folder] {
+        std::vector<WorkoutEntry> entries = readWorkoutFolder(folder);
+        const std::lock_guard lock(m_mutex);
+        m_read = std::move(entries);
+    });
 }
 
 void WorkoutShelf::deliver(bool wait) {
-    if (!m_reading.valid()) return;
-    if (!wait && m_reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-    m_entries = m_reading.get();
+    if (!m_thread.joinable()) return;
+    if (!wait) {
+        const std::lock_guard lock(m_mutex);
+        if (!m_read) return;
+    }
+    m_thread.join();
+    m_entries = std::move(*m_read);
+    m_read.reset();
     for (const WorkoutPlan& plan : shippedWorkouts()) m_entries.push_back({"", plan});
     if (m_delivered) std::exchange(m_delivered, {})();
 }

@@ -6,9 +6,10 @@
 #pragma once
 
 #include <functional>
-#include <future>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/workoutplan.h"
@@ -43,7 +44,7 @@ public:
     void read(const std::string& dataFolder, Delivered delivered);
     // Between frames: hands over a finished reading. `wait`: waits for one still running.
     void deliver(bool wait);
-    bool reading() const { return m_reading.valid(); }
+    bool reading() const { return m_thread.joinable(); }
 
     // The rider's files, then the shipped workouts; empty until the first reading came.
     const std::vector<WorkoutEntry>& entries() const { return m_entries; }
@@ -53,7 +54,9 @@ public:
     std::optional<WorkoutPlan> chosen;
 
 private:
-    std::future<std::vector<WorkoutEntry>> m_reading;
+    std::thread m_thread;
+    std::mutex m_mutex;
+    std::optional<std::vector<WorkoutEntry>> m_read;  // under the lock
     Delivered m_delivered;
     std::vector<WorkoutEntry> m_entries;
 };
