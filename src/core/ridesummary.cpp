@@ -117,7 +117,9 @@ bool endRide(CoreContext& ctx, RideKind kind, double ftp) {
     const RideSummary summary = computeRideSummary(s, ftp, kind);
     // The trainer's distance comes from its moving speed, not from the samples' increments.
     if (kind == RideKind::Trainer) s.totalDistance = summary.distance;
-    insertRideRecord(s.decoded, kind, rideRecord(s, summary));
+    RideRecord record = rideRecord(s, summary);
+    if (kind == RideKind::Trainer && s.workout) record.workoutName = s.workout->plan.name;
+    insertRideRecord(s.decoded, kind, std::move(record));
     return saveSettings(ctx);
 }
 
