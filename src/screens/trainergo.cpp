@@ -124,6 +124,8 @@ void TrainerGo::didShow() {
               "WORKOUT_COMPLETE",
               "WORKOUT_LAST_STEP"});
     m_ride.setDialogTitle(text("_DO_YOU_WANT_TO_END_THIS_TRIP"));
+    // The plan's texts in the language shown now.
+    m_planInputs.reset();
     takeChosenPlan();
     commands().send_to_modeSwitch(kTrainerSide);
     if (m_parts.load.trainerLoadLost) resendLoad();
@@ -374,6 +376,7 @@ void TrainerGo::takeChosenPlan() {
     run.ftp = SettingsView(m_parts.settings.decoded).ftp();
     m_parts.load.workout = std::move(run);
     m_planLoad = kNoLoad;
+    m_planInputs.reset();
     m_plan = WorkoutShown{};
     followPlan();
 }
@@ -393,8 +396,10 @@ void TrainerGo::followPlan() {
     }
     if (!run) return;
     const double seconds = m_parts.live.workoutSeconds;
-    const WorkoutNow now = workoutNow(*run, seconds);
     const Playing playing = m_parts.ride._playing;
+    const PlanInputs inputs{seconds, run->offset, run->intensity, m_planLoad, playing};
+    if (m_planInputs == inputs) return;
+    const WorkoutNow now = workoutNow(*run, seconds);
     // A resumed pause asks for the target again, as the trainer may have dropped it.
     if (playing == Playing::Riding && m_planPlaying == Playing::Paused) m_planLoad = kNoLoad;
     m_planPlaying = playing;
@@ -419,6 +424,7 @@ void TrainerGo::followPlan() {
     }
     const TextOf shown = [this](const char* key) { return text(key); };
     if (m_plan.take(*run, now, shown) && m_onScreen) emit planChanged();
+    m_planInputs = PlanInputs{seconds, run->offset, run->intensity, m_planLoad, playing};
 }
 
 void TrainerGo::skipStep() {

@@ -243,6 +243,15 @@ private:
     static constexpr int kNoLoad = -1, kFreeLoad = -2;
     int m_planLoad = kNoLoad;
     Playing m_planPlaying = Playing::Stopped;
+    // What the plan's place, load and texts were last worked out from: the same again needs
+    // no work (the plan is looked through for its step each time).
+    struct PlanInputs {
+        double seconds, offset;
+        int intensity, load;
+        Playing playing;
+        bool operator==(const PlanInputs&) const = default;
+    };
+    std::optional<PlanInputs> m_planInputs;
     WorkoutShown m_plan;
     ShownUnits m_units;
     ShownFigure m_power{numberText}, m_speed{numberText}, m_cadence{numberText};
