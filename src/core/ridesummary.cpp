@@ -118,7 +118,8 @@ bool endRide(CoreContext& ctx, RideKind kind, double ftp) {
     // The trainer's distance comes from its moving speed, not from the samples' increments.
     if (kind == RideKind::Trainer) s.totalDistance = summary.distance;
     RideRecord record = rideRecord(s, summary);
-    if (kind == RideKind::Trainer && s.workout) record.workoutName = s.workout->plan.name;
+    if (const WorkoutRun* plan = riddenPlan(s.workout, kind == RideKind::Trainer))
+        record.workoutName = plan->plan.name;
     insertRideRecord(s.decoded, kind, std::move(record));
     return saveSettings(ctx);
 }

@@ -44,6 +44,10 @@ void noteLap(WorkoutRun& run, double workoutSeconds) {
     run.laps.push_back({workoutSeconds, now.step});
 }
 
+const WorkoutRun* riddenPlan(const std::optional<WorkoutRun>& workout, bool trainerRide) {
+    return trainerRide && workout && !workout->laps.empty() ? &*workout : nullptr;
+}
+
 const WorkoutCue* cueAt(const WorkoutPlan& plan, double second) {
     const WorkoutCue* shown = nullptr;
     for (const WorkoutCue& cue : plan.cues) {

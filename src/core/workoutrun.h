@@ -54,6 +54,9 @@ void backStep(WorkoutRun& run, double workoutSeconds);
 void changeIntensity(WorkoutRun& run, int steps);
 // Keeps a lap when the ride has reached another step since the last one kept.
 void noteLap(WorkoutRun& run, double workoutSeconds);
+// The plan that drove a ride of `kind` for some of its time, if any: what its record and files
+// name. A plan chosen and left before Play drove nothing.
+const WorkoutRun* riddenPlan(const std::optional<WorkoutRun>& workout, bool trainerRide);
 // The cue to show at `second` of the plan: the last one begun within kCueSeconds.
 const WorkoutCue* cueAt(const WorkoutPlan& plan, double second);
 

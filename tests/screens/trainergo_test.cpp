@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 
 #include "core/hostcommands.h"
+#include "core/ridelists.h"
 #include "core/settingsfields.h"
 #include "screenfixture.h"
 #include "screens/trainerloadtexts.h"
@@ -530,6 +531,26 @@ TEST_F(TrainerGoPlanTest, AFreeStepHandsTheLoadToSimAtZeroAndATabLeavesThePlan) 
     wait(20000);
     EXPECT_EQ(sentTexts("ERG_SIM").size(), sent);
     EXPECT_EQ(screen->mode(), 1);
+}
+
+}  // namespace
+}  // namespace sw::test
+
+namespace sw::test {
+namespace {
+
+// A plan left through a tab before Play drove nothing: the ride is a manual one, stored
+// without a workout name.
+TEST_F(TrainerGoPlanTest, APlanLeftBeforePlayNamesNoRide) {
+    TrainerGo* screen = openWithPlan();
+    screen->selectMode(1);
+    screen->ride()->play();
+    wait(5000);
+    screen->ride()->stop();
+    screen->ride()->confirmEnd();
+    const RideRecord record = rideRecordAt(state.decoded, RideKind::Trainer, 1);
+    EXPECT_FALSE(record.workoutName);
+    EXPECT_FALSE(state.workout) << "gone with the ride";
 }
 
 }  // namespace
