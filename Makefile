@@ -9,7 +9,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: run test sanitize fuzz kill-test recovery-test build deps clean
+.PHONY: run test install package sanitize fuzz kill-test recovery-test build deps clean
 
 deps:
 	@scripts/install-deps.sh
@@ -28,6 +28,15 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The executable, its menu entry, icons and metainfo under PREFIX (bin/, share/).
+PREFIX ?= /usr/local
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The Debian package, $(BUILD)/spokewise_<version>_<arch>.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # The whole suite again with address and undefined-behaviour sanitizers, in its own tree.
 sanitize: deps

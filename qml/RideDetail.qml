@@ -1,5 +1,5 @@
 // Ride detail, both kinds: its own backdrop and logo, the title with the ride's kind and
-// start, the subtitle, the ride's value list, and the Home and Share tabs.
+// start, the subtitle, the ride's value list and its chart page, and the Home and Share tabs.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Spokewise.Controllers
@@ -58,12 +58,18 @@ Item {
         minimumPixelSize: screen.sh * 0.012
     }
 
-    RideValueList {
-        values: screen.controller.values
+    RidePages {
+        chart: screen.controller.chart
         x: screen.sw * 0.03
         y: screen.sh * 0.15
         width: screen.sw * 0.94
         height: screen.sh * 0.68
+
+        RideValueList {
+            values: screen.controller.values
+            width: screen.sw * 0.94
+            height: screen.sh * 0.68
+        }
     }
 
     StoredRideTabs {

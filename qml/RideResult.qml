@@ -1,5 +1,5 @@
-// Ride result, both sides: the ride's value list, the frame over it, and the Home and Share
-// tabs.
+// Ride result, both sides: the ride's value list and its chart page, the frame over them, and
+// the Home and Share tabs.
 pragma ComponentBehavior: Bound
 import QtQuick
 import Spokewise.Controllers
@@ -22,24 +22,35 @@ Item {
     // row hides under the tabs.
     readonly property real listBottom: sh * (trainer ? 0.83 : 0.855)
 
-    Rectangle {
-        visible: !screen.trainer
-        x: screen.sw * 0.03
-        y: screen.listTop - screen.sh * 0.012
-        width: screen.sw * 0.94
-        height: screen.listBottom - y
-        radius: screen.sw * 0.035
-        color: Colors.sheet
-    }
+    // The value page holds the list where it always stood; the chart page beside it takes the
+    // whole height from under the logo down, the power-meter result's free upper half too.
+    readonly property real pagesTop: sh * (trainer ? 0.15 : 0.135)
 
-    RideValueList {
-        values: screen.controller.values
-        textColor: screen.textColor
-        lineColor: screen.lineColor
+    RidePages {
+        chart: screen.controller.chart
+        dotsY: screen.sh * (screen.trainer ? -0.02 : -0.015)
         x: screen.sw * 0.03
-        y: screen.listTop
+        y: screen.pagesTop
         width: screen.sw * 0.94
-        height: screen.listBottom - screen.listTop
+        height: screen.listBottom - screen.pagesTop
+
+        Rectangle {
+            visible: !screen.trainer
+            y: screen.listTop - screen.pagesTop - screen.sh * 0.012
+            width: screen.sw * 0.94
+            height: screen.listBottom - screen.listTop + screen.sh * 0.012
+            radius: screen.sw * 0.035
+            color: Colors.sheet
+        }
+
+        RideValueList {
+            values: screen.controller.values
+            textColor: screen.textColor
+            lineColor: screen.lineColor
+            y: screen.listTop - screen.pagesTop
+            width: screen.sw * 0.94
+            height: screen.listBottom - screen.listTop
+        }
     }
 
     Image {

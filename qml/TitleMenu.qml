@@ -89,4 +89,14 @@ Item {
         x: (screen.sw - width) / 2
         y: screen.sh * 0.95 - height / 2
     }
+
+    Text {
+        objectName: "simulatedHostValue"
+        text: screen.controller.simulatedHostText
+        color: Colors.text
+        opacity: 0.6
+        font.pixelSize: screen.sh * 0.026
+        x: (screen.sw - width) / 2
+        y: screen.sh * 0.89 - height / 2
+    }
 }

@@ -15,6 +15,8 @@ packages=(
     python3 tzdata
     qt6-connectivity-dev dbus-daemon python3-dbus python3-gi
     xvfb xauth
+    desktop-file-utils appstream dpkg-dev xdg-utils
+    qt6-positioning-dev libqt6positioning6-plugins
 )
 [ "${1:-}" = fuzz ] && packages=(clang libclang-rt-14-dev)
 missing=()

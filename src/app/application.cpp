@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "app/desktopmail.h"
 #include "app/interruptedrides.h"
 #include "app/timedguiapplication.h"
 #include "app/windowsize.h"
@@ -34,6 +35,7 @@
 #include "host/bluetooth/blehost.h"
 #include "host/bluetooth/qttransport.h"
 #include "host/commandlog.h"
+#include "host/position/qtpositionsource.h"
 #include "host/simulatedhost.h"
 #include "qmltypes/singletons.h"
 
@@ -65,9 +67,12 @@ std::unique_ptr<NativeHost> Application::makeDevices(const AppOptions& options, 
                                                      const std::string& dataDir,
                                                      std::function<double()> circumference) {
     if (options.host == "none") return std::make_unique<RecordingHost>();
-    if (options.host == "ble")
-        return std::make_unique<BleHost>(ble::makeQtTransport(), rt, dataDir,
-                                         std::move(circumference));
+    if (options.host == "ble") {
+        auto host = std::make_unique<BleHost>(ble::makeQtTransport(), rt, dataDir,
+                                              std::move(circumference));
+        host->setPositionSource(gps::makeQtSource());
+        return host;
+    }
     auto simulated = std::make_unique<SimulatedHost>(rt, options.seed, dataDir);
     simulated->setDropouts(options.simDropouts);
     return simulated;
@@ -102,6 +107,7 @@ Application::Application(const AppOptions& options)
       m_persistent(m_core.app, PersistentLayer::Parts(m_core.core.state)),
       m_alerts(m_rt.alerts()) {
     m_rt.locations() = {m_dirs.documents, m_dirs.caches, m_dirs.temporary};
+    m_core.app.simulatedHost = options.host == "sim";
     m_rt.seed(options.seed);
     if (!options.clock.isEmpty()) {
         const QDateTime start = QDateTime::fromString(options.clock, Qt::ISODate);
@@ -184,10 +190,17 @@ void Application::writtenBeforeNextStep() {
 
 void Application::runInWindow() {
     QQuickWindow* w = window();
-    // Headless runs only record the addresses they would open.
+    // Headless runs only record the addresses they would open, and mail only to the outbox.
     m_rt.setUrlOpener([](const std::string& url) {
         QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
     });
+    if (auto* devices = dynamic_cast<DeviceHost*>(m_devices.get())) {
+        devices->setMailComposer([](const std::vector<std::filesystem::path>& attachments,
+                                    const std::filesystem::path& message) {
+            const QUrl eml = QUrl::fromLocalFile(QString::fromStdString(message.string()));
+            composeMail(attachments, [eml] { QDesktopServices::openUrl(eml); });
+        });
+    }
     // A frame is rendered only when something visible changed or an animation runs; each
     // rendered frame moves the runtime on, and while nothing is drawn a precise timer does,
     // a little slower than the frame rate so that it stays quiet while frames come.

@@ -53,6 +53,10 @@ public:
     void writeInBackground() { m_core.core.writer.runInBackground(); }
     // Waits until the writer has written what it holds and tells a failure as the frames do.
     void writtenBeforeNextStep();
+    // Headless: background work (a ride's chart) is handed back only when a step has ended
+    // and waited for it, so that a run does not depend on the machine's speed.
+    void workBySteps() { m_rt.work().deliverBetweenFrames(false); }
+    void workDoneBeforeNextStep() { m_rt.work().awaitAll(); }
     // Headless: `ms` of app time, frame by frame. With real devices ("--host ble") that much
     // real time passes while Qt's events are processed, and app time follows it.
     void advance(double ms);

@@ -101,6 +101,8 @@ int main(int argc, char** argv) {
     std::setlocale(LC_NUMERIC, "C");
     QGuiApplication::setApplicationName("Spokewise");
     QGuiApplication::setOrganizationName("Orvane");
+    // The installed menu entry's name, so that the desktop shows the window with its icon.
+    QGuiApplication::setDesktopFileName("org.orvane.Spokewise");
 
     sw::Application app(options);
     if (app.commandLogFailed()) return 2;

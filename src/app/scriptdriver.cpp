@@ -41,8 +41,10 @@ void awaitImages(QQuickItem* root) {
 
 int ScriptDriver::run(const std::vector<ScriptStep>& steps) {
     m_app.writeInBackground();
+    m_app.workBySteps();
     for (const ScriptStep& step : steps) {
         const QString failure = runStep(step);
+        m_app.workDoneBeforeNextStep();
         m_app.writtenBeforeNextStep();
         m_app.finishViews();
         // Pictures decoded off the UI thread are there before the next step looks, so that

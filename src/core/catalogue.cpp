@@ -156,6 +156,11 @@ const std::vector<std::string>& Catalogue::ownKeys() {
         "START_PROCESS", "STOP_SPINDOWN", "CONNECT_TIME_OUT",
         // The question about a ride an earlier run left running
         "RIDE_INTERRUPTED", "RESUME", "DISCARD", "RIDE_STATE_UNREADABLE",
+        // The first screen's word that no real sensor is in use
+        "SIMULATED_DEVICES",
+        // A stored ride's chart page
+        "BEST_EFFORTS", "BEST_5S", "BEST_1MIN", "BEST_5MIN", "BEST_20MIN", "BEST_60MIN",
+        "FTP_ESTIMATE", "TAKE_FTP", "TAKE_FTP_QUESTION", "POWER_ZONES", "CHART_UNAVAILABLE",
         // Workout plans: their list and detail, riding one, why a file is none, the shipped
         "PLANS", "WORKOUT_PLANS", "WORKOUT_LOADING", "WORKOUT_STEPS", "WORKOUT_TOTAL_TIME",
         "WORKOUT_EXPECTED_TSS", "RIDE_WORKOUT", "FREE_RIDE", "WORKOUT_TARGET", "WORKOUT_STEP_LEFT",

@@ -22,6 +22,9 @@ public:
         m_mailer.setRideLookup(std::move(lookup));
     }
 
+    // Where a mail sent from the window opens (see RideMailer).
+    void setMailComposer(MailComposer composer) { m_mailer.setComposer(std::move(composer)); }
+
     // The side in use after "modeSwitch": 1 power meter, 2 trainer, else none.
     int modeSwitch() const { return m_side; }
 

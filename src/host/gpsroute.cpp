@@ -1,5 +1,7 @@
 #include "host/gpsroute.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -16,14 +18,31 @@ const std::vector<GeoPoint> kLoop{
 };
 
 constexpr double kEarthRadius = 6371000;
+constexpr double kRadiansPerDegree = std::numbers::pi / 180;
 
 }  // namespace
 
 double groundMetres(const GeoPoint& a, const GeoPoint& b) {
-    constexpr double rad = std::numbers::pi / 180;
+    constexpr double rad = kRadiansPerDegree;
     const double x = (b.lon - a.lon) * rad * std::cos((a.lat + b.lat) / 2 * rad);
     const double y = (b.lat - a.lat) * rad;
     return std::hypot(x, y) * kEarthRadius;
+}
+
+double greatCircleMetres(const GeoPoint& a, const GeoPoint& b) {
+    // The haversine form, exact for points a metre apart as for points far apart.
+    constexpr double rad = kRadiansPerDegree;
+    const double dLat = std::sin((b.lat - a.lat) * rad / 2);
+    const double dLon = std::sin((b.lon - a.lon) * rad / 2);
+    const double h = dLat * dLat + std::cos(a.lat * rad) * std::cos(b.lat * rad) * dLon * dLon;
+    return 2 * kEarthRadius * std::asin(std::min(1.0, std::sqrt(h)));
+}
+
+std::string degreesText(double degrees) {
+    char buffer[32];
+    const auto stop =
+        std::to_chars(buffer, buffer + sizeof buffer, degrees, std::chars_format::fixed, 6).ptr;
+    return std::string(buffer, stop);
 }
 
 GpsRoute::GpsRoute() : GpsRoute(kLoop) {}

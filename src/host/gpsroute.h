@@ -3,6 +3,7 @@
 // the distance it reports always agree.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace sw {
@@ -34,5 +35,10 @@ private:
 
 // Distance between two nearby points on a flat patch of the earth.
 double groundMetres(const GeoPoint& a, const GeoPoint& b);
+// Distance along the great circle between two points of the earth taken as a sphere.
+double greatCircleMetres(const GeoPoint& a, const GeoPoint& b);
+
+// A latitude or longitude as the hosts' GPS events give it: six decimals, a tenth of a metre.
+std::string degreesText(double degrees);
 
 }  // namespace sw

@@ -35,6 +35,7 @@ public:
     OutboxResult send(const std::vector<MailAttachment>& attachments, std::int64_t sentAt,
                       const std::string& facts = "") const;
     std::filesystem::path folder() const { return m_dataDir / "outbox"; }
+    const std::filesystem::path& dataDir() const { return m_dataDir; }
 
     // What a "mail" of the sample file `sampleFile` attaches: that file, then the ride's FIT
     // and TCX files (`<stem>.fit`, `<stem>.tcx`) when they pass the same name rules and are

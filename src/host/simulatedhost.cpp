@@ -1,7 +1,6 @@
 #include "host/simulatedhost.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -39,13 +38,6 @@ constexpr int kDropoutAfterMaxMs = 300000;
 constexpr double kDropoutAwayMs = 15000;
 constexpr double kFirstTryMs = 1000;
 constexpr double kLongestTryMs = 10000;
-
-std::string fixed6(double x) {
-    char buffer[32];
-    const auto stop =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 6).ptr;
-    return std::string(buffer, stop);
-}
 
 double rounded(double x, double step) {
     return std::round(x / step) * step;
@@ -488,7 +480,7 @@ void SimulatedHost::gpsFix() {
     // A receiver's scatter of a metre or two around the true position.
     const double lat = p.lat + m_random.noise(0.000008);
     const double lon = p.lon + m_random.noise(0.000012);
-    send(GpsFix{fixed6(lat), fixed6(lon), rounded(m_gpsMetres / 1000, 1e-6),
+    send(GpsFix{degreesText(lat), degreesText(lon), rounded(m_gpsMetres / 1000, 1e-6),
                 rounded(m_bike.speedKmh(), 0.01)});
     m_gpsMetres = 0;
 }

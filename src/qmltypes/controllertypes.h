@@ -8,6 +8,7 @@
 #include <QtQml/qqml.h>
 
 #include "screens/blueconnect.h"
+#include "screens/chartpanel.h"
 #include "screens/copyright.h"
 #include "screens/crankcalibration.h"
 #include "screens/dashboardoverview.h"
@@ -65,6 +66,7 @@ SW_CONTROLLER_TYPE(Spindown, SpindownController);
 SW_CONTROLLER_TYPE(RideHistory, RideHistoryController);
 SW_CONTROLLER_TYPE(RideDetail, RideDetailController);
 SW_CONTROLLER_TYPE(RideValues, RideValues);
+SW_CONTROLLER_TYPE(ChartPanel, ChartPanel);
 SW_CONTROLLER_TYPE(HistoryRows, HistoryRows);
 SW_CONTROLLER_TYPE(Workouts, WorkoutsController);
 SW_CONTROLLER_TYPE(WorkoutDetail, WorkoutDetailController);

@@ -63,6 +63,15 @@ class Palette : public QObject {
     Q_PROPERTY(QColor boxEdge READ boxEdge CONSTANT)
     Q_PROPERTY(QColor mark READ mark CONSTANT)
     Q_PROPERTY(QColor infoPanel READ infoPanel CONSTANT)
+    Q_PROPERTY(QColor chartPower READ chartPower CONSTANT)
+    Q_PROPERTY(QColor chartPowerRaw READ chartPowerRaw CONSTANT)
+    Q_PROPERTY(QColor chartHeartRate READ chartHeartRate CONSTANT)
+    Q_PROPERTY(QColor chartCadence READ chartCadence CONSTANT)
+    Q_PROPERTY(QColor chartSpeed READ chartSpeed CONSTANT)
+    Q_PROPERTY(QColor chartBalance READ chartBalance CONSTANT)
+    Q_PROPERTY(QColor chartGrid READ chartGrid CONSTANT)
+    Q_PROPERTY(QColor chartPause READ chartPause CONSTANT)
+    Q_PROPERTY(QColor chartPlot READ chartPlot CONSTANT)
     Q_PROPERTY(QColor profileColumn READ profileColumn CONSTANT)
     Q_PROPERTY(QColor profileFree READ profileFree CONSTANT)
     Q_PROPERTY(QColor profileMarker READ profileMarker CONSTANT)
@@ -118,6 +127,15 @@ public:
     QColor boxEdge() const { return colour(palette::boxEdge); }
     QColor mark() const { return colour(palette::mark); }
     QColor infoPanel() const { return colour(palette::infoPanel); }
+    QColor chartPower() const { return colour(palette::chartPower); }
+    QColor chartPowerRaw() const { return colour(palette::chartPowerRaw); }
+    QColor chartHeartRate() const { return colour(palette::chartHeartRate); }
+    QColor chartCadence() const { return colour(palette::chartCadence); }
+    QColor chartSpeed() const { return colour(palette::chartSpeed); }
+    QColor chartBalance() const { return colour(palette::chartBalance); }
+    QColor chartGrid() const { return colour(palette::chartGrid); }
+    QColor chartPause() const { return colour(palette::chartPause); }
+    QColor chartPlot() const { return colour(palette::chartPlot); }
     QColor profileColumn() const { return colour(palette::profileColumn); }
     QColor profileFree() const { return colour(palette::profileFree); }
     QColor profileMarker() const { return colour(palette::profileMarker); }

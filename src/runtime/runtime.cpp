@@ -23,6 +23,7 @@ void Runtime::advance(double ms) {
 }
 
 void Runtime::frame() {
+    if (m_work.betweenFrames()) m_work.deliver();
     if (m_betweenFrames) m_betweenFrames();
     // From the frame count, not by summing: a sum of 1000/60 drifts off whole milliseconds.
     m_nowMs = static_cast<double>(m_frames + 1) * kFrameMs;

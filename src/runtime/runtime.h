@@ -1,7 +1,8 @@
 // The app engine: a 60 fps frame clock that moves only when told, and everything timed that
 // hangs off it. One thread; every callback runs to its end before the next.
 //
-// One frame, in this order: the between-frames hook (queued host events), app time and the
+// One frame, in this order: the deliveries of background work (in a window), the
+// between-frames hook (queued host events), app time and the
 // wall clock move by 1/60 s, due timers, tweens (with completions), per-frame listeners,
 // the after-frame hook.
 #pragma once
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "runtime/alerts.h"
+#include "runtime/backgroundwork.h"
 #include "runtime/focus.h"
 #include "runtime/framelisteners.h"
 #include "runtime/locations.h"
@@ -60,6 +62,7 @@ public:
     AlertQueue& alerts() { return m_alerts; }
     Focus& focus() { return m_focus; }
     Locations& locations() { return m_locations; }
+    BackgroundWork& work() { return m_work; }
 
 private:
     double m_nowMs = 0;
@@ -79,6 +82,8 @@ private:
     AlertQueue m_alerts;
     Focus m_focus;
     Locations m_locations;
+    // Last: destroyed first, so that no delivery outlives what it reaches.
+    BackgroundWork m_work;
 };
 
 }  // namespace sw

@@ -20,6 +20,8 @@ struct AppContext {
     CoreCalls core;
     Commands& commands;
     const Catalogue& lang;
+    // The devices are the simulated host's, not real sensors.
+    bool simulatedHost = false;
     // The workouts the list shows and the plan chosen for the trainer screen.
     WorkoutShelf workouts;
 };

@@ -4,6 +4,7 @@
 #include "core/overview.h"
 #include "core/remembereddevices.h"
 #include "core/ridecontrol.h"
+#include "core/ridedate.h"
 #include "core/settings.h"
 #include "core/storedridefiles.h"
 
@@ -19,6 +20,10 @@ void CoreCalls::setTotal() {
 
 void CoreCalls::setTotal2() {
     sw::setTotal2(m_ctx);
+}
+
+std::string CoreCalls::samplePath(const RideRecord& record) const {
+    return isRideStamp(record.date) ? m_ctx.storage.pathOf(record.sampleFileName()) : "";
 }
 
 bool CoreCalls::ridePlay(RideKind side) {

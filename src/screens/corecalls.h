@@ -22,6 +22,9 @@ public:
     bool ridePause();
     bool rideResume();
     bool rideConfirmEnd(RideKind side);
+    // The path of a stored ride's sample log; "" for a record whose `date` is no start stamp
+    // (a damaged document must not name a path).
+    std::string samplePath(const RideRecord& record) const;
     // Mails a stored ride.
     void shareRide(const RideRecord& record, RideKind kind);
     // Links the remembered devices of side `side` again when they are in range.

@@ -89,6 +89,16 @@ inline constexpr Rgb dialogText{255, 255, 255};
 inline constexpr Rgb dialogYes = accent;
 // The device information's panel, of the dialogs' blue.
 inline constexpr Rgb infoPanel = dialogPanel;
+// A stored ride's chart: one colour a series, the raw power faint behind its 3 s average.
+inline constexpr Rgb chartPower{255, 196, 61};
+inline constexpr Rgb chartPowerRaw{255, 196, 61, 0.28};
+inline constexpr Rgb chartHeartRate{242, 92, 112};
+inline constexpr Rgb chartCadence{98, 214, 160};
+inline constexpr Rgb chartSpeed{125, 195, 242};
+inline constexpr Rgb chartBalance{186, 150, 255, 0.45};
+inline constexpr Rgb chartGrid{255, 255, 255, 0.14};
+inline constexpr Rgb chartPause{255, 255, 255, 0.55};
+inline constexpr Rgb chartPlot{0, 0, 0, 0.22};
 // A workout's profile: the targets' columns in the light blue, free stretches faint, the
 // part ridden dimmed by the shade, and the marker of where the ride stands.
 inline constexpr Rgb profileColumn = accent;

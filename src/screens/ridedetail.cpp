@@ -8,7 +8,10 @@
 namespace sw {
 
 RideDetail::RideDetail(AppContext& app, Parts parts, const DetailVariant& variant)
-    : SceneController(app, variant.scene, "RideDetail"), m_parts(parts), m_variant(variant) {}
+    : SceneController(app, variant.scene, "RideDetail"),
+      m_parts(parts),
+      m_variant(variant),
+      m_chart(app, parts.chart, lifetime()) {}
 
 void RideDetail::create() {
     setTexts({"_HOME", "_SHARE", "_ACTIVE_SENSORS"});
@@ -23,6 +26,7 @@ void RideDetail::create() {
     options.miles = SettingsView(m_parts.settings.decoded).distanceUnits() == UnitSystem::Imperial;
     options.balanceRows = m_variant.kind == RideKind::PowerMeter;
     m_values.fill(m_record, m_app.lang, options);
+    m_chart.start(m_record, m_variant.kind);
 }
 
 void RideDetail::home() {

@@ -8,6 +8,7 @@
 
 #include "core/riderecord.h"
 #include "core/sceneids.h"
+#include "screens/chartpanel.h"
 #include "screens/ridevalues.h"
 #include "screens/scenecontroller.h"
 
@@ -29,13 +30,15 @@ class RideDetail : public sw::SceneController {
     // The kind of ride, three blanks and `nowShowDate`: "Biking   19/03/14   4:22  p.m".
     Q_PROPERTY(QString title READ title NOTIFY titleChanged)
     Q_PROPERTY(sw::RideValues* values READ values CONSTANT)
+    Q_PROPERTY(sw::ChartPanel* chart READ chart CONSTANT)
 
 public:
     // The parts of the state record it reads or writes.
     struct Parts {
-        explicit Parts(AppState& s) : nav(s), settings(s) {}
+        explicit Parts(AppState& s) : nav(s), settings(s), chart(s) {}
         Navigation& nav;
         const SettingsState& settings;
+        ChartPanel::Parts chart;
     };
 
     RideDetail(AppContext& app, Parts parts, const DetailVariant& variant);
@@ -44,6 +47,7 @@ public:
 
     QString title() const { return m_title; }
     RideValues* values() { return &m_values; }
+    ChartPanel* chart() { return &m_chart; }
     const ValueList& valueList() const { return m_values.list(); }
 
     Q_INVOKABLE void home();
@@ -59,6 +63,7 @@ private:
     RideRecord m_record;
     QString m_title;
     RideValues m_values;
+    ChartPanel m_chart;
 };
 
 }  // namespace sw

@@ -10,7 +10,8 @@ namespace sw {
 RideResult::RideResult(AppContext& app, Parts parts, Side side)
     : SceneController(app, side == Side::Trainer ? scene::result_2 : scene::result, "RideResult"),
       m_parts(parts),
-      m_side(side) {}
+      m_side(side),
+      m_chart(app, parts.chart, lifetime()) {}
 
 void RideResult::create() {
     setTexts({"_HOME", "_SHARE"});
@@ -18,7 +19,9 @@ void RideResult::create() {
     options.miles = SettingsView(m_parts.settings.decoded).distanceUnits() == UnitSystem::Imperial;
     options.balanceRows = !trainer();
     // The newest record; an empty one when the list is empty.
-    m_values.fill(rideRecordAt(m_parts.settings.decoded, kind(), 1), m_app.lang, options);
+    const RideRecord record = rideRecordAt(m_parts.settings.decoded, kind(), 1);
+    m_values.fill(record, m_app.lang, options);
+    m_chart.start(record, kind());
 }
 
 void RideResult::didHide() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "core/riderecord.h"
+#include "screens/chartpanel.h"
 #include "screens/ridevalues.h"
 #include "screens/scenecontroller.h"
 
@@ -14,14 +15,16 @@ class RideResult : public sw::SceneController {
     Q_OBJECT
     Q_PROPERTY(bool trainer READ trainer CONSTANT)
     Q_PROPERTY(sw::RideValues* values READ values CONSTANT)
+    Q_PROPERTY(sw::ChartPanel* chart READ chart CONSTANT)
 
 public:
     enum class Side { PowerMeter, Trainer };
 
     // The parts of the state record it reads or writes.
     struct Parts {
-        explicit Parts(AppState& s) : settings(s) {}
+        explicit Parts(AppState& s) : settings(s), chart(s) {}
         const SettingsState& settings;
+        ChartPanel::Parts chart;
     };
 
     RideResult(AppContext& app, Parts parts, Side side);
@@ -31,6 +34,7 @@ public:
 
     bool trainer() const { return m_side == Side::Trainer; }
     RideValues* values() { return &m_values; }
+    ChartPanel* chart() { return &m_chart; }
     const ValueList& valueList() const { return m_values.list(); }
 
     Q_INVOKABLE void home();
@@ -43,6 +47,7 @@ private:
 
     Side m_side;
     RideValues m_values;
+    ChartPanel m_chart;
 };
 
 }  // namespace sw

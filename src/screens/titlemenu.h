@@ -9,6 +9,9 @@ namespace sw {
 
 class TitleMenu : public sw::SceneController {
     Q_OBJECT
+    // "Simulated devices" while the simulated host is in use, so that nobody takes it for
+    // real sensors; empty otherwise.
+    Q_PROPERTY(QString simulatedHostText READ simulatedHostText NOTIFY textsChanged)
 
 public:
     // The parts of the state record it reads or writes.
@@ -22,6 +25,8 @@ public:
 
     void create() override;
     void didShow() override;
+
+    QString simulatedHostText() const;
 
     Q_INVOKABLE void choosePowerMeter();
     Q_INVOKABLE void chooseSmartTrainer();

@@ -7,7 +7,6 @@
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 #include <functional>
-#include <ostream>
 #include <vector>
 
 #include "app/application.h"
@@ -15,6 +14,7 @@
 #include "screens/ridehistory.h"
 #include "screens/trainerdashboard.h"
 #include "screens/trainergo.h"
+#include "support/localecase.h"
 #include "support/offscreenviews.h"
 #include "support/tempdatadir.h"
 
@@ -23,20 +23,12 @@ Q_IMPORT_QML_PLUGIN(SpokewiseControllersPlugin)
 namespace sw {
 namespace {
 
-struct Case {
-    const char* locale;
-    QSize size;
-    // Shown in the test names as "fr_FR 450x800".
-    friend void PrintTo(const Case& c, std::ostream* os) {
-        *os << c.locale << " " << c.size.width() << "x" << c.size.height();
-    }
-};
+using Case = support::LocaleCase;
 
 // Every pack, by a locale that selects it, at both screen shapes.
 std::vector<Case> allCases() {
     std::vector<Case> cases;
-    for (const char* locale : {"zh_Hant_TW", "en_US", "nl_NL", "fr_FR", "de_DE", "it_IT", "ja_JP",
-                               "ko_KR", "pl_PL", "es_ES", "zh_CN"}) {
+    for (const char* locale : support::kPackLocales) {
         for (const QSize size : {QSize(450, 800), QSize(450, 1000)})
             cases.push_back({locale, size});
     }
@@ -173,15 +165,7 @@ TEST_P(TextFit, EveryTextStaysWithinItsSpaceOnEveryScreen) {
     EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
-std::string caseName(const ::testing::TestParamInfo<Case>& info) {
-    return QString("%1_%2x%3")
-        .arg(info.param.locale)
-        .arg(info.param.size.width())
-        .arg(info.param.size.height())
-        .toStdString();
-}
-
-INSTANTIATE_TEST_SUITE_P(Packs, TextFit, ::testing::ValuesIn(allCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Packs, TextFit, ::testing::ValuesIn(allCases()), support::localeCaseName);
 
 }  // namespace
 }  // namespace sw

@@ -110,6 +110,30 @@ TEST(MailOutbox, MessagesLeftHalfWrittenByAnEarlierRunAreRemoved) {
     EXPECT_TRUE(std::filesystem::exists(outbox / "c.txt.saving")) << "not ours";
 }
 
+TEST(MailOutbox, AComposerGetsTheRidesFilesAndTheMessageInsteadOfTheAddress) {
+    HostHarness h;
+    h.runtime.wallClock().setMs(kMarch1Noon);
+    for (const char* name : {"20240301110000.csv", "20240301110000.fit", "20240301110000.tcx"})
+        writeFile(h.dataDir / name, kHeader);
+    std::vector<std::vector<std::filesystem::path>> composed;
+    h.host.setMailComposer([&](const std::vector<std::filesystem::path>& attachments,
+                               const std::filesystem::path& message) {
+        composed.push_back(attachments);
+        composed.back().push_back(message);
+    });
+    h.send("mail", "20240301110000.csv");
+
+    const std::filesystem::path dir = std::filesystem::absolute(h.dataDir);
+    // Written to the outbox all the same; nothing opened by address.
+    EXPECT_EQ(outboxNames(h.dataDir),
+              std::vector<std::string>{"20240301110000-20240301120000.eml"});
+    EXPECT_TRUE(h.runtime.openedUrls().empty());
+    EXPECT_EQ(composed, (std::vector<std::vector<std::filesystem::path>>{
+                            {dir / "20240301110000.csv", dir / "20240301110000.fit",
+                             dir / "20240301110000.tcx",
+                             dir / "outbox" / "20240301110000-20240301120000.eml"}}));
+}
+
 TEST(MailOutbox, MailingARideTwiceKeepsBothMessages) {
     HostHarness h;
     h.runtime.wallClock().setMs(kMarch1Noon);

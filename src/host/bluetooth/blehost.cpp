@@ -92,6 +92,13 @@ BleHost::BleHost(std::unique_ptr<ble::Transport> transport, Runtime& runtime,
 
 BleHost::~BleHost() {
     m_transport->setListener(nullptr);
+    if (m_position) m_position->setListener(nullptr);
+}
+
+void BleHost::setPositionSource(std::unique_ptr<gps::Source> source) {
+    if (m_position) m_position->setListener(nullptr);
+    m_position = std::move(source);
+    if (m_position) m_position->setListener(this);
 }
 
 const DeviceHost::HandlerTable<BleHost>& BleHost::handlers() {
@@ -115,17 +122,21 @@ const DeviceHost::HandlerTable<BleHost>& BleHost::handlers() {
         {"mail", &BleHost::mail},
         {"allback", &BleHost::allback},
         {"modeSwitch", &BleHost::modeSwitchTo},
+        {"GPS_start", &BleHost::gpsStart},
+        {"GPS_end", &BleHost::gpsStop},
+        {"GPS_close", &BleHost::gpsStop},
     };
     return table;
 }
 
 json BleHost::command(const std::string& mode, const std::optional<json>& text) {
-    // GPS, the pedal calibration and the language texts ask nothing of a standard device.
+    // The pedal calibration and the language texts ask nothing of a standard device.
     return dispatch(*this, handlers(), {mode, text});
 }
 
-void BleHost::logOnce(const std::string& key, const std::string& line) {
-    if (m_logged.insert(key).second) std::cerr << "spokewise: Bluetooth: " << line << std::endl;
+void BleHost::logOnce(const std::string& key, const std::string& line, const char* topic) {
+    if (m_logged.insert(key).second)
+        std::cerr << "spokewise: " << topic << ": " << line << std::endl;
 }
 
 BleHost::Link* BleHost::linkOfType(const std::string& type, std::string* uid) {
@@ -503,6 +514,33 @@ void BleHost::powerControlAnswer(Link& link, ble::ByteView value) {
         return;
     }
     send("calibration", upperHex(bytesOf(value)));
+}
+
+// --- GPS -------------------------------------------------------------------------------------
+
+json BleHost::gpsStart(const HostCommand&) {
+    m_track.restart();
+    m_tracking = true;
+    if (!m_position) {
+        positionUnavailable("no position source; rides go on without positions");
+        return nullptr;
+    }
+    m_position->start();
+    return nullptr;
+}
+
+json BleHost::gpsStop(const HostCommand&) {
+    m_tracking = false;
+    if (m_position) m_position->stop();
+    return nullptr;
+}
+
+void BleHost::positionFixed(const gps::Fix& fix) {
+    if (m_tracking) send(m_track.next(fix));
+}
+
+void BleHost::positionUnavailable(const std::string& why) {
+    logOnce("gps:" + why, why, "GPS");
 }
 
 // --- what standard devices do not offer ------------------------------------------------------

@@ -11,9 +11,11 @@
 // power meter after "modeSwitch" 1, the trainer after 2, never a strap or a speed/cadence
 // sensor. A device that drops without the app asking is linked again, tried after 1, 2, 4 …
 // at most 10 s, until it is back, the app lets it go ("BLEclose", "BLEClean") or links another
-// of its kind; the app meets each return as a link down and a link up. GPS, firmware updates and
-// the standard-less events ("pie", "zipName", "extend") are not available; mail goes to the
-// simulated outbox.
+// of its kind; the app meets each return as a link down and a link up. "GPS_start" starts the
+// position source and a new track, whose fixes go out as "GPS" events until "GPS_end" or
+// "GPS_close"; without a source the ride goes on without positions. Firmware updates and the
+// standard-less events ("pie", "zipName", "extend") are not available; mail goes as with the
+// simulated host (ridemail.h).
 #pragma once
 
 #include <filesystem>
@@ -31,11 +33,13 @@
 #include "host/bluetooth/spindownbridge.h"
 #include "host/bluetooth/transport.h"
 #include "host/devicehost.h"
+#include "host/position/gpstrack.h"
+#include "host/position/positionsource.h"
 #include "runtime/runtime.h"
 
 namespace sw {
 
-class BleHost : public DeviceHost, private ble::TransportListener {
+class BleHost : public DeviceHost, private ble::TransportListener, private gps::SourceListener {
 public:
     // `runtime` must outlive the host; `circumferenceMm` gives the wheel of the settings
     // document whenever a trainer's speed is turned into wheel counters.
@@ -45,6 +49,9 @@ public:
 
     nlohmann::json command(const std::string& mode,
                            const std::optional<nlohmann::json>& text) override;
+
+    // Where the GPS commands find their fixes; without one they say once that there is none.
+    void setPositionSource(std::unique_ptr<gps::Source> source);
 
     // Uids of the devices linked, in the order their links came up.
     std::vector<std::string> linkedUids() const { return m_order; }
@@ -86,6 +93,8 @@ private:
     nlohmann::json spindown(const HostCommand& command);
     nlohmann::json crank(const HostCommand& command);
     nlohmann::json dfu(const HostCommand& command);
+    nlohmann::json gpsStart(const HostCommand& command);
+    nlohmann::json gpsStop(const HostCommand& command);
 
     void deviceSeen(const ble::Advert& advert) override;
     void scanEnded(const std::string& problem) override;
@@ -95,6 +104,8 @@ private:
                       double now) override;
     void valueRead(const std::string& uid, ble::GattRef ref, ble::ByteView value) override;
     void operationFailed(const std::string& uid, ble::GattRef ref, const std::string& why) override;
+    void positionFixed(const gps::Fix& fix) override;
+    void positionUnavailable(const std::string& why) override;
 
     // The next try to link a wanted device that dropped, after its wait; the wait doubles.
     void tryAgainLater(const std::string& uid);
@@ -102,7 +113,7 @@ private:
     void letGo(const std::string& uid);
 
     void sendTable();
-    void logOnce(const std::string& key, const std::string& line);
+    void logOnce(const std::string& key, const std::string& line, const char* topic = "Bluetooth");
     Link* linkOfType(const std::string& type, std::string* uid = nullptr);
     void queueRequest(ble::QueuedRequest request);
     void applyQueueStep(const std::string& uid, const ble::QueueStep& step);
@@ -122,6 +133,9 @@ private:
     ble::SpindownBridge m_spindown;
     std::set<std::string> m_logged;
     bool m_scanning = false;
+    std::unique_ptr<gps::Source> m_position;
+    gps::Track m_track;
+    bool m_tracking = false;  // between "GPS_start" and "GPS_end" or "GPS_close"
 };
 
 }  // namespace sw

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "core/hostevents.h"
 #include "host/ble/blebytes.h"
 #include "host/bluetooth/scriptedtransport.h"
+#include "host/position/positionsource.h"
 #include "runtime/runtime.h"
 
 namespace sw {
@@ -271,6 +273,59 @@ TEST_F(BleHostTest, MailReportsWhatCameOfIt) {
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(eventsOf("mailed"),
               (std::vector<Event>{{"mailed", "NO,the name has a path separator"}}));
+}
+
+// A position source the test drives: the host's starts and stops are counted.
+class ScriptedSource : public gps::Source {
+public:
+    void start() override { ++starts; }
+    void stop() override { ++stops; }
+    void fix(double lat, double lon, double seconds, std::optional<double> speedMps = {}) {
+        listener()->positionFixed({lat, lon, speedMps, seconds});
+    }
+    int starts = 0;
+    int stops = 0;
+};
+
+TEST_F(BleHostTest, GpsCommandsRunTheSourceAndEachTrackStartsAfresh) {
+    auto owned = std::make_unique<ScriptedSource>();
+    ScriptedSource* source = owned.get();
+    host->setPositionSource(std::move(owned));
+    source->fix(52.0, 5.0, 100);  // before any ride: nobody's
+    host->command("GPS_start", "");
+    EXPECT_EQ(source->starts, 1);
+    source->fix(52.0, 5.0, 100, 7.5);
+    source->fix(52.001, 5.0, 110);  // 111.19 m in 10 s, no speed from the receiver
+    source->fix(52.001, 5.001, 115, 5.0);
+    host->command("GPS_end", "");
+    source->fix(52.002, 5.001, 120);
+    host->command("GPS_start", "");
+    source->fix(52.002, 5.001, 121);
+    host->command("GPS_close", "");
+    EXPECT_EQ(source->stops, 2);
+    // Latitude, longitude, km from the fix before along the great circle, km/h.
+    struct Expected {
+        const char* lat;
+        const char* lon;
+        double km;
+        double kmh;
+    };
+    const Expected expected[] = {
+        {"52.000000", "5.000000", 0, 27},                // a track's first fix
+        {"52.001000", "5.000000", 0.1111949, 40.03018},  // 111.19 m / 10 s
+        {"52.001000", "5.001000", 0.0684563, 18},        // the receiver's 5 m/s
+        {"52.002000", "5.001000", 0, 0},                 // the next track's first
+    };
+    const std::vector<Event> fixes = eventsOf("GPS");
+    ASSERT_EQ(fixes.size(), std::size(expected));
+    for (std::size_t i = 0; i < fixes.size(); ++i) {
+        const auto fix = GpsFix::decode(fixes[i].kt);
+        ASSERT_TRUE(fix) << fixes[i].kt;
+        EXPECT_EQ(fix->latitude, expected[i].lat) << i;
+        EXPECT_EQ(fix->longitude, expected[i].lon) << i;
+        EXPECT_NEAR(fix->distance, expected[i].km, 1e-6) << i;
+        EXPECT_NEAR(fix->speed, expected[i].kmh, 1e-4) << i;
+    }
 }
 
 }  // namespace
