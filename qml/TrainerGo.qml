@@ -359,166 +359,113 @@ Item {
 
     // The plan, in place of the mode's panel while it drives the load: its name or the cue of
     // the moment, the target between the time left in the step and in the plan, the next
-    // step, the profile with its marker, and the plan's controls.
-    Item {
-        id: planPanel
-        objectName: "workoutPanel"
-        anchors.fill: parent
-        visible: screen.controller.planDriving
-        enabled: visible
-
-        component PlanFigure: Item {
-            id: planFigure
-            property string title
-            property string value
-            property string valueName
-            property real cx
-            property real size: screen.sh * 0.034
-            width: screen.sw * 0.3
-            height: screen.sh * 0.08
-            x: screen.sw * cx - width / 2
-            y: screen.sh * 0.215
-            FitText {
-                text: planFigure.title
-                width: parent.width
-                color: Colors.accent
-                font.pixelSize: screen.sh * 0.02
-            }
-            Text {
-                objectName: planFigure.valueName
-                text: planFigure.value
-                anchors.horizontalCenter: parent.horizontalCenter
-                y: parent.height * 0.62 - height / 2
-                color: Colors.text
-                font.pixelSize: planFigure.size
-                font.bold: true
-            }
-        }
-        component PlanButton: Rectangle {
-            id: planButton
-            property string label
-            property real cx
-            property real share: 0.2
-            signal pressed
-            width: screen.sw * share
-            height: screen.sh * 0.05
-            x: screen.sw * cx - width / 2
-            y: screen.sh * 0.455 - height / 2
-            radius: height * 0.25
-            color: buttonArea.pressed ? Colors.goPressed : "transparent"
-            border.width: 2
-            border.color: Colors.boxEdge
-            FitText {
-                anchors.fill: parent
-                anchors.margins: parent.height * 0.12
-                text: planButton.label
-                color: Colors.text
-                font.pixelSize: screen.sh * 0.022
-            }
-            MouseArea {
-                id: buttonArea
-                anchors.fill: parent
-                onClicked: planButton.pressed()
-            }
-        }
-
-        FitText {
-            objectName: "workoutCueValue"
-            text: screen.controller.planCue.length > 0 ? screen.controller.planCue
-                  : screen.controller.planName
-            width: screen.sw * 0.88
-            x: (screen.sw - width) / 2
-            y: screen.sh * 0.185 - height / 2
-            color: screen.controller.planCue.length > 0 ? Colors.text : Colors.subtitle
-            font.pixelSize: screen.sh * 0.024
-            font.bold: screen.controller.planCue.length > 0
-        }
-        PlanFigure {
-            cx: 0.18
-            title: screen.controller.texts.get("WORKOUT_STEP_LEFT")
-            value: screen.controller.planStepLeft
-            valueName: "workoutStepLeftValue"
-        }
-        PlanFigure {
-            cx: 0.5
-            size: screen.sh * 0.05
-            title: screen.controller.texts.get("WORKOUT_TARGET") + " ("
-                   + screen.controller.texts.get("_WATT") + ")"
-            value: screen.controller.planTarget
-            valueName: "workoutTargetValue"
-        }
-        PlanFigure {
-            cx: 0.82
-            title: screen.controller.texts.get("WORKOUT_LEFT")
-            value: screen.controller.planLeft
-            valueName: "workoutLeftValue"
-        }
-        FitText {
-            objectName: "workoutNextValue"
-            text: screen.controller.planComplete ? screen.controller.planNext
-                  : screen.controller.texts.get("WORKOUT_NEXT") + ": " + screen.controller.planNext
-            width: screen.sw * 0.88
-            x: (screen.sw - width) / 2
-            y: screen.sh * 0.325 - height / 2
-            color: screen.controller.planComplete ? Colors.accent : Colors.subtitle
-            font.pixelSize: screen.sh * 0.023
-            font.bold: screen.controller.planComplete
-        }
-        WorkoutProfile {
-            objectName: "workoutProgress"
-            columns: screen.controller.planColumns
-            marker: screen.controller.planMarker
-            x: screen.sw * 0.06
-            y: screen.sh * 0.35
-            width: screen.sw * 0.88
-            height: screen.sh * 0.065
-        }
-        PlanButton {
-            objectName: "workoutBackButton"
-            cx: 0.13
-            label: screen.controller.texts.get("WORKOUT_PREVIOUS")
-            onPressed: screen.controller.backStep()
-        }
-        PlanButton {
-            objectName: "intensityDownButton"
-            cx: 0.325
-            share: 0.11
-            label: "−"
-            onPressed: screen.controller.intensityDown()
-        }
+    // step, the profile with its marker, and the plan's controls. Made only while a plan
+    // drives, so a screen without one builds none of it.
+    Repeater {
+        model: screen.controller.planDriving ? 1 : 0
         Item {
-            x: screen.sw * 0.39
-            y: screen.sh * 0.43
-            width: screen.sw * 0.22
-            height: screen.sh * 0.05
+            objectName: "workoutPanel"
+            width: screen.sw
+            height: screen.sh
+
             FitText {
-                text: screen.controller.texts.get("WORKOUT_INTENSITY")
-                width: parent.width
-                y: -height * 0.55
-                color: Colors.accent
-                font.pixelSize: screen.sh * 0.016
+                objectName: "workoutCueValue"
+                text: screen.controller.planCue.length > 0 ? screen.controller.planCue
+                      : screen.controller.planName
+                width: screen.sw * 0.88
+                x: (screen.sw - width) / 2
+                y: screen.sh * 0.185 - height / 2
+                color: screen.controller.planCue.length > 0 ? Colors.text : Colors.subtitle
+                font.pixelSize: screen.sh * 0.024
+                font.bold: screen.controller.planCue.length > 0
             }
-            Text {
-                objectName: "intensityValue"
-                text: screen.controller.planIntensity
-                anchors.centerIn: parent
-                color: Colors.text
-                font.pixelSize: screen.sh * 0.026
-                font.bold: true
+            WorkoutFigure {
+                cx: 0.18
+                title: screen.controller.texts.get("WORKOUT_STEP_LEFT")
+                value: screen.controller.planStepLeft
+                valueName: "workoutStepLeftValue"
             }
-        }
-        PlanButton {
-            objectName: "intensityUpButton"
-            cx: 0.675
-            share: 0.11
-            label: "+"
-            onPressed: screen.controller.intensityUp()
-        }
-        PlanButton {
-            objectName: "workoutSkipButton"
-            cx: 0.87
-            label: screen.controller.texts.get("WORKOUT_SKIP")
-            onPressed: screen.controller.skipStep()
+            WorkoutFigure {
+                cx: 0.5
+                size: screen.sh * 0.05
+                title: screen.controller.texts.get("WORKOUT_TARGET") + " ("
+                       + screen.controller.texts.get("_WATT") + ")"
+                value: screen.controller.planTarget
+                valueName: "workoutTargetValue"
+            }
+            WorkoutFigure {
+                cx: 0.82
+                title: screen.controller.texts.get("WORKOUT_LEFT")
+                value: screen.controller.planLeft
+                valueName: "workoutLeftValue"
+            }
+            FitText {
+                objectName: "workoutNextValue"
+                text: screen.controller.planComplete ? screen.controller.planNext
+                      : screen.controller.texts.get("WORKOUT_NEXT") + ": " + screen.controller.planNext
+                width: screen.sw * 0.88
+                x: (screen.sw - width) / 2
+                y: screen.sh * 0.325 - height / 2
+                color: screen.controller.planComplete ? Colors.accent : Colors.subtitle
+                font.pixelSize: screen.sh * 0.023
+                font.bold: screen.controller.planComplete
+            }
+            WorkoutProfile {
+                objectName: "workoutProgress"
+                columns: screen.controller.planColumns
+                marker: screen.controller.planMarker
+                x: screen.sw * 0.06
+                y: screen.sh * 0.35
+                width: screen.sw * 0.88
+                height: screen.sh * 0.065
+            }
+            WorkoutButton {
+                objectName: "workoutBackButton"
+                cx: 0.13
+                label: screen.controller.texts.get("WORKOUT_PREVIOUS")
+                onPressed: screen.controller.backStep()
+            }
+            WorkoutButton {
+                objectName: "intensityDownButton"
+                cx: 0.325
+                share: 0.11
+                label: "−"
+                onPressed: screen.controller.intensityDown()
+            }
+            Item {
+                x: screen.sw * 0.39
+                y: screen.sh * 0.43
+                width: screen.sw * 0.22
+                height: screen.sh * 0.05
+                FitText {
+                    text: screen.controller.texts.get("WORKOUT_INTENSITY")
+                    width: parent.width
+                    y: -height * 0.55
+                    color: Colors.accent
+                    font.pixelSize: screen.sh * 0.016
+                }
+                Text {
+                    objectName: "intensityValue"
+                    text: screen.controller.planIntensity
+                    anchors.centerIn: parent
+                    color: Colors.text
+                    font.pixelSize: screen.sh * 0.026
+                    font.bold: true
+                }
+            }
+            WorkoutButton {
+                objectName: "intensityUpButton"
+                cx: 0.675
+                share: 0.11
+                label: "+"
+                onPressed: screen.controller.intensityUp()
+            }
+            WorkoutButton {
+                objectName: "workoutSkipButton"
+                cx: 0.87
+                label: screen.controller.texts.get("WORKOUT_SKIP")
+                onPressed: screen.controller.skipStep()
+            }
         }
     }
 
