@@ -555,3 +555,33 @@ TEST_F(TrainerGoPlanTest, APlanLeftBeforePlayNamesNoRide) {
 
 }  // namespace
 }  // namespace sw::test
+
+namespace sw::test {
+namespace {
+
+// A ride of a plan resumed after the app ended: the screen, made for it, rides the plan on
+// from its place (riding second 30 and 20 s skipped: the second step) and asks the trainer
+// for its target again.
+TEST_F(TrainerGoPlanTest, AResumedRideOfAPlanRidesOnFromItsPlace) {
+    WorkoutRun run;
+    run.plan = {"Resumed",
+                {{40, TargetKind::FtpShare, 0.5, 0.5, 0}, {60, TargetKind::FtpShare, 0.8, 0.8, 0}},
+                {}};
+    run.ftp = 250;
+    run.offset = 20;
+    run.laps = {{0, 0}, {20, 1}};
+    state.workout = run;
+    state.trainerMode = 2;
+    state.resumedLoad = true;
+    state.rideSide = RideKind::Trainer;
+    state._playing = Playing::Paused;
+    state.workoutSeconds = 30;
+    TrainerGo* screen = open();
+    ASSERT_TRUE(screen->planDriving());
+    EXPECT_EQ(screen->planTarget(), "200");
+    EXPECT_EQ(screen->planStepLeft(), "0:00:50");
+    EXPECT_EQ(sentTexts("ERG_SIM"), std::vector<std::string>{"05C800"});
+}
+
+}  // namespace
+}  // namespace sw::test
