@@ -86,6 +86,40 @@ Item {
         }
     }
 
+    // Plans, right of GO: the workout list.
+    Item {
+        objectName: "workoutsButton"
+        width: screen.sw * 0.22
+        height: screen.sh * 0.065
+        x: screen.sw * 0.83 - width / 2
+        y: screen.sh * 0.81 - height / 2
+        Rectangle {
+            anchors.fill: parent
+            radius: 7
+            color: plansArea.pressed ? Colors.goPressed : "transparent"
+            border.width: 2
+            border.color: Colors.line
+            opacity: 0.8
+        }
+        FitText {
+            Accessible.ignored: true  // said by the control
+            objectName: "plansValue"
+            text: screen.controller.texts.get("PLANS")
+            width: Math.min(implicitWidth, parent.width * 0.9)
+            anchors.centerIn: parent
+            color: Colors.text
+            opacity: plansArea.pressed ? 0.5 : 0.8
+            font.pixelSize: screen.sh * 0.026
+            font.bold: true
+        }
+        TouchArea {
+            id: plansArea
+            anchors.fill: parent
+            name: screen.controller.texts.get("PLANS")
+            onActivated: screen.controller.openWorkouts()
+        }
+    }
+
     NavigationTabs {
         screen: screen.controller
         enabled: !screen.controller.windowOpen

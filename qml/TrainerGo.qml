@@ -238,7 +238,7 @@ Item {
     Item {
         id: resistPanel
         anchors.fill: parent
-        visible: screen.controller.mode === 1
+        visible: screen.controller.mode === 1 && !screen.controller.planDriving
 
         FitText {
             objectName: "resistanceLevelTitle"
@@ -347,7 +347,7 @@ Item {
 
     // ERG: the target power.
     WheelBox {
-        visible: screen.controller.mode === 2
+        visible: screen.controller.mode === 2 && !screen.controller.planDriving
         enabled: visible
         cx: 0.5
         wheelWidth: screen.sw * 0.2
@@ -361,7 +361,7 @@ Item {
 
     // SIM: slope and wind side by side.
     WheelBox {
-        visible: screen.controller.mode === 3
+        visible: screen.controller.mode === 3 && !screen.controller.planDriving
         enabled: visible
         cx: 0.29
         wheelWidth: screen.sw * 0.13
@@ -373,7 +373,7 @@ Item {
         titleName: "slopeTitle"
     }
     WheelBox {
-        visible: screen.controller.mode === 3
+        visible: screen.controller.mode === 3 && !screen.controller.planDriving
         enabled: visible
         cx: 0.76
         wheelWidth: screen.sw * 0.13
@@ -382,6 +382,120 @@ Item {
         dark: screen.controller.windDark
         title: screen.controller.texts.get("_WIND_SPEED") + " (kph)"
         titleName: "windSpeedTitle"
+    }
+
+    // The plan, in place of the mode's panel while it drives the load: its name or the cue of
+    // the moment, the target between the time left in the step and in the plan, the next
+    // step, the profile with its marker, and the plan's controls. Made only while a plan
+    // drives, so a screen without one builds none of it.
+    Repeater {
+        model: screen.controller.planDriving ? 1 : 0
+        Item {
+            objectName: "workoutPanel"
+            width: screen.sw
+            height: screen.sh
+
+            FitText {
+                objectName: "workoutCueValue"
+                text: screen.controller.planCue.length > 0 ? screen.controller.planCue
+                      : screen.controller.planName
+                width: screen.sw * 0.88
+                x: (screen.sw - width) / 2
+                y: screen.sh * 0.185 - height / 2
+                color: screen.controller.planCue.length > 0 ? Colors.text : Colors.subtitle
+                font.pixelSize: screen.sh * 0.024
+                font.bold: screen.controller.planCue.length > 0
+            }
+            WorkoutFigure {
+                cx: 0.18
+                title: screen.controller.texts.get("WORKOUT_STEP_LEFT")
+                value: screen.controller.planStepLeft
+                valueName: "workoutStepLeftValue"
+            }
+            WorkoutFigure {
+                cx: 0.5
+                size: screen.sh * 0.05
+                title: screen.controller.texts.get("WORKOUT_TARGET") + " ("
+                       + screen.controller.texts.get("_WATT") + ")"
+                value: screen.controller.planTarget
+                valueName: "workoutTargetValue"
+            }
+            WorkoutFigure {
+                cx: 0.82
+                title: screen.controller.texts.get("WORKOUT_LEFT")
+                value: screen.controller.planLeft
+                valueName: "workoutLeftValue"
+            }
+            FitText {
+                objectName: "workoutNextValue"
+                text: screen.controller.planComplete ? screen.controller.planNext
+                      : screen.controller.texts.get("WORKOUT_NEXT") + ": " + screen.controller.planNext
+                width: screen.sw * 0.88
+                x: (screen.sw - width) / 2
+                y: screen.sh * 0.325 - height / 2
+                color: screen.controller.planComplete ? Colors.accent : Colors.subtitle
+                font.pixelSize: screen.sh * 0.023
+                font.bold: screen.controller.planComplete
+            }
+            WorkoutProfile {
+                objectName: "workoutProgress"
+                columns: screen.controller.planColumns
+                marker: screen.controller.planMarker
+                x: screen.sw * 0.06
+                y: screen.sh * 0.35
+                width: screen.sw * 0.88
+                height: screen.sh * 0.065
+            }
+            WorkoutButton {
+                objectName: "workoutBackButton"
+                cx: 0.13
+                label: screen.controller.texts.get("WORKOUT_PREVIOUS")
+                onPressed: screen.controller.backStep()
+            }
+            WorkoutButton {
+                objectName: "intensityDownButton"
+                cx: 0.325
+                share: 0.11
+                label: "−"
+                name: screen.controller.texts.get("WORKOUT_INTENSITY") + " −"
+                onPressed: screen.controller.intensityDown()
+            }
+            Item {
+                x: screen.sw * 0.39
+                y: screen.sh * 0.43
+                width: screen.sw * 0.22
+                height: screen.sh * 0.05
+                FitText {
+                    text: screen.controller.texts.get("WORKOUT_INTENSITY")
+                    width: parent.width
+                    y: -height * 0.55
+                    color: Colors.accent
+                    font.pixelSize: screen.sh * 0.016
+                }
+                Label {
+                    objectName: "intensityValue"
+                    text: screen.controller.planIntensity
+                    anchors.centerIn: parent
+                    color: Colors.text
+                    font.pixelSize: screen.sh * 0.026
+                    font.bold: true
+                }
+            }
+            WorkoutButton {
+                objectName: "intensityUpButton"
+                cx: 0.675
+                share: 0.11
+                label: "+"
+                name: screen.controller.texts.get("WORKOUT_INTENSITY") + " +"
+                onPressed: screen.controller.intensityUp()
+            }
+            WorkoutButton {
+                objectName: "workoutSkipButton"
+                cx: 0.87
+                label: screen.controller.texts.get("WORKOUT_SKIP")
+                onPressed: screen.controller.skipStep()
+            }
+        }
     }
 
     // The live values in four fields divided by a cross.

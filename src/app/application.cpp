@@ -185,6 +185,7 @@ void Application::reportWriterFailures() {
 
 void Application::writtenBeforeNextStep() {
     m_core.core.writer.flush();
+    m_core.app.workouts.deliver(true);
     reportWriterFailures();
 }
 

@@ -162,7 +162,15 @@ const std::vector<std::string>& Catalogue::ownKeys() {
         "BEST_EFFORTS", "BEST_5S", "BEST_1MIN", "BEST_5MIN", "BEST_20MIN", "BEST_60MIN",
         "FTP_ESTIMATE", "TAKE_FTP", "TAKE_FTP_QUESTION", "POWER_ZONES", "CHART_UNAVAILABLE",
         // What a screen reader says for the ride tabs and the bare figures
-        "PLAY", "PAUSE", "STOP", "SPOKEN_WATTS", "SPOKEN_RPM", "SPOKEN_BPM", "DIGIT", "PAGE"};
+        "PLAY", "PAUSE", "STOP", "SPOKEN_WATTS", "SPOKEN_RPM", "SPOKEN_BPM", "DIGIT", "PAGE",
+        // Workout plans: their list and detail, riding one, why a file is none, the shipped
+        "PLANS", "WORKOUT_PLANS", "WORKOUT_LOADING", "WORKOUT_STEPS", "WORKOUT_TOTAL_TIME",
+        "WORKOUT_EXPECTED_TSS", "RIDE_WORKOUT", "FREE_RIDE", "WORKOUT_TARGET", "WORKOUT_STEP_LEFT",
+        "WORKOUT_LEFT", "WORKOUT_NEXT", "WORKOUT_SKIP", "WORKOUT_PREVIOUS", "WORKOUT_INTENSITY",
+        "WORKOUT_COMPLETE", "WORKOUT_LAST_STEP", "WORKOUT_STOP_RIDE_FIRST", "WORKOUT_UNREADABLE",
+        "WORKOUT_TOO_LARGE", "WORKOUT_MALFORMED", "WORKOUT_EMPTY", "WORKOUT_STEP_LENGTH",
+        "WORKOUT_SHARE", "WORKOUT_TOO_MANY_STEPS", "PLAN_RAMP_TEST", "PLAN_ENDURANCE",
+        "PLAN_SWEET_SPOT", "PLAN_VO2MAX", "PLAN_RECOVERY"};
     return keys;
 }
 

@@ -12,6 +12,7 @@
 #include "core/activitycreator.h"
 #include "core/fitencoder.h"
 #include "core/numbers.h"
+#include "core/ridelaps.h"
 
 namespace sw {
 
@@ -29,6 +30,8 @@ constexpr std::uint16_t kRecordMessage = 20;
 constexpr std::uint16_t kEventMessage = 21;
 constexpr std::uint16_t kDeviceInfoMessage = 23;
 constexpr std::uint16_t kActivityMessage = 34;
+constexpr std::uint16_t kWorkoutMessage = 26;
+constexpr std::uint16_t kWorkoutStepMessage = 27;
 
 constexpr std::uint8_t kTimestampField = 253;
 constexpr std::uint8_t kMessageIndexField = 254;
@@ -52,7 +55,13 @@ constexpr std::int64_t kTimerTriggerManual = 0;
 constexpr std::int64_t kSportCycling = 2;
 constexpr std::int64_t kSubSportGeneric = 0;
 constexpr std::int64_t kSubSportIndoorCycling = 6;
+constexpr std::int64_t kLapTriggerTime = 1;
 constexpr std::int64_t kLapTriggerSessionEnd = 7;
+constexpr std::int64_t kDurationTime = 0;
+constexpr std::int64_t kTargetOpen = 2;
+constexpr std::int64_t kTargetPower = 4;
+// A step's power target: 0..1000 is % of FTP, above 1000 watts plus 1000.
+constexpr std::int64_t kPowerWattsOffset = 1000;
 constexpr std::int64_t kSessionTriggerActivityEnd = 0;
 constexpr std::int64_t kActivityManual = 0;
 
@@ -216,6 +225,66 @@ std::vector<Field> summaryFields(const RideTimeline& line, const RideRecord& tot
     return fields;
 }
 
+// The plan a workout ride rode: its name and steps, each a time with its power range.
+void workoutMessages(fit::Encoder& enc, const WorkoutPlan& plan) {
+    const std::array<Field, 3> workout{{
+        {4, BaseType::Enum, kSportCycling},
+        {6, BaseType::Uint16, static_cast<std::int64_t>(plan.steps.size())},
+        {8, BaseType::String, 0, fitText(plan.name)},
+    }};
+    enc.message(kWorkoutMessage, workout);
+    for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+        const WorkoutStep& s = plan.steps[i];
+        const bool watts = s.kind == TargetKind::Watts;
+        const auto power = [&](double v) {
+            const std::int64_t value = scaled(v, watts ? 1 : 100);
+            return value == kInvalid ? kInvalid : value + (watts ? kPowerWattsOffset : 0);
+        };
+        std::vector<Field> fields{
+            {kMessageIndexField, BaseType::Uint16, static_cast<std::int64_t>(i)},
+            {1, BaseType::Enum, kDurationTime},
+            {2, BaseType::Uint32, static_cast<std::int64_t>(s.seconds) * 1000},
+            {3, BaseType::Enum, s.kind == TargetKind::Free ? kTargetOpen : kTargetPower},
+        };
+        if (s.kind != TargetKind::Free) {
+            fields.push_back({4, BaseType::Uint32, 0});  // a custom range follows
+            fields.push_back({5, BaseType::Uint32, power(std::min(s.from, s.to))});
+            fields.push_back({6, BaseType::Uint32, power(std::max(s.from, s.to))});
+        }
+        enc.message(kWorkoutStepMessage, fields);
+    }
+}
+
+// One lap of a workout ride: its step's span and its own figures.
+std::vector<Field> stepLapFields(const RideLap& lap, std::size_t index, bool last,
+                                 std::int64_t subSport) {
+    std::vector<Field> fields{
+        {kTimestampField, BaseType::Uint32, fitTime(lap.end)},
+        {0, BaseType::Enum, kEventLap},
+        {1, BaseType::Enum, kEventTypeStop},
+        {2, BaseType::Uint32, fitTime(lap.start)},
+        {7, BaseType::Uint32, (lap.end - lap.start) * 1000},
+        {8, BaseType::Uint32, scaled(lap.ridingSeconds, 1000)},
+        {9, BaseType::Uint32, scaled(lap.km, 100000)},
+        {13, BaseType::Uint16, scaled(lap.avgKmh, 1000 * kMetresPerSecondPerKmh)},
+        {14, BaseType::Uint16, scaled(lap.maxKmh, 1000 * kMetresPerSecondPerKmh)},
+        {17, BaseType::Uint8, scaled(lap.avgCadence, 1)},
+        {18, BaseType::Uint8, scaled(lap.maxCadence, 1)},
+        {19, BaseType::Uint16, scaled(lap.avgPower, 1)},
+        {20, BaseType::Uint16, scaled(lap.maxPower, 1)},
+        {24, BaseType::Enum, last ? kLapTriggerSessionEnd : kLapTriggerTime},
+        {25, BaseType::Enum, kSportCycling},
+        {39, BaseType::Enum, subSport},
+        {71, BaseType::Uint16, static_cast<std::int64_t>(lap.step)},  // the workout step
+        {kMessageIndexField, BaseType::Uint16, static_cast<std::int64_t>(index)},
+    };
+    if (lap.avgHR > 0) {
+        fields.push_back({15, BaseType::Uint8, scaled(lap.avgHR, 1)});
+        fields.push_back({16, BaseType::Uint8, scaled(lap.maxHR, 1)});
+    }
+    return fields;
+}
+
 // The file's messages, in their order.
 void activityMessages(fit::Encoder& enc, const RideExport& ride, const RideTimeline& line,
                       RecordLayout layout) {
@@ -244,6 +313,7 @@ void activityMessages(fit::Encoder& enc, const RideExport& ride, const RideTimel
     enc.message(kDeviceInfoMessage, deviceInfo);
     for (std::size_t i = 0; i < ride.devices.size(); ++i)
         sensorInfo(enc, ride.devices[i], i + 1, line.start);
+    if (ride.workout) workoutMessages(enc, ride.workout->plan);
 
     // Play starts the timer, each pause stops it and its resume starts it again; a pause
     // that lasted to the end of the ride has no resume.
@@ -285,20 +355,28 @@ void activityMessages(fit::Encoder& enc, const RideExport& ride, const RideTimel
     for (; next < marks.size(); ++next) timerEvent(enc, marks[next].utc, marks[next].type);
     timerEvent(enc, line.end, kEventTypeStopAll);
 
-    std::vector<Field> lap = summaryFields(line, ride.totals, true);
-    lap.insert(lap.end(), {{24, BaseType::Enum, kLapTriggerSessionEnd},
-                           {25, BaseType::Enum, kSportCycling},
-                           {39, BaseType::Enum, subSport},
-                           {kMessageIndexField, BaseType::Uint16, 0}});
-    enc.message(kLapMessage, lap);
+    // A workout ride has a lap a step; any other one lap of the ride's totals.
+    const std::vector<RideLap> laps = rideLaps(ride, line);
+    for (std::size_t i = 0; i < laps.size(); ++i)
+        enc.message(kLapMessage, stepLapFields(laps[i], i, i + 1 == laps.size(), subSport));
+    if (laps.empty()) {
+        std::vector<Field> lap = summaryFields(line, ride.totals, true);
+        lap.insert(lap.end(), {{24, BaseType::Enum, kLapTriggerSessionEnd},
+                               {25, BaseType::Enum, kSportCycling},
+                               {39, BaseType::Enum, subSport},
+                               {kMessageIndexField, BaseType::Uint16, 0}});
+        enc.message(kLapMessage, lap);
+    }
 
     std::vector<Field> session = summaryFields(line, ride.totals, false);
-    session.insert(session.end(), {{5, BaseType::Enum, kSportCycling},
-                                   {6, BaseType::Enum, subSport},
-                                   {25, BaseType::Uint16, 0},  // first lap index
-                                   {26, BaseType::Uint16, 1},  // number of laps
-                                   {28, BaseType::Enum, kSessionTriggerActivityEnd},
-                                   {kMessageIndexField, BaseType::Uint16, 0}});
+    session.insert(session.end(),
+                   {{5, BaseType::Enum, kSportCycling},
+                    {6, BaseType::Enum, subSport},
+                    {25, BaseType::Uint16, 0},  // first lap index
+                    {26, BaseType::Uint16,      // number of laps
+                     static_cast<std::int64_t>(std::max<std::size_t>(1, laps.size()))},
+                    {28, BaseType::Enum, kSessionTriggerActivityEnd},
+                    {kMessageIndexField, BaseType::Uint16, 0}});
     enc.message(kSessionMessage, session);
 
     const std::array<Field, 7> activity{{

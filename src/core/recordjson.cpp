@@ -186,6 +186,10 @@ bool readRideRecord(od::object object, RideRecord& record, std::string& out) {
         const std::size_t start = out.size();
         Scalar scalar;
         if (!appendValue(value, out, scalar)) return false;
+        if (key == "workoutName" && scalar.kind == Scalar::Kind::Text) {
+            record.workoutName = std::string(scalar.text);
+            return true;
+        }
         if (!readRecordScalar(record, key, scalar))
             keepUnknown(record, key, std::string_view(out).substr(start));
         return true;

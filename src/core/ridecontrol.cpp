@@ -122,11 +122,15 @@ void storeRide(CoreContext& ctx, RideKind kind, double ftp) {
     // ride was logged, on the writer thread. One that fails to write is told, and made on the
     // ride's next Share.
     std::vector<ExportSample> samples = s.rideSamples.take(s.firstFixLine.value_or(s.sampleLines));
-    RideMemory memory{stampedPauses(s), 0, s.rideDevices};
+    const WorkoutRun* plan = riddenPlan(s.workout, kind == RideKind::Trainer);
+    RideMemory memory{stampedPauses(s), 0, s.rideDevices,
+                      plan ? std::optional<WorkoutRun>(*plan) : std::nullopt};
     if (!writeEndedRideFiles(ctx, rideRecordAt(s.decoded, kind, 1), kind, std::move(samples),
                              std::move(memory)))
         reportRideFilesFailure(ctx);
     s._playing = Playing::Stopped;
+    // The plan a trainer ride rode ends with it.
+    if (kind == RideKind::Trainer) s.workout.reset();
     // Stored: nothing is left to recover.
     endRideState(ctx);
 }

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/exportsample.h"
@@ -23,6 +24,8 @@ struct RideMemory {
     // carry the last fix of an earlier ride. 0 when not known.
     std::size_t positionsFrom = 0;
     std::vector<LinkedDevice> devices;  // linked at any moment of the ride
+    // The workout plan a trainer ride rode, with its laps; none for other rides.
+    std::optional<WorkoutRun> workout;
 };
 
 struct RideExport {
@@ -32,6 +35,8 @@ struct RideExport {
     std::vector<PauseInterval> pauses;  // empty for rides stored before they were kept
     std::vector<LinkedDevice> devices;  // the ride's sensors
     RideRecord totals;                  // the stored record, whose summary figures the files carry
+    // A ride of a plan: the files get a lap per step and, in FIT, the plan itself.
+    std::optional<WorkoutRun> workout;
 };
 
 // One second of riding: its UTC second, the last sample of that second and the distance the

@@ -48,6 +48,8 @@ RideRecord RideRecord::fromJson(const nlohmann::json& j) {
     if (!j.is_object()) return r;
     for (const auto& [key, member] : kNumbers) r.*member = memberNumber(j, key.data());
     r.date = memberText(j, "date");
+    if (const auto name = j.find("workoutName"); name != j.end() && name->is_string())
+        r.workoutName = name->get<std::string>();
     const auto table = j.find("dateTable");
     const bool readable = table != j.end() && readableDateTable(*table);
     if (readable) {
@@ -56,8 +58,9 @@ RideRecord RideRecord::fromJson(const nlohmann::json& j) {
         r.dstStored = dst != table->end() && dst->is_boolean();
     }
     for (const auto& [key, value] : j.items()) {
-        const bool known =
-            key == "date" || (key == "dateTable" && readable) || r.numberMember(key) != nullptr;
+        const bool known = key == "date" || (key == "dateTable" && readable) ||
+                           (key == "workoutName" && r.workoutName) ||
+                           r.numberMember(key) != nullptr;
         if (!known) r.unknown[key] = value;
     }
     return r;
@@ -72,6 +75,7 @@ nlohmann::json RideRecord::toJson() const {
     }
     j["date"] = date;
     for (const auto& [key, member] : kNumbers) j[key] = jsonNumber(this->*member);
+    if (workoutName) j["workoutName"] = *workoutName;
     return j;
 }
 

@@ -34,6 +34,9 @@ struct RideRecord {
     double NormalizedPower = 0, IntensityFactor = 0, TrainingStressScore = 0;
     double FTP = 0;  // 0 when not set as the ride ended
     double cal = 0;  // kcal
+    // The workout plan the ride rode; absent from every other ride, whose bytes stay as they
+    // were.
+    std::optional<std::string> workoutName;
     // Members this version does not know, and a date table it cannot read, kept as they
     // came so that writing the record back loses nothing.
     nlohmann::json unknown = nlohmann::json::object();

@@ -11,6 +11,7 @@
 #include "core/datafile.h"
 #include "core/settingsfields.h"
 #include "core/settingswriter.h"
+#include "core/workoutjson.h"
 
 namespace sw {
 
@@ -115,6 +116,11 @@ std::string lineOf(RideStateParts& p) {
     json line = {{"at", p.effects.wallSeconds()}};
     json numbers = numbersJson(numbersOf(p));
     numbers["_playing"] = static_cast<int>(p.ride._playing);
+    if (const auto& run = p.load.workout) {
+        numbers["planOffset"] = run->offset;
+        numbers["planIntensity"] = run->intensity;
+        numbers["planLeft"] = run->left ? 1 : 0;
+    }
     if (p.ride.firstFixLine) numbers["firstFixLine"] = *p.ride.firstFixLine;
     for (auto& [name, value] : numbers.items()) {
         json& written = log.written[name];
@@ -139,6 +145,13 @@ std::string lineOf(RideStateParts& p) {
         pauses.push_back({p.ride.pauseIntervals[i].start, p.ride.pauseIntervals[i].end});
     if (!pauses.empty()) line["pauses"] = std::move(pauses);
     log.pauses = p.ride.pauseIntervals.size();
+    if (const auto& run = p.load.workout; run && run->laps.size() > log.laps) {
+        json laps = json::array();
+        for (std::size_t i = log.laps; i < run->laps.size(); ++i)
+            laps.push_back(lapJson(run->laps[i]));
+        line["laps"] = std::move(laps);
+        log.laps = run->laps.size();
+    }
     if (p.ride.rideDevices.size() != log.devices) {
         json devices = json::array();
         for (const LinkedDevice& d : p.ride.rideDevices) devices.push_back(deviceJson(d));
@@ -182,12 +195,14 @@ void startRideState(RideStateParts parts) {
     RideStateLog& log = parts.ride.stateLog;
     log = RideStateLog{};
     log.path = parts.storage.pathOf(parts.ride.startTime + std::string(kRideStateExtension));
-    const json head = {
-        {"side", parts.ride.rideSide == RideKind::Trainer ? "trainer" : "powerMeter"},
-        {"startTime", parts.ride.startTime},
-        {"dateTable", toJson(parts.ride.startTime_table)},
-        {"osTimeStart_s", parts.ride.osTimeStart_s},
-        {"_startTimePosition", parts.ride._startTimePosition}};
+    json head = {{"side", parts.ride.rideSide == RideKind::Trainer ? "trainer" : "powerMeter"},
+                 {"startTime", parts.ride.startTime},
+                 {"dateTable", toJson(parts.ride.startTime_table)},
+                 {"osTimeStart_s", parts.ride.osTimeStart_s},
+                 {"_startTimePosition", parts.ride._startTimePosition}};
+    // A trainer ride of a plan keeps the plan whole, to ride on from its place when resumed.
+    if (parts.load.workout && parts.ride.rideSide == RideKind::Trainer)
+        head["workout"] = planJson(*parts.load.workout);
     // The first line is there whole or not at all: a file without it is no ride.
     std::error_code ignored;
     std::filesystem::remove(log.path, ignored);
@@ -215,6 +230,7 @@ void continueRideState(RideStateParts parts, std::string path, std::size_t lines
         log.tableValues[i] = (parts.tables.*kKeptTables[i].table).size();
     log.pauses = parts.ride.pauseIntervals.size();
     log.devices = parts.ride.rideDevices.size();
+    if (parts.load.workout) log.laps = parts.load.workout->laps.size();
     log.lines = lines;
     log.syncedAt = parts.effects.wallSeconds();
     noteRideState(parts);
@@ -277,6 +293,16 @@ bool readLine(const std::string& text, KeptRide& k) {
         if (const auto pauses = line.find("pauses"); pauses != line.end())
             for (const json& p : *pauses)
                 next.pauses.push_back({p.at(0).get<std::int64_t>(), p.at(1).get<std::int64_t>()});
+        if (next.workout) {
+            WorkoutRun& run = *next.workout;
+            if (const auto v = line.find("planOffset"); v != line.end()) v->get_to(run.offset);
+            if (const auto v = line.find("planIntensity"); v != line.end())
+                v->get_to(run.intensity);
+            if (const auto v = line.find("planLeft"); v != line.end())
+                run.left = v->get<int>() != 0;
+            if (const auto laps = line.find("laps"); laps != line.end())
+                for (const json& lap : *laps) run.laps.push_back(lapFromJson(lap));
+        }
         if (const auto devices = line.find("devices"); devices != line.end()) {
             next.devices.clear();
             for (const json& d : *devices)
@@ -319,6 +345,14 @@ std::optional<KeptRide> readRideState(const std::string& path) {
         k.startTime_table = localTimeFromJson(head.at("dateTable"));
         k.osTimeStart_s = head.at("osTimeStart_s").get<std::int64_t>();
         k._startTimePosition = head.at("_startTimePosition").get<double>();
+        // A plan that cannot be read back leaves the ride without one, in the load it had.
+        if (const auto plan = head.find("workout"); plan != head.end()) {
+            try {
+                k.workout = runFromJson(*plan);
+            } catch (const json::exception&) {
+                k.workout.reset();
+            }
+        }
         // Stopped before its first moment: a ride of nothing yet, riding from its start.
         k.at = k.osTimeStart_s;
     } catch (const json::exception&) {
@@ -332,6 +366,7 @@ std::optional<KeptRide> readRideState(const std::string& path) {
 
 void restoreKeptLoad(TrainerLoadState& load, const KeptRide& k) {
     for (const LoadNumber& n : kLoadNumbers) load.*n.load = k.*n.kept;
+    load.workout = k.workout;
     load.resumedLoad = true;
 }
 

@@ -80,6 +80,8 @@ struct KeptRide {
     // The trainer screen's load: its level, mode (1 RESIST, 2 ERG, 3 SIM) and targets.
     int resisValue = 0, trainerMode = 1;
     int ergWatts = 0, simSlopeTenths = 0, simWindKmh = 0;
+    // The workout plan the ride rode, where it stood and its laps.
+    std::optional<WorkoutRun> workout;
 };
 
 // The ride kept in the state file at `path`; none when its first line cannot be read.

@@ -21,7 +21,7 @@ struct RideStateLog {
     std::array<std::size_t, 8> tableValues{};
     // The ride's numbers as its lines have them, by name.
     nlohmann::json written = nlohmann::json::object();
-    std::size_t pauses = 0, devices = 0;
+    std::size_t pauses = 0, devices = 0, laps = 0;
     std::size_t lines = 0;
     // When the ride's files were last flushed to the disk.
     std::int64_t syncedAt = 0;

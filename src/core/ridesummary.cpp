@@ -117,7 +117,10 @@ bool endRide(CoreContext& ctx, RideKind kind, double ftp) {
     const RideSummary summary = computeRideSummary(s, ftp, kind);
     // The trainer's distance comes from its moving speed, not from the samples' increments.
     if (kind == RideKind::Trainer) s.totalDistance = summary.distance;
-    insertRideRecord(s.decoded, kind, rideRecord(s, summary));
+    RideRecord record = rideRecord(s, summary);
+    if (const WorkoutRun* plan = riddenPlan(s.workout, kind == RideKind::Trainer))
+        record.workoutName = plan->plan.name;
+    insertRideRecord(s.decoded, kind, std::move(record));
     return saveSettings(ctx);
 }
 

@@ -29,6 +29,8 @@ inline constexpr char copyright[] = "copyright";
 inline constexpr char info[] = "info";
 inline constexpr char calibration[] = "calibration";
 inline constexpr char trainerGo[] = "trainerGo";
+inline constexpr char workouts[] = "workouts";
+inline constexpr char workoutDetail[] = "workoutDetail";
 }  // namespace scene
 
 // The side in use (`nowMenu`); `modeSwitch` tells the host the same number.

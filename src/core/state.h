@@ -39,6 +39,7 @@
 #include "core/sampletable.h"
 #include "core/sceneids.h"
 #include "core/settingsdocument.h"
+#include "core/workoutrun.h"
 
 namespace sw {
 
@@ -159,6 +160,9 @@ struct TrainerLoadState {
     // Set by a resumed trainer ride: the trainer screen, when it is made, shows the mode, level
     // and targets above and puts them on the trainer again, instead of starting at 0 in RESIST.
     bool resumedLoad = false;
+    // The workout plan the trainer screen rides in ERG, from its choice until the ride that
+    // rode it ends; none while the rider sets the load. In memory and the ride's state file.
+    std::optional<WorkoutRun> workout;
 };
 
 // The live metric slots the screens show.

@@ -21,6 +21,7 @@ RideExport storedRideExport(const RideRecord& record, RideKind kind,
         ride.samples[i].hasPosition = false;
     ride.pauses = std::move(memory.pauses);
     ride.devices = std::move(memory.devices);
+    ride.workout = std::move(memory.workout);
     ride.totals = record;
     return ride;
 }

@@ -6,6 +6,7 @@
 
 #include "core/activitycreator.h"
 #include "core/numbers.h"
+#include "core/ridelaps.h"
 
 namespace sw {
 
@@ -84,6 +85,73 @@ void trackpoint(Xml& x, const ExportSample& s, const TrackPoint& p) {
     x.close("Trackpoint");
 }
 
+// What a Lap element gives: its start, figures and the timeline's points in it.
+struct TcxLap {
+    std::int64_t start = 0;
+    double seconds = 0, km = 0, maxKmh = 0, kilojoules = 0;
+    double avgHR = 0, maxHR = 0, avgCadence = 0, maxCadence = 0, avgKmh = 0;
+    double avgPower = 0, maxPower = 0;
+    std::size_t firstPoint = 0, endPoint = 0;
+};
+
+// The ride's one lap of its totals, or a workout ride's lap a step.
+std::vector<TcxLap> tcxLaps(const RideExport& ride, const RideTimeline& line) {
+    std::vector<TcxLap> out;
+    for (const RideLap& l : rideLaps(ride, line))
+        out.push_back({l.start, l.ridingSeconds, l.km, l.maxKmh,
+                       l.avgPower * l.ridingSeconds / 1000, l.avgHR, l.maxHR, l.avgCadence,
+                       l.maxCadence, l.avgKmh, l.avgPower, l.maxPower, l.firstPoint, l.endPoint});
+    if (!out.empty()) return out;
+    const RideRecord& t = ride.totals;
+    out.push_back({line.start, t.time, t.distance, t.maxSpeed, t.workKilojoules(), t.avgHR, t.maxHR,
+                   t.avgCadence, t.maxCadence, t.avgSpeedMoving, t.avgPower, t.maxPower, 0,
+                   line.points.size()});
+    return out;
+}
+
+void lap(Xml& x, const RideExport& ride, const RideTimeline& line, const TcxLap& l) {
+    x.raw("<Lap StartTime=\"" + utcText(l.start) + "\">\n");
+    x.element("TotalTimeSeconds", formatNumber(std::max(0.0, l.seconds)));
+    x.element("DistanceMeters", formatNumber(std::max(0.0, l.km * 1000)));
+    x.element("MaximumSpeed", formatNumber(std::max(0.0, l.maxKmh * kMetresPerSecondPerKmh)));
+    // Food energy spent, as many kcal as the work is kJ (the FIT file says why).
+    x.element("Calories", whole(l.kilojoules, 65535));
+    if (l.avgHR >= 1) x.valued("AverageHeartRateBpm", whole(l.avgHR, 255));
+    if (l.maxHR >= 1) x.valued("MaximumHeartRateBpm", whole(l.maxHR, 255));
+    x.element("Intensity", "Active");
+    x.element("Cadence", whole(l.avgCadence, 254));
+    x.element("TriggerMethod", "Manual");
+
+    // Riding resumes after a pause on a new Track, as the devices write it.
+    std::size_t nextPause = 0;
+    while (nextPause < line.pauses.size() && l.firstPoint < line.points.size() &&
+           line.pauses[nextPause].start < line.points[l.firstPoint].utc)
+        ++nextPause;
+    bool inTrack = false;
+    for (std::size_t i = l.firstPoint; i < l.endPoint; ++i) {
+        const TrackPoint& p = line.points[i];
+        bool paused = false;
+        for (; nextPause < line.pauses.size() && line.pauses[nextPause].start < p.utc; ++nextPause)
+            paused = true;
+        if (inTrack && paused) x.close("Track");
+        if (!inTrack || paused) x.open("Track");
+        inTrack = true;
+        trackpoint(x, ride.samples[p.sample], p);
+        x.spill();
+    }
+    if (inTrack) x.close("Track");
+
+    x.open("Extensions");
+    x.open("ns3:LX");
+    x.element("ns3:AvgSpeed", formatNumber(std::max(0.0, l.avgKmh * kMetresPerSecondPerKmh)));
+    x.element("ns3:MaxBikeCadence", whole(l.maxCadence, 254));
+    x.element("ns3:AvgWatts", whole(l.avgPower, 65535));
+    x.element("ns3:MaxWatts", whole(l.maxPower, 65535));
+    x.close("ns3:LX");
+    x.close("Extensions");
+    x.close("Lap");
+}
+
 }  // namespace
 
 std::string xmlEscaped(std::string_view text) {
@@ -119,7 +187,6 @@ std::string encodeTcxActivity(const RideExport& ride) {
 
 bool writeTcxActivity(const RideExport& ride, const ByteSink& sink) {
     const RideTimeline line = rideTimeline(ride);
-    const RideRecord& t = ride.totals;
     Xml x(sink);
     x.raw(
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -130,43 +197,7 @@ bool writeTcxActivity(const RideExport& ride, const ByteSink& sink) {
     x.open("Activities");
     x.raw("<Activity Sport=\"Biking\">\n");
     x.element("Id", utcText(line.start));
-    x.raw("<Lap StartTime=\"" + utcText(line.start) + "\">\n");
-    x.element("TotalTimeSeconds", formatNumber(std::max(0.0, t.time)));
-    x.element("DistanceMeters", formatNumber(std::max(0.0, t.distance * 1000)));
-    x.element("MaximumSpeed", formatNumber(std::max(0.0, t.maxSpeed * kMetresPerSecondPerKmh)));
-    // Food energy spent, as many kcal as the work is kJ (the FIT file says why).
-    x.element("Calories", whole(t.workKilojoules(), 65535));
-    if (t.avgHR >= 1) x.valued("AverageHeartRateBpm", whole(t.avgHR, 255));
-    if (t.maxHR >= 1) x.valued("MaximumHeartRateBpm", whole(t.maxHR, 255));
-    x.element("Intensity", "Active");
-    x.element("Cadence", whole(t.avgCadence, 254));
-    x.element("TriggerMethod", "Manual");
-
-    // Riding resumes after a pause on a new Track, as the devices write it.
-    std::size_t nextPause = 0;
-    bool inTrack = false;
-    for (const TrackPoint& p : line.points) {
-        bool paused = false;
-        for (; nextPause < line.pauses.size() && line.pauses[nextPause].start < p.utc; ++nextPause)
-            paused = true;
-        if (inTrack && paused) x.close("Track");
-        if (!inTrack || paused) x.open("Track");
-        inTrack = true;
-        trackpoint(x, ride.samples[p.sample], p);
-        x.spill();
-    }
-    if (inTrack) x.close("Track");
-
-    x.open("Extensions");
-    x.open("ns3:LX");
-    x.element("ns3:AvgSpeed",
-              formatNumber(std::max(0.0, t.avgSpeedMoving * kMetresPerSecondPerKmh)));
-    x.element("ns3:MaxBikeCadence", whole(t.maxCadence, 254));
-    x.element("ns3:AvgWatts", whole(t.avgPower, 65535));
-    x.element("ns3:MaxWatts", whole(t.maxPower, 65535));
-    x.close("ns3:LX");
-    x.close("Extensions");
-    x.close("Lap");
+    for (const TcxLap& l : tcxLaps(ride, line)) lap(x, ride, line, l);
 
     const CreatorVersion v = creatorVersion();
     x.raw("<Creator xsi:type=\"Device_t\">\n");

@@ -30,6 +30,8 @@
 #include "screens/trainerdashboard.h"
 #include "screens/trainergo.h"
 #include "screens/valuepicker.h"
+#include "screens/workoutdetail.h"
+#include "screens/workouts.h"
 
 namespace sw::qml {
 
@@ -66,6 +68,8 @@ SW_CONTROLLER_TYPE(RideDetail, RideDetailController);
 SW_CONTROLLER_TYPE(RideValues, RideValues);
 SW_CONTROLLER_TYPE(ChartPanel, ChartPanel);
 SW_CONTROLLER_TYPE(HistoryRows, HistoryRows);
+SW_CONTROLLER_TYPE(Workouts, WorkoutsController);
+SW_CONTROLLER_TYPE(WorkoutDetail, WorkoutDetailController);
 
 #undef SW_CONTROLLER_TYPE
 

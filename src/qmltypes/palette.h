@@ -73,6 +73,9 @@ class Palette : public QObject {
     Q_PROPERTY(QColor chartGrid READ chartGrid CONSTANT)
     Q_PROPERTY(QColor chartPause READ chartPause CONSTANT)
     Q_PROPERTY(QColor chartPlot READ chartPlot CONSTANT)
+    Q_PROPERTY(QColor profileColumn READ profileColumn CONSTANT)
+    Q_PROPERTY(QColor profileFree READ profileFree CONSTANT)
+    Q_PROPERTY(QColor profileMarker READ profileMarker CONSTANT)
 
 public:
     explicit Palette(QObject* parent = nullptr) : QObject(parent) {}
@@ -135,6 +138,9 @@ public:
     QColor chartGrid() const { return colour(palette::chartGrid); }
     QColor chartPause() const { return colour(palette::chartPause); }
     QColor chartPlot() const { return colour(palette::chartPlot); }
+    QColor profileColumn() const { return colour(palette::profileColumn); }
+    QColor profileFree() const { return colour(palette::profileFree); }
+    QColor profileMarker() const { return colour(palette::profileMarker); }
 
 private:
     static QColor colour(const Rgb& c) {

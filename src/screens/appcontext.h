@@ -8,6 +8,7 @@
 #include "core/context.h"
 #include "runtime/runtime.h"
 #include "screens/corecalls.h"
+#include "screens/workoutshelf.h"
 
 namespace sw {
 
@@ -21,6 +22,8 @@ struct AppContext {
     const Catalogue& lang;
     // The devices are the simulated host's, not real sensors.
     bool simulatedHost = false;
+    // The workouts the list shows and the plan chosen for the trainer screen.
+    WorkoutShelf workouts;
 };
 
 }  // namespace sw

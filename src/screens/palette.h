@@ -101,6 +101,11 @@ inline constexpr Rgb chartBalance{186, 150, 255, 0.45};
 inline constexpr Rgb chartGrid{255, 255, 255, 0.14};
 inline constexpr Rgb chartPause{255, 255, 255, 0.55};
 inline constexpr Rgb chartPlot{0, 0, 0, 0.22};
+// A workout's profile: the targets' columns in the light blue, free stretches faint, the
+// part ridden dimmed by the shade, and the marker of where the ride stands.
+inline constexpr Rgb profileColumn = accent;
+inline constexpr Rgb profileFree{255, 255, 255, 0.25};
+inline constexpr Rgb profileMarker{255, 255, 255};
 }  // namespace palette
 
 }  // namespace sw

@@ -19,6 +19,8 @@
 #include "screens/trainerdashboard.h"
 #include "screens/trainergo.h"
 #include "screens/valuepicker.h"
+#include "screens/workoutdetail.h"
+#include "screens/workouts.h"
 
 namespace sw {
 
@@ -61,6 +63,8 @@ void registerScenes(SceneManager& scenes, AppContext& app, AppState& state) {
         {scene::info, make<DeviceInfo>(app, state)},
         {scene::calibration, make<CrankCalibration>(app, state)},
         {scene::trainerGo, make<TrainerGo>(app, state)},
+        {scene::workouts, make<Workouts>(app, state)},
+        {scene::workoutDetail, make<WorkoutDetail>(app, state)},
     };
     for (const auto& [name, factory] : table) scenes.registerScene(name, factory);
 }

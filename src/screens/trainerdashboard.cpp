@@ -49,7 +49,7 @@ void TrainerDashboard::setMenuTab() {
 void TrainerDashboard::setMenuText() {
     setTexts({"_SUMMARY_OVERVIEW_4_WEEKS", "_WORKOUTS", "_DISTANCE", "_TIME", "_WATT", "_AVG_POWER",
               "_BLUETOOTH", "_HISTORY_RECORD", "_PARAMETER", "_GO", "_CIRCUMFERENCE",
-              "_BIKE_TIRE_SIZE_CHOOSE", "_CLOSE", "SAVE"});
+              "_BIKE_TIRE_SIZE_CHOOSE", "_CLOSE", "SAVE", "PLANS"});
 }
 
 void TrainerDashboard::leaveFor(const char* scene) {
@@ -62,6 +62,9 @@ void TrainerDashboard::goBack() {
 }
 void TrainerDashboard::openWorkout() {
     leaveFor(scene::trainerGo);
+}
+void TrainerDashboard::openWorkouts() {
+    leaveFor(scene::workouts);
 }
 void TrainerDashboard::openBluetooth() {
     leaveFor(scene::blueConnect);

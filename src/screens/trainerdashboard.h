@@ -57,6 +57,8 @@ public:
         if (!m_windowOpen) goBack();
     }
     Q_INVOKABLE void openWorkout();
+    // Plans: the workout list.
+    Q_INVOKABLE void openWorkouts();
     Q_INVOKABLE void openBluetooth();
     Q_INVOKABLE void openHistory();
     Q_INVOKABLE void openParameter();

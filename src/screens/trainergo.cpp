@@ -6,6 +6,7 @@
 
 #include "core/numbers.h"
 #include "core/sceneids.h"
+#include "core/settingsfields.h"
 #include "screens/trainerloadtexts.h"
 
 namespace sw {
@@ -99,13 +100,37 @@ void TrainerGo::didShow() {
     m_parts.nav.nowPage = scene::mainMenu;
     m_parts.display.batteryPic.fill(false);
     m_parts.display.batteryPic_L.fill(false);
-    setTexts({"_POWER", "_SPEED", "_CADENCE", "_HEART_RATE", "_RESISTANCE_LEVEL", "_TARGET_POWER",
-              "_WATT", "_SLOPE", "_WIND_SPEED", "_DO_YOU_WANT_TO_END_THIS_TRIP", "_RESIST", "_ERG",
-              "_SIM"});
+    setTexts({"_POWER",
+              "_SPEED",
+              "_CADENCE",
+              "_HEART_RATE",
+              "_RESISTANCE_LEVEL",
+              "_TARGET_POWER",
+              "_WATT",
+              "_SLOPE",
+              "_WIND_SPEED",
+              "_DO_YOU_WANT_TO_END_THIS_TRIP",
+              "_RESIST",
+              "_ERG",
+              "_SIM",
+              "FREE_RIDE",
+              "WORKOUT_TARGET",
+              "WORKOUT_STEP_LEFT",
+              "WORKOUT_LEFT",
+              "WORKOUT_NEXT",
+              "WORKOUT_SKIP",
+              "WORKOUT_PREVIOUS",
+              "WORKOUT_INTENSITY",
+              "WORKOUT_COMPLETE",
+              "WORKOUT_LAST_STEP"});
     m_ride.setDialogTitle(text("_DO_YOU_WANT_TO_END_THIS_TRIP"));
+    // The plan's texts in the language shown now.
+    m_planInputs.reset();
+    takeChosenPlan();
     commands().send_to_modeSwitch(kTrainerSide);
     if (m_parts.load.trainerLoadLost) resendLoad();
     m_onScreen = true;
+    emit planChanged();
     // The workout time's title may be in another language by now.
     m_workoutTime.reformat();
     publish();
@@ -153,6 +178,11 @@ void TrainerGo::setLevel(int level, int textLevel) {
 
 void TrainerGo::selectMode(int mode) {
     if (mode < 1 || mode > 3) return;
+    // A tab takes the load back from the plan, which drives no more.
+    if (WorkoutRun* run = drivingPlan()) {
+        run->left = true;
+        followPlan();
+    }
     const auto chosen = static_cast<TrainerMode>(mode);
     // Set also when the mode stays: the next reply then puts the level back to 0.
     m_modeSwitchMark = true;
@@ -271,6 +301,11 @@ void TrainerGo::sendModeRequest() {
 
 void TrainerGo::resendLoad() {
     m_parts.load.trainerLoadLost = false;
+    // The plan's load goes out again on the next frame, once its ride runs.
+    if (drivingPlan()) {
+        m_planLoad = kNoLoad;
+        return;
+    }
     if (m_mode == TrainerMode::Resist)
         commands().send_to_PWM(m_parts.load.resisValue);
     else
@@ -333,7 +368,93 @@ void TrainerGo::goBack() {
 
 void TrainerGo::enterFrame() {
     if (++m_frames % kSendEvery == 0) sendTest();
+    followPlan();
     refresh();
+}
+
+WorkoutRun* TrainerGo::drivingPlan() {
+    auto& workout = m_parts.load.workout;
+    return workout && !workout->left ? &*workout : nullptr;
+}
+
+void TrainerGo::takeChosenPlan() {
+    auto& chosen = m_app.workouts.chosen;
+    if (!chosen) return;
+    WorkoutRun run;
+    run.plan = std::move(*chosen);
+    chosen.reset();
+    run.ftp = SettingsView(m_parts.settings.decoded).ftp();
+    m_parts.load.workout = std::move(run);
+    m_planLoad = kNoLoad;
+    m_planInputs.reset();
+    m_plan = WorkoutShown{};
+    followPlan();
+}
+
+void TrainerGo::showMode(TrainerMode mode) {
+    if (mode == m_mode) return;
+    m_mode = mode;
+    m_parts.load.trainerMode = static_cast<int>(mode);
+    emit modeChanged();
+}
+
+void TrainerGo::followPlan() {
+    WorkoutRun* run = drivingPlan();
+    if (m_planDriving != (run != nullptr)) {
+        m_planDriving = run != nullptr;
+        emit planChanged();
+    }
+    if (!run) return;
+    const double seconds = m_parts.live.workoutSeconds;
+    const Playing playing = m_parts.ride._playing;
+    const PlanInputs inputs{seconds, run->offset, run->intensity, m_planLoad, playing};
+    if (m_planInputs == inputs) return;
+    const WorkoutNow now = workoutNow(*run, seconds);
+    // A resumed pause asks for the target again, as the trainer may have dropped it.
+    if (playing == Playing::Riding && m_planPlaying == Playing::Paused) m_planLoad = kNoLoad;
+    m_planPlaying = playing;
+    if (playing != Playing::Stopped && m_parts.ride.rideSide == RideKind::Trainer) {
+        if (playing == Playing::Riding) noteLap(*run, seconds);
+        const int load = now.watts.value_or(kFreeLoad);
+        if (load != m_planLoad) {
+            m_planLoad = load;
+            if (now.watts) {
+                showMode(TrainerMode::Erg);
+                showNumber(0, 3, *now.watts);
+                sendErgTarget(*now.watts);
+            } else {
+                showMode(TrainerMode::Sim);
+                showNumber(3, 5, 0);
+                sendSimParameters();
+            }
+        }
+    } else {
+        // Shown from its choice, driven from Play.
+        showMode(now.watts ? TrainerMode::Erg : TrainerMode::Sim);
+    }
+    const TextOf shown = [this](const char* key) { return text(key); };
+    if (m_plan.take(*run, now, shown) && m_onScreen) emit planChanged();
+    m_planInputs = PlanInputs{seconds, run->offset, run->intensity, m_planLoad, playing};
+}
+
+void TrainerGo::skipStep() {
+    if (WorkoutRun* run = drivingPlan()) ::sw::skipStep(*run, m_parts.live.workoutSeconds);
+    followPlan();
+}
+
+void TrainerGo::backStep() {
+    if (WorkoutRun* run = drivingPlan()) ::sw::backStep(*run, m_parts.live.workoutSeconds);
+    followPlan();
+}
+
+void TrainerGo::intensityUp() {
+    if (WorkoutRun* run = drivingPlan()) changeIntensity(*run, 1);
+    followPlan();
+}
+
+void TrainerGo::intensityDown() {
+    if (WorkoutRun* run = drivingPlan()) changeIntensity(*run, -1);
+    followPlan();
 }
 
 void TrainerGo::refresh() {

@@ -19,6 +19,7 @@
 #include "screens/scenecontroller.h"
 #include "screens/shownfigure.h"
 #include "screens/shownunits.h"
+#include "screens/workoutshown.h"
 
 namespace sw {
 
@@ -53,6 +54,20 @@ class TrainerGo : public sw::SceneController {
     Q_PROPERTY(QString cadence READ cadence NOTIFY cadenceChanged)
     Q_PROPERTY(QString heartRate READ heartRate NOTIFY heartRateChanged)
     Q_PROPERTY(QString workoutTime READ workoutTime NOTIFY workoutTimeChanged)
+
+    // The workout plan that drives the load, while it does (from its choice until the ride that
+    // rode it ends, or a mode tab takes the load back), and what the screen shows of it.
+    Q_PROPERTY(bool planDriving READ planDriving NOTIFY planChanged)
+    Q_PROPERTY(QString planName READ planName NOTIFY planChanged)
+    Q_PROPERTY(QString planTarget READ planTarget NOTIFY planChanged)
+    Q_PROPERTY(QString planStepLeft READ planStepLeft NOTIFY planChanged)
+    Q_PROPERTY(QString planLeft READ planLeft NOTIFY planChanged)
+    Q_PROPERTY(QString planNext READ planNext NOTIFY planChanged)
+    Q_PROPERTY(QString planCue READ planCue NOTIFY planChanged)
+    Q_PROPERTY(bool planComplete READ planComplete NOTIFY planChanged)
+    Q_PROPERTY(QString planIntensity READ planIntensity NOTIFY planChanged)
+    Q_PROPERTY(double planMarker READ planMarker NOTIFY planChanged)
+    Q_PROPERTY(QVariantList planColumns READ planColumns NOTIFY planChanged)
 
 public:
     static constexpr int kSendEvery = 12;  // frames between two send tests
@@ -116,6 +131,18 @@ public:
     QString heartRate() const { return m_heartRate.text(); }
     QString workoutTime() const;
 
+    bool planDriving() const { return m_planDriving; }
+    QString planName() const { return m_plan.name; }
+    QString planTarget() const { return m_plan.target; }
+    QString planStepLeft() const { return m_plan.stepLeft; }
+    QString planLeft() const { return m_plan.left; }
+    QString planNext() const { return m_plan.next; }
+    QString planCue() const { return m_plan.cue; }
+    bool planComplete() const { return m_plan.complete; }
+    QString planIntensity() const { return m_plan.intensity; }
+    double planMarker() const { return m_plan.marker; }
+    QVariantList planColumns() const { return m_plan.columns; }
+
     // The level slot (0..100) under a point in window coordinates: 0 or 100 beyond the bar's
     // ends, -1 between slots and above or below the bar.
     int levelSlotAt(double x, double y) const;
@@ -129,6 +156,12 @@ public:
     // An arrow key on the focused level bar: a drag of the cursor `steps` levels along.
     Q_INVOKABLE void levelStep(int steps);
     Q_INVOKABLE void goBack();
+    // The plan's controls: the next step, the one before, the intensity 5 % up or down. Each
+    // changes the next request at once.
+    Q_INVOKABLE void skipStep();
+    Q_INVOKABLE void backStep();
+    Q_INVOKABLE void intensityUp();
+    Q_INVOKABLE void intensityDown();
     // Not while the end-of-ride dialog covers the back icon.
     void backKey() override {
         if (!m_ride.dialogOpen()) goBack();
@@ -145,6 +178,7 @@ signals:
     void cadenceChanged();
     void heartRateChanged();
     void workoutTimeChanged();
+    void planChanged();
 
 private:
     Parts m_parts;
@@ -180,6 +214,14 @@ private:
     // The cursor at `level`, the text showing `textLevel`.
     void setLevel(int level, int textLevel);
     void enterFrame();
+    // A plan chosen on the detail becomes the one the screen rides.
+    void takeChosenPlan();
+    // While a plan drives and a ride runs: its target on the trainer (ERG, or SIM at 0 on a
+    // free step) whenever it changed, the step reached kept as a lap, and what is shown.
+    void followPlan();
+    // The mode the screen shows, set by the plan: nothing is reset or sent.
+    void showMode(TrainerMode mode);
+    WorkoutRun* drivingPlan();
     // Takes the live values, the workout time and the level text from the state as it stands.
     void refresh();
     // Announces the live values that changed, while the screen is shown.
@@ -200,6 +242,21 @@ private:
     long m_frames = 0;
 
     bool m_onScreen = false;
+    bool m_planDriving = false;
+    // What the plan last put on the trainer: watts, kFreeLoad, or kNoLoad to send again.
+    static constexpr int kNoLoad = -1, kFreeLoad = -2;
+    int m_planLoad = kNoLoad;
+    Playing m_planPlaying = Playing::Stopped;
+    // What the plan's place, load and texts were last worked out from: the same again needs
+    // no work (the plan is looked through for its step each time).
+    struct PlanInputs {
+        double seconds, offset;
+        int intensity, load;
+        Playing playing;
+        bool operator==(const PlanInputs&) const = default;
+    };
+    std::optional<PlanInputs> m_planInputs;
+    WorkoutShown m_plan;
     ShownUnits m_units;
     ShownFigure m_power{numberText}, m_speed{numberText}, m_cadence{numberText};
     ShownFigure m_heartRate{numberText}, m_workoutTime{clockText};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/jsonencoder.h"
+#include "core/jsonkernel.h"
 
 namespace sw {
 namespace {
@@ -107,6 +108,36 @@ TEST(RideRecord, RecognisesALoneRecord) {
     EXPECT_TRUE(RideRecord::looksLikeRecord({{"dateTable", nlohmann::json::object()}}));
     EXPECT_FALSE(RideRecord::looksLikeRecord({{"1", {{"date", "A"}}}}));
     EXPECT_FALSE(RideRecord::looksLikeRecord("date"));
+}
+
+}  // namespace
+}  // namespace sw
+
+namespace sw {
+namespace {
+
+// A ride of a workout plan carries its name; whichever reader meets it, the name reads back
+// and the bytes written stay the same. Another type there is kept as it came.
+TEST(RideRecord, WorkoutNameReadsBackFromEitherReader) {
+    const std::string withName = std::string(kStored).insert(
+        std::string(kStored).size() - 1, R"(,"workoutName":"2 × 20 min sweet spot")");
+    // The readers look up to 64 bytes past the end.
+    std::string padded = withName;
+    padded.reserve(withName.size() + 64);
+    for (const JsonKernel* kernel : jsonKernels()) {
+        RideRecord read;
+        ASSERT_TRUE(kernel->readRecord(padded, padded.capacity(), read));
+        EXPECT_EQ(read.workoutName, "2 × 20 min sweet spot");
+        EXPECT_EQ(encodeJson(read.toJson()), withName);
+    }
+    const RideRecord parsed = RideRecord::fromJson(nlohmann::json::parse(withName));
+    EXPECT_EQ(parsed.workoutName, "2 × 20 min sweet spot");
+    EXPECT_EQ(encodeJson(parsed.toJson()), withName);
+
+    EXPECT_FALSE(RideRecord::fromJson(nlohmann::json::parse(kStored)).workoutName);
+    const RideRecord other = RideRecord::fromJson(nlohmann::json{{"workoutName", 5}});
+    EXPECT_FALSE(other.workoutName);
+    EXPECT_EQ(other.toJson()["workoutName"], 5);
 }
 
 }  // namespace

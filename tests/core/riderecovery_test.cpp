@@ -215,3 +215,47 @@ TEST(RideRecovery, DamagedStateFileSavesFromWhatCanBeRead) {
 
 }  // namespace
 }  // namespace sw
+
+namespace sw {
+namespace {
+
+TEST(RideRecovery, AResumedTrainerRideGetsItsPlanAndItsPlaceBack) {
+    corefx::TempDataDir dir;
+    WorkoutRun plan;
+    plan.plan = {"Intervals",
+                 {{300, TargetKind::FtpShare, 0.4, 0.8, 0}, {60, TargetKind::Free, 0, 0, 90}},
+                 {{10, "Go"}}};
+    plan.ftp = 250;
+    {
+        CoreOver run(dir.path());
+        run.effects.wall = recoverfx::kFirstSecond;
+        run.state.workout = plan;
+        support::SeededRide ride(run, run.effects, 4, RideKind::Trainer);
+        ride.start();
+        for (int i = 0; i < 400; ++i) {
+            if (i == 200) {
+                run.state.workout->offset = 42;
+                run.state.workout->intensity = 110;
+                run.state.workout->laps = {{0, 0}, {250, 1}};
+            }
+            ride.step();
+        }
+    }
+    CoreOver next(dir.path());
+    const auto rides = interruptedRides(next.ctx);
+    ASSERT_EQ(rides.size(), 1u);
+    ASSERT_TRUE(resumeInterruptedRide(next.ctx, rides[0]));
+    ASSERT_TRUE(next.state.workout);
+    const WorkoutRun& back = *next.state.workout;
+    EXPECT_EQ(back.plan.name, "Intervals");
+    EXPECT_EQ(back.plan.steps, plan.plan.steps);
+    EXPECT_EQ(back.plan.cues, plan.plan.cues);
+    EXPECT_EQ(back.ftp, 250);
+    EXPECT_EQ(back.offset, 42);
+    EXPECT_EQ(back.intensity, 110);
+    EXPECT_EQ(back.laps, (std::vector<WorkoutLap>{{0, 0}, {250, 1}}));
+    EXPECT_FALSE(back.left);
+}
+
+}  // namespace
+}  // namespace sw

@@ -176,7 +176,7 @@ TEST(StoredRideFiles, ShareWaitsForTheFilesOnTheWriter) {
     h.writer.runInBackground();
     copyFixture(h, "ride-power.csv", std::string(kStamp) + ".csv");
     const RideRecord record = storedRecord();
-    const RideMemory memory{{{1552580527, 1552580528}}, 0, {}};
+    const RideMemory memory{{{1552580527, 1552580528}}, 0, {}, {}};
     const RideExport ride = storedRideExport(record, RideKind::PowerMeter,
                                              readSampleLog(file(h, ".csv")).value(), memory);
     // The writer is held until the Share has begun.

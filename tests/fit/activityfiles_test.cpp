@@ -342,6 +342,55 @@ TEST_F(ActivityFiles, OutOfRangeValuesAreClampedIntoTheirFields) {
     EXPECT_EQ(m["sessionMesgs"][0]["maxPower"], 65534);
 }
 
+// A trainer ride of a two-step plan whose second step the ride reached at riding second 2: a
+// lap a step, each with its own figures (the last sample of each second: 205 and 210 W, then
+// 215, 220 and 225 W), the plan as a workout with its steps, and a TCX Lap a step.
+TEST_F(ActivityFiles, AWorkoutRideHasALapAStepAndItsPlan) {
+    RideExport ride = trainerRide();
+    ride.totals.avgPower = 215;
+    WorkoutRun run;
+    run.plan = {"Two steps",
+                {{120, TargetKind::FtpShare, 0.5, 0.75, 0}, {60, TargetKind::Watts, 250, 250, 0}},
+                {}};
+    run.laps = {{0, 0}, {2, 1}};
+    ride.workout = run;
+    const json m = decoded(ride);
+    const json& laps = m["lapMesgs"];
+    ASSERT_EQ(laps.size(), 2u);
+    const struct {
+        double timer, elapsed;
+        int avgPower, maxPower, step;
+        std::int64_t start;
+    } want[] = {{2, 2, 208, 210, 0, kStartFit}, {3, 8, 220, 225, 1, kStartFit + 2}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(laps[i]["totalTimerTime"].get<double>(), want[i].timer);
+        EXPECT_DOUBLE_EQ(laps[i]["totalElapsedTime"].get<double>(), want[i].elapsed);
+        EXPECT_EQ(laps[i]["avgPower"], want[i].avgPower);
+        EXPECT_EQ(laps[i]["maxPower"], want[i].maxPower);
+        EXPECT_EQ(laps[i]["wktStepIndex"], want[i].step);
+        EXPECT_EQ(laps[i]["startTime"], want[i].start);
+    }
+    EXPECT_EQ(m["sessionMesgs"][0]["numLaps"], 2);
+    ASSERT_EQ(m["workoutMesgs"].size(), 1u);
+    EXPECT_EQ(m["workoutMesgs"][0]["wktName"], "Two steps");
+    EXPECT_EQ(m["workoutMesgs"][0]["numValidSteps"], 2);
+    const json& steps = m["workoutStepMesgs"];
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0]["durationType"], "time");
+    EXPECT_DOUBLE_EQ(steps[0]["durationTime"].get<double>(), 120);
+    EXPECT_EQ(steps[0]["targetType"], "power");
+    EXPECT_EQ(steps[0]["customTargetPowerLow"], 50);  // % of FTP
+    EXPECT_EQ(steps[0]["customTargetPowerHigh"], 75);
+    EXPECT_EQ(steps[1]["customTargetPowerLow"], 1250);  // 250 W
+    ASSERT_EQ(fitfx::xmllintCheck(tcxPath()), 0);
+    EXPECT_EQ(xpath(tcxPath(), "count(//*[local-name()='Lap'])"), "2");
+    EXPECT_EQ(xpath(tcxPath(), "string((//*[local-name()='Lap'])[2]/@StartTime)"),
+              "2019-03-14T15:22:07Z");
+    EXPECT_EQ(xpath(tcxPath(), "count((//*[local-name()='Lap'])[2]//*[local-name()='Trackpoint'])"),
+              "3");
+}
+
 TEST_F(ActivityFiles, TcxIsWellFormedAndReadsBack) {
     decoded(powerRide());
     ASSERT_EQ(fitfx::xmllintCheck(tcxPath()), 0);

@@ -30,7 +30,12 @@ RIDES = [
      {"qwerty": "qwerty-ftp.json"}, True),
     ("stored-before", "old-ride-share.script", "myRecord", "generic",
      {"qwerty": "qwerty-old.json", "20250101080000.csv": "ride-power.csv"}, False),
+    ("workout", "workout-ride.script", "myTrainRecord", "indoorCycling",
+     {"qwerty": "qwerty-ftp.json", "workouts/three-step.zwo": "workouts/three-step.zwo"}, True),
 ]
+# The workout ride's steps as it reached them: the ramp, the steady step, whose rest the skip
+# passed by, then the interval pair.
+WORKOUT_STEPS = [0, 1, 2, 3]
 
 
 def whole(x):
@@ -164,8 +169,24 @@ def check_tcx(xmllint, path, trackpoints, record):
                               text=True).stdout.strip()
     count = xpath("count(//*[local-name()='Trackpoint'])")
     check(count == str(trackpoints), f"{path.name}: {count} trackpoints, not {trackpoints}")
-    seconds = xpath("string(//*[local-name()='Lap']/*[local-name()='TotalTimeSeconds'])")
-    check(float(seconds) == record["time"], f"{path.name}: lap of {seconds} s")
+    seconds = xpath("sum(//*[local-name()='Lap']/*[local-name()='TotalTimeSeconds'])")
+    check(float(seconds) == record["time"], f"{path.name}: laps of {seconds} s")
+    return int(xpath("count(//*[local-name()='Lap'])"))
+
+
+def check_workout(messages, record, laps_in_tcx, name):
+    """A lap a step reached, in FIT and TCX, and the plan as a workout with its steps."""
+    laps = messages["lapMesgs"]
+    check([lap.get("wktStepIndex") for lap in laps] == WORKOUT_STEPS,
+          f"{name}: laps of steps {[lap.get('wktStepIndex') for lap in laps]}")
+    check(laps_in_tcx == len(WORKOUT_STEPS), f"{name}: {laps_in_tcx} TCX laps")
+    timer = sum(lap["totalTimerTime"] for lap in laps)
+    check(abs(timer - record["time"]) < 1e-9, f"{name}: laps of {timer} s, ride {record['time']}")
+    check(messages["sessionMesgs"][0]["numLaps"] == len(laps), f"{name}: session's lap count")
+    workout = messages["workoutMesgs"]
+    check(len(workout) == 1 and workout[0]["wktName"] == record.get("workoutName") == "Three steps",
+          f"{name}: workout {workout}, record {record.get('workoutName')}")
+    check(len(messages["workoutStepMesgs"]) == 4, f"{name}: {messages['workoutStepMesgs']}")
 
 
 def ride(app, node, decoder, xmllint, work, entry):
@@ -174,6 +195,7 @@ def ride(app, node, decoder, xmllint, work, entry):
     data = folder / "data"
     data.mkdir(parents=True)
     for file, fixture in seeded.items():
+        (data / file).parent.mkdir(parents=True, exist_ok=True)
         shutil.copy(HERE.parent / "data" / fixture, data / file)
     run = subprocess.run([app, "--headless", "--script", str(HERE / script), "--data-dir",
                           str(data), "--clock", CLOCK], cwd=folder, capture_output=True, text=True)
@@ -181,10 +203,15 @@ def ride(app, node, decoder, xmllint, work, entry):
 
     record = json.loads((data / "qwerty").read_text())[history][0]
     csv = data / f"{record['date']}.csv"
-    count = check_fit(decode_fit(node, decoder, csv.with_suffix(".fit")), record,
-                      csv.read_text(), history == "myTrainRecord", paused, sub_sport, name)
+    messages = decode_fit(node, decoder, csv.with_suffix(".fit"))
+    count = check_fit(messages, record, csv.read_text(), history == "myTrainRecord", paused,
+                      sub_sport, name)
     check(count > 0, f"{name}: a ride without records")
-    check_tcx(xmllint, csv.with_suffix(".tcx"), count, record)
+    laps = check_tcx(xmllint, csv.with_suffix(".tcx"), count, record)
+    if name == "workout":
+        check_workout(messages, record, laps, name)
+    else:
+        check("workoutName" not in record, f"{name}: a workout name without a plan")
 
     mails = sorted((data / "outbox").iterdir())
     check(len(mails) == 1, f"{name}: outbox holds {[m.name for m in mails]}")

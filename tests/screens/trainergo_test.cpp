@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 
 #include "core/hostcommands.h"
+#include "core/ridelists.h"
 #include "core/settingsfields.h"
 #include "screenfixture.h"
 #include "screens/trainerloadtexts.h"
@@ -486,6 +487,101 @@ INSTANTIATE_TEST_SUITE_P(
                     {commandText(ErgSimCommand{simParametersRequest(12, 35)}.encode().text)},
                     {"0", "0", "0", "0", "3", "5", "1", "2"}}),
     [](const testing::TestParamInfo<ResumedLoad>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace sw::test
+
+namespace sw::test {
+namespace {
+
+// A plan in watts with a free step, ridden from Play on the recording host.
+class TrainerGoPlanTest : public TrainerGoTest {
+protected:
+    TrainerGo* openWithPlan() {
+        appCore.app.workouts.chosen = WorkoutPlan{"Free middle",
+                                                  {{10, TargetKind::Watts, 150, 150, 0},
+                                                   {10, TargetKind::Free, 0, 0, 0},
+                                                   {10, TargetKind::Watts, 200, 200, 0}},
+                                                  {}};
+        return open();
+    }
+};
+
+TEST_F(TrainerGoPlanTest, AFreeStepHandsTheLoadToSimAtZeroAndATabLeavesThePlan) {
+    TrainerGo* screen = openWithPlan();
+    ASSERT_TRUE(screen->planDriving());
+    EXPECT_EQ(screen->mode(), 2) << "the plan shows in ERG";
+    EXPECT_TRUE(sentTexts("ERG_SIM").empty()) << "nothing before Play";
+    screen->ride()->play();
+    frames(1);
+    wait(12000);
+    EXPECT_EQ(sentTexts("ERG_SIM"), (std::vector<std::string>{"059600", "11000000000000"}));
+    EXPECT_EQ(screen->mode(), 3);
+    EXPECT_EQ(screen->planTarget(), "---");
+    wait(10000);
+    EXPECT_EQ(sentTexts("ERG_SIM").back(), "05C800");
+    EXPECT_EQ(screen->mode(), 2);
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(screen->wheel(i).getValue(), i == 1 ? "2" : "0");
+
+    // RESIST takes the load back: ERG is reset, and the plan sends nothing more.
+    screen->selectMode(1);
+    EXPECT_FALSE(screen->planDriving());
+    const std::size_t sent = sentTexts("ERG_SIM").size();
+    EXPECT_EQ(sentTexts("ERG_SIM").back(), "050000");
+    wait(20000);
+    EXPECT_EQ(sentTexts("ERG_SIM").size(), sent);
+    EXPECT_EQ(screen->mode(), 1);
+}
+
+}  // namespace
+}  // namespace sw::test
+
+namespace sw::test {
+namespace {
+
+// A plan left through a tab before Play drove nothing: the ride is a manual one, stored
+// without a workout name.
+TEST_F(TrainerGoPlanTest, APlanLeftBeforePlayNamesNoRide) {
+    TrainerGo* screen = openWithPlan();
+    screen->selectMode(1);
+    screen->ride()->play();
+    wait(5000);
+    screen->ride()->stop();
+    screen->ride()->confirmEnd();
+    const RideRecord record = rideRecordAt(state.decoded, RideKind::Trainer, 1);
+    EXPECT_FALSE(record.workoutName);
+    EXPECT_FALSE(state.workout) << "gone with the ride";
+}
+
+}  // namespace
+}  // namespace sw::test
+
+namespace sw::test {
+namespace {
+
+// A ride of a plan resumed after the app ended: the screen, made for it, rides the plan on
+// from its place (riding second 30 and 20 s skipped: the second step) and asks the trainer
+// for its target again.
+TEST_F(TrainerGoPlanTest, AResumedRideOfAPlanRidesOnFromItsPlace) {
+    WorkoutRun run;
+    run.plan = {"Resumed",
+                {{40, TargetKind::FtpShare, 0.5, 0.5, 0}, {60, TargetKind::FtpShare, 0.8, 0.8, 0}},
+                {}};
+    run.ftp = 250;
+    run.offset = 20;
+    run.laps = {{0, 0}, {20, 1}};
+    state.workout = run;
+    state.trainerMode = 2;
+    state.resumedLoad = true;
+    state.rideSide = RideKind::Trainer;
+    state._playing = Playing::Paused;
+    state.workoutSeconds = 30;
+    TrainerGo* screen = open();
+    ASSERT_TRUE(screen->planDriving());
+    EXPECT_EQ(screen->planTarget(), "200");
+    EXPECT_EQ(screen->planStepLeft(), "0:00:50");
+    EXPECT_EQ(sentTexts("ERG_SIM"), std::vector<std::string>{"05C800"});
+}
 
 }  // namespace
 }  // namespace sw::test
