@@ -1,13 +1,15 @@
 // A second of a seeded ride (a power-meter and a trainer sample, a heart rate, a fix and the
 // tick) with the ride's state file kept beside its log, flushed to the disk every 10 s of ride,
 // and, as the baseline in the same run, with the log alone: what keeping the ride recoverable
-// costs per second of riding.
+// costs per second of riding. And reading such a file back at the next start, for rides of an
+// hour and of four: the cost must grow with the file, not with its square.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "core/coreroot.h"
 #include "core/recordinghost.h"
+#include "core/ridestatefile.h"
 #include "core/settings.h"
 #include "support/recordingeffects.h"
 #include "support/seededride.h"
@@ -46,5 +48,32 @@ void BM_RideSecond(benchmark::State& bench) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_RideSecond)->Arg(1)->Arg(0)->ArgName("stateFile");
+
+void BM_ReadRideState(benchmark::State& bench) {
+    const auto seconds = static_cast<int>(bench.range(0));
+    const auto dir = std::filesystem::temp_directory_path() / "spokewise-bench-readridestate";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::string path;
+    {
+        sw::RecordingHost host;
+        sw::support::RecordingEffects effects;
+        effects.wall = 1772445600;
+        sw::CoreRoot core(host, effects, {dir, dir, dir});
+        core.state.decoded = sw::completedSettingsDocument(2);
+        sw::support::SeededRide ride(core, effects, 1, sw::RideKind::PowerMeter);
+        ride.start();
+        path = core.state.stateLog.path;
+        for (int i = 0; i < seconds * 5; ++i) ride.step();
+    }
+    for (auto _ : bench) benchmark::DoNotOptimize(sw::readRideState(path));
+    bench.counters["lines"] = static_cast<double>(sw::readRideState(path)->lines);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ReadRideState)
+    ->Arg(3600)
+    ->Arg(4 * 3600)
+    ->ArgName("seconds")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

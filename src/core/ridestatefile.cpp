@@ -258,11 +258,87 @@ namespace {
 
 // Reads one line of the ride's moments into `k`; false, changing nothing, for a line that is
 // not whole (the last one of a power cut). A number a line leaves out is as it was.
+// The members of a kept ride that grow with it. They are moved aside while a line is read
+// into a copy of the rest and what it adds is gathered apart: a line costs what it holds, not
+// what the ride holds by then.
+struct GrowingParts {
+    SampleTables tables;
+    std::vector<PauseInterval> pauses;
+    std::vector<LinkedDevice> devices;
+    std::optional<WorkoutRun> workout;
+
+    static GrowingParts takeFrom(KeptRide& k) {
+        return {std::move(k.tables), std::move(k.pauses), std::move(k.devices),
+                std::move(k.workout)};
+    }
+    void putInto(KeptRide& k) {
+        k.tables = std::move(tables);
+        k.pauses = std::move(pauses);
+        k.devices = std::move(devices);
+        k.workout = std::move(workout);
+    }
+};
+
+// What a line changes in a ride's growing parts, read whole before any of it is applied.
+struct GrowingChange {
+    std::vector<std::pair<SampleTable SampleTables::*, std::vector<double>>> whole, added;
+    std::vector<PauseInterval> pauses;
+    std::optional<std::vector<LinkedDevice>> devices;
+    std::optional<double> planOffset, planIntensity;
+    std::optional<bool> planLeft;
+    std::vector<WorkoutLap> laps;
+
+    void applyTo(KeptRide& k) {
+        for (auto& [table, values] : whole) k.tables.*table = SampleTable(std::move(values));
+        for (const auto& [table, values] : added)
+            for (const double v : values) (k.tables.*table).push_back(v);
+        k.pauses.insert(k.pauses.end(), pauses.begin(), pauses.end());
+        if (devices) k.devices = std::move(*devices);
+        if (!k.workout) return;
+        WorkoutRun& run = *k.workout;
+        if (planOffset) run.offset = *planOffset;
+        if (planIntensity) run.intensity = *planIntensity;
+        if (planLeft) run.left = *planLeft;
+        for (WorkoutLap& lap : laps) run.laps.push_back(std::move(lap));
+    }
+};
+
+GrowingChange growingChangeOf(const json& line) {
+    GrowingChange c;
+    for (const KeptTable& t : kKeptTables)
+        if (const auto whole = line.find(t.name); whole != line.end())
+            c.whole.emplace_back(t.table, whole->get<std::vector<double>>());
+    if (const auto added = line.find("add"); added != line.end()) {
+        for (const KeptTable& t : kKeptTables)
+            if (const auto values = added->find(t.name); values != added->end())
+                c.added.emplace_back(t.table, values->get<std::vector<double>>());
+    }
+    if (const auto pauses = line.find("pauses"); pauses != line.end())
+        for (const json& p : *pauses)
+            c.pauses.push_back({p.at(0).get<std::int64_t>(), p.at(1).get<std::int64_t>()});
+    if (const auto v = line.find("planOffset"); v != line.end()) c.planOffset = v->get<double>();
+    if (const auto v = line.find("planIntensity"); v != line.end())
+        c.planIntensity = v->get<double>();
+    if (const auto v = line.find("planLeft"); v != line.end()) c.planLeft = v->get<int>() != 0;
+    if (const auto laps = line.find("laps"); laps != line.end())
+        for (const json& lap : *laps) c.laps.push_back(lapFromJson(lap));
+    if (const auto devices = line.find("devices"); devices != line.end()) {
+        c.devices.emplace();
+        for (const json& d : *devices)
+            c.devices->push_back({d.at(0).get<std::string>(), d.at(1).get<std::string>(),
+                                  d.at(2).get<std::string>()});
+    }
+    return c;
+}
+
 bool readLine(const std::string& text, KeptRide& k) {
     const json line = json::parse(text, nullptr, false);
     if (!line.is_object() || !line.contains("at")) return false;
+    GrowingParts grown = GrowingParts::takeFrom(k);
+    KeptRide next = k;
+    grown.putInto(k);
+    GrowingChange change;
     try {
-        KeptRide next = k;
         next.at = line.at("at").get<std::int64_t>();
         if (const auto playing = line.find("_playing"); playing != line.end())
             next.playing = playing->get<int>() == static_cast<int>(Playing::Paused)
@@ -280,41 +356,16 @@ bool readLine(const std::string& text, KeptRide& k) {
         // Set once a ride, at its first fix.
         if (const auto fix = line.find("firstFixLine"); fix != line.end())
             next.firstFixLine = fix->get<std::size_t>();
-        for (const KeptTable& t : kKeptTables)
-            if (const auto whole = line.find(t.name); whole != line.end())
-                next.tables.*t.table = SampleTable(whole->get<std::vector<double>>());
-        if (const auto added = line.find("add"); added != line.end()) {
-            for (const KeptTable& t : kKeptTables) {
-                if (const auto values = added->find(t.name); values != added->end())
-                    for (const double v : values->get<std::vector<double>>())
-                        (next.tables.*t.table).push_back(v);
-            }
-        }
-        if (const auto pauses = line.find("pauses"); pauses != line.end())
-            for (const json& p : *pauses)
-                next.pauses.push_back({p.at(0).get<std::int64_t>(), p.at(1).get<std::int64_t>()});
-        if (next.workout) {
-            WorkoutRun& run = *next.workout;
-            if (const auto v = line.find("planOffset"); v != line.end()) v->get_to(run.offset);
-            if (const auto v = line.find("planIntensity"); v != line.end())
-                v->get_to(run.intensity);
-            if (const auto v = line.find("planLeft"); v != line.end())
-                run.left = v->get<int>() != 0;
-            if (const auto laps = line.find("laps"); laps != line.end())
-                for (const json& lap : *laps) run.laps.push_back(lapFromJson(lap));
-        }
-        if (const auto devices = line.find("devices"); devices != line.end()) {
-            next.devices.clear();
-            for (const json& d : *devices)
-                next.devices.push_back({d.at(0).get<std::string>(), d.at(1).get<std::string>(),
-                                        d.at(2).get<std::string>()});
-        }
-        ++next.lines;
-        k = std::move(next);
-        return true;
+        change = growingChangeOf(line);
     } catch (const json::exception&) {
         return false;
     }
+    grown = GrowingParts::takeFrom(k);
+    k = std::move(next);
+    grown.putInto(k);
+    change.applyTo(k);
+    ++k.lines;
+    return true;
 }
 
 }  // namespace
