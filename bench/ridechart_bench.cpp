@@ -8,7 +8,9 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "core/ridechart.h"
@@ -21,17 +23,25 @@ namespace {
 
 constexpr std::size_t kColumns = 297;  // the plot of a 450-pixel-wide screen
 
-// A day of riding at `perSecond` lines a second, with a pause each hour.
+// A day of riding at `perSecond` lines a second, with a pause each hour: values that wander
+// as a rider's do, so that each column's range differs from the next one's.
 std::string writeDayRide(const std::string& dir, int perSecond) {
     const std::string path = dir + "/20260302093000.csv";
     std::ofstream log(path);
     log << "secs,cad,hr,km,km/h,power,balance,lon,lat\n";
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> step(-3, 3);
+    int cad = 85, hr = 130, kmh = 30, power = 200;
     for (int s = 0; s < 24 * 3600; ++s) {
         const int secs = s + (s / 3600) * 300;
+        cad = std::clamp(cad + step(random), 60, 110);
+        hr = std::clamp(hr + step(random), 90, 185);
+        kmh = std::clamp(kmh + step(random), 15, 50);
+        power = std::clamp(power + 10 * step(random), 0, 900);
         for (int i = 0; i < perSecond; ++i) {
-            log << secs + i / static_cast<double>(perSecond) << "," << 80 + s % 17 << ","
-                << 120 + s % 41 << "," << s / 120.0 << "," << 25 + s % 11 << "," << 150 + s % 97
-                << "," << 47 + s % 5 << ",120.68,24.15\n";
+            log << secs + i / static_cast<double>(perSecond) << "," << cad << "," << hr << ","
+                << s / 120.0 << "," << kmh << "," << power << "," << 47 + s % 5
+                << ",120.68,24.15\n";
         }
     }
     return path;

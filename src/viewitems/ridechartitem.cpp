@@ -1,7 +1,7 @@
 #include "viewitems/ridechartitem.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <algorithm>
 
 namespace sw {
@@ -44,20 +44,35 @@ double RideChartItem::yOf(double value, double top) {
 void RideChartItem::drawLine(QPainter* painter, const std::vector<ColumnRange>& columns, double top,
                              const QColor& color, double width) {
     // Each column from its highest to its lowest value, joined to the next: a steady series
-    // is a line, a restless one its envelope. A pause lifts the pen.
-    QPainterPath path;
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        const double x = columnX(c);
-        const QPointF hi(x, yOf(columns[c].hi, top));
-        if (c == 0 || m_series->pauseBefore[c])
-            path.moveTo(hi);
-        else
-            path.lineTo(hi);
-        path.lineTo(x, yOf(columns[c].lo, top));
+    // is a line `width` thick, a restless one its envelope. Filled as one band, not stroked: a
+    // day's ride zigzags through every column, which a stroke of that path takes a frame or
+    // more to draw. A pause ends a band.
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(color);
+    QPolygonF band;
+    const auto flush = [&](std::size_t from, std::size_t to) {
+        if (from == to) return;
+        band.clear();
+        for (std::size_t c = from; c < to; ++c)
+            band << QPointF(columnX(c), yOf(columns[c].hi, top) - width / 2);
+        for (std::size_t c = to; c-- > from;)
+            band << QPointF(columnX(c), yOf(columns[c].lo, top) + width / 2);
+        // A band of one column still shows as a dot.
+        if (to - from == 1) {
+            const QPointF at(columnX(from), (band[0].y() + band[1].y()) / 2);
+            painter->drawEllipse(at, width / 2,
+                                 std::max(width / 2, (band[1].y() - band[0].y()) / 2));
+            return;
+        }
+        painter->drawPolygon(band);
+    };
+    std::size_t from = 0;
+    for (std::size_t c = 1; c < columns.size(); ++c) {
+        if (!m_series->pauseBefore[c]) continue;
+        flush(from, c);
+        from = c;
     }
-    painter->setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawPath(path);
+    flush(from, columns.size());
 }
 
 void RideChartItem::paint(QPainter* painter) {
@@ -85,11 +100,14 @@ void RideChartItem::paint(QPainter* painter) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(m_balanceColor);
         const double cw = w / static_cast<double>(s.columns());
+        // Upright rectangles need no smoothing, and go many times faster without it.
+        painter->setRenderHint(QPainter::Antialiasing, false);
         for (std::size_t c = 0; c < s.columns(); ++c) {
             const double top = yBalance(s.balance[c].hi), bottom = yBalance(s.balance[c].lo);
             painter->drawRect(QRectF(columnX(c) - cw / 2, std::min(top, bottom - 1), cw,
                                      std::max(1.0, bottom - top)));
         }
+        painter->setRenderHint(QPainter::Antialiasing);
     }
     if (m_shown & 8) drawLine(painter, s.kmh, m_speedTop, m_speedColor, line);
     if (m_shown & 4) drawLine(painter, s.cad, m_cadTop, m_cadColor, line);
@@ -99,11 +117,13 @@ void RideChartItem::paint(QPainter* painter) {
         painter->setPen(Qt::NoPen);
         painter->setBrush(m_powerRawColor);
         const double cw = w / static_cast<double>(s.columns());
+        painter->setRenderHint(QPainter::Antialiasing, false);
         for (std::size_t c = 0; c < s.columns(); ++c) {
             const double top = yOf(s.power[c].hi, m_powerTop);
             const double bottom = yOf(s.power[c].lo, m_powerTop);
             painter->drawRect(QRectF(columnX(c) - cw / 2, top, cw, std::max(1.0, bottom - top)));
         }
+        painter->setRenderHint(QPainter::Antialiasing);
         drawLine(painter, s.power3s, m_powerTop, m_powerColor, line * 1.3);
     }
     painter->setPen(QPen(m_pauseColor, std::max(1.0, line * 0.8), Qt::DashLine));
