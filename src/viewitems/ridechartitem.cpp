@@ -114,15 +114,8 @@ void RideChartItem::paint(QPainter* painter) {
     if (m_shown & 2) drawLine(painter, s.hr, m_hrTop, m_hrColor, line);
     if (m_shown & 1) {
         // The raw seconds' range faint behind, the 3 s average over it.
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(m_powerRawColor);
-        const double cw = w / static_cast<double>(s.columns());
         painter->setRenderHint(QPainter::Antialiasing, false);
-        for (std::size_t c = 0; c < s.columns(); ++c) {
-            const double top = yOf(s.power[c].hi, m_powerTop);
-            const double bottom = yOf(s.power[c].lo, m_powerTop);
-            painter->drawRect(QRectF(columnX(c) - cw / 2, top, cw, std::max(1.0, bottom - top)));
-        }
+        drawLine(painter, s.power, m_powerTop, m_powerRawColor, 1.0);
         painter->setRenderHint(QPainter::Antialiasing);
         drawLine(painter, s.power3s, m_powerTop, m_powerColor, line * 1.3);
     }
