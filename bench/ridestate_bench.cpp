@@ -16,19 +16,30 @@
 
 namespace {
 
+// A seeded power-meter ride on the core alone, started, its files in `dir`.
+struct StartedRide {
+    struct Effects : sw::support::RecordingEffects {
+        Effects() { wall = 1772445600; }
+    };
+    explicit StartedRide(const std::filesystem::path& dir) : core(host, effects, {dir, dir, dir}) {
+        core.state.decoded = sw::completedSettingsDocument(2);
+        ride.start();
+    }
+    sw::RecordingHost host;
+    Effects effects;
+    sw::CoreRoot core;
+    sw::support::SeededRide ride{core, effects, 1, sw::RideKind::PowerMeter};
+};
+
 void BM_RideSecond(benchmark::State& bench) {
     const bool stateFile = bench.range(0) == 1;
     const auto dir = std::filesystem::temp_directory_path() / "spokewise-bench-ridestate";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     {
-        sw::RecordingHost host;
-        sw::support::RecordingEffects effects;
-        effects.wall = 1772445600;
-        sw::CoreRoot core(host, effects, {dir, dir, dir});
-        core.state.decoded = sw::completedSettingsDocument(2);
-        sw::support::SeededRide ride(core, effects, 1, sw::RideKind::PowerMeter);
-        ride.start();
+        StartedRide started(dir);
+        sw::CoreRoot& core = started.core;
+        sw::support::SeededRide& ride = started.ride;
         if (!stateFile) core.state.stateLog.path.clear();
         for (auto _ : bench) {
             for (int event = 0; event < 5; ++event) ride.step();
@@ -56,13 +67,9 @@ void BM_ReadRideState(benchmark::State& bench) {
     std::filesystem::create_directories(dir);
     std::string path;
     {
-        sw::RecordingHost host;
-        sw::support::RecordingEffects effects;
-        effects.wall = 1772445600;
-        sw::CoreRoot core(host, effects, {dir, dir, dir});
-        core.state.decoded = sw::completedSettingsDocument(2);
-        sw::support::SeededRide ride(core, effects, 1, sw::RideKind::PowerMeter);
-        ride.start();
+        StartedRide started(dir);
+        sw::CoreRoot& core = started.core;
+        sw::support::SeededRide& ride = started.ride;
         path = core.state.stateLog.path;
         for (int i = 0; i < seconds * 5; ++i) ride.step();
     }
